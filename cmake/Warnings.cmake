@@ -1,0 +1,13 @@
+# Every target of the project calls whirlan_target_defaults() so that warnings
+# and sanitizers are set per target, never through global flags.
+add_library(whirlan_build_options INTERFACE)
+target_compile_options(whirlan_build_options INTERFACE -Wall -Wextra)
+if(WHIRLAN_SANITIZE)
+  target_compile_options(whirlan_build_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(whirlan_build_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+function(whirlan_target_defaults target)
+  target_link_libraries(${target} PRIVATE whirlan_build_options)
+endfunction()

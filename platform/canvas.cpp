@@ -1,0 +1,196 @@
+#include "canvas.h"
+
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+QRgb rgbFromBgr(std::uint32_t bgr)
+{
+    return qRgb(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+std::uint32_t bgrFromRgb(QRgb rgb)
+{
+    return static_cast<std::uint32_t>(qRed(rgb)) | (static_cast<std::uint32_t>(qGreen(rgb)) << 8) |
+           (static_cast<std::uint32_t>(qBlue(rgb)) << 16);
+}
+
+namespace {
+
+// Small circles up to this radius are drawn from stamps.
+constexpr double kLargestStampRadius = 8.0;
+constexpr int kStampCentre = 32;
+
+QPen aliasedPen(std::uint32_t bgr, int width)
+{
+    QPen pen(QColor::fromRgb(rgbFromBgr(bgr)));
+    pen.setWidth(width);
+    return pen;
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height, std::uint32_t backgroundColour)
+    : m_image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32),
+      m_backgroundColour(backgroundColour)
+{
+    m_image.fill(rgbFromBgr(m_backgroundColour));
+}
+
+Canvas::~Canvas() { finishPainting(); }
+
+void Canvas::resize(int width, int height)
+{
+    finishPainting();
+    m_image = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    clear();
+}
+
+const QImage& Canvas::image() const
+{
+    finishPainting();
+    return m_image;
+}
+
+QPainter& Canvas::painter()
+{
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>(&m_image);
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+        m_painter->setBrush(Qt::NoBrush);
+    }
+    return *m_painter;
+}
+
+void Canvas::finishPainting() const
+{
+    if (m_painter) {
+        m_painter->end();
+        m_painter.reset();
+    }
+}
+
+void Canvas::clear()
+{
+    finishPainting();
+    m_image.fill(rgbFromBgr(m_backgroundColour));
+    if (!m_backgroundPicture.isNull()) {
+        QPainter p(&m_image);
+        p.drawImage(0, 0, m_backgroundPicture);
+    }
+    changed();
+}
+
+void Canvas::setBackgroundPicture(const QImage& picture) { m_backgroundPicture = picture; }
+
+void Canvas::clearBackgroundPicture() { m_backgroundPicture = QImage(); }
+
+void Canvas::snapshotToBackgroundPicture()
+{
+    finishPainting();
+    m_backgroundPicture = m_image.copy();
+}
+
+void Canvas::circle(QPointF centre, double radius, std::uint32_t bgr)
+{
+    QPainter& p = painter();
+    p.setPen(aliasedPen(bgr, m_penWidth));
+    p.drawEllipse(centre, radius, radius);
+    changed();
+}
+
+const Canvas::Stamp& Canvas::stampFor(double radius)
+{
+    for (const Stamp& s : m_stamps)
+        if (s.radius == radius && s.penWidth == m_penWidth)
+            return s;
+
+    // Render the circle once with the painter, around a whole-pixel centre, and
+    // keep the offsets of the pixels it set.
+    QImage probe(2 * kStampCentre + 1, 2 * kStampCentre + 1, QImage::Format_RGB32);
+    probe.fill(Qt::black);
+    {
+        QPainter p(&probe);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(aliasedPen(0xFFFFFF, m_penWidth));
+        p.drawEllipse(QPointF(kStampCentre, kStampCentre), radius, radius);
+    }
+    Stamp stamp{radius, m_penWidth, {}, {}};
+    for (int y = 0; y < probe.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
+        for (int x = 0; x < probe.width(); ++x) {
+            if (qRed(row[x]) != 0) {
+                stamp.dx.push_back(x - kStampCentre);
+                stamp.dy.push_back(y - kStampCentre);
+            }
+        }
+    }
+    m_stamps.push_back(std::move(stamp));
+    return m_stamps.back();
+}
+
+void Canvas::circle(int cx, int cy, double radius, std::uint32_t bgr)
+{
+    if (radius > kLargestStampRadius || m_penWidth > 2 * kLargestStampRadius) {
+        circle(QPointF(cx, cy), radius, bgr);
+        return;
+    }
+    const Stamp& stamp = stampFor(radius);
+    finishPainting();
+    const QRgb colour = rgbFromBgr(bgr);
+    const int w = m_image.width();
+    const int h = m_image.height();
+    auto* bits = reinterpret_cast<QRgb*>(m_image.bits());
+    const qsizetype stride = m_image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    const std::size_t n = stamp.dx.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const int x = cx + stamp.dx[i];
+        const int y = cy + stamp.dy[i];
+        if (static_cast<unsigned>(x) < static_cast<unsigned>(w) &&
+            static_cast<unsigned>(y) < static_cast<unsigned>(h))
+            bits[y * stride + x] = colour;
+    }
+    changed();
+}
+
+void Canvas::line(QPointF from, QPointF to, std::uint32_t bgr)
+{
+    QPainter& p = painter();
+    p.setPen(aliasedPen(bgr, m_penWidth));
+    p.drawLine(from, to);
+    changed();
+}
+
+void Canvas::setPixel(int x, int y, std::uint32_t bgr)
+{
+    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+        return;
+    finishPainting();
+    reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = rgbFromBgr(bgr);
+    changed();
+}
+
+std::int32_t Canvas::pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+        return -1;
+    finishPainting();
+    return static_cast<std::int32_t>(
+        bgrFromRgb(reinterpret_cast<const QRgb*>(m_image.constScanLine(y))[x]));
+}
+
+void Canvas::paintStretched(const QImage& picture, const QRect& target)
+{
+    if (picture.isNull())
+        return;
+    QPainter& p = painter();
+    p.drawImage(target, picture);
+    changed();
+}
+
+}  // namespace platform

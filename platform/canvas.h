@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+namespace platform {
+
+// Colours travel through both programs as 0xBBGGRR; they become QColor only here.
+QRgb rgbFromBgr(std::uint32_t bgr);
+std::uint32_t bgrFromRgb(QRgb rgb);
+
+// A drawing surface that keeps what is drawn on it ("persistent drawing"):
+// every call paints into a kept image, and a widget only copies that image to
+// the screen. Drawing is aliased, so every result is exact to the pixel.
+class Canvas {
+public:
+    Canvas(int width, int height, std::uint32_t backgroundColour);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    int width() const { return m_image.width(); }
+    int height() const { return m_image.height(); }
+    // Resizing keeps nothing: the surface comes back cleared.
+    void resize(int width, int height);
+
+    // The kept image, complete up to the last drawing call.
+    const QImage& image() const;
+
+    std::uint32_t backgroundColour() const { return m_backgroundColour; }
+    void setBackgroundColour(std::uint32_t bgr) { m_backgroundColour = bgr; }
+    std::uint32_t drawingColour() const { return m_drawingColour; }
+    void setDrawingColour(std::uint32_t bgr) { m_drawingColour = bgr; }
+    int penWidth() const { return m_penWidth; }
+    void setPenWidth(int width) { m_penWidth = width < 1 ? 1 : width; }
+
+    // Fills the background colour, then draws the background picture, if any,
+    // unscaled at (0, 0).
+    void clear();
+    void setBackgroundPicture(const QImage& picture);
+    void clearBackgroundPicture();
+    bool hasBackgroundPicture() const { return !m_backgroundPicture.isNull(); }
+    const QImage& backgroundPicture() const { return m_backgroundPicture; }
+    // Makes what the surface shows now its background picture.
+    void snapshotToBackgroundPicture();
+
+    // A circle outline of the given radius with the current pen width.
+    void circle(QPointF centre, double radius, std::uint32_t bgr);
+    // The same circle around a whole-pixel centre. Small circles are copied
+    // from a stamp rendered once by the very same painter call, which is what
+    // makes thousands of dots cheap; the pixels are identical.
+    void circle(int cx, int cy, double radius, std::uint32_t bgr);
+    void line(QPointF from, QPointF to, std::uint32_t bgr);
+    void setPixel(int x, int y, std::uint32_t bgr);
+    // The kept pixel as 0xBBGGRR, or -1 outside the surface.
+    std::int32_t pixel(int x, int y) const;
+    // Paints the whole picture stretched into the target rectangle.
+    void paintStretched(const QImage& picture, const QRect& target);
+
+    // Called after every change, so a widget can schedule a repaint.
+    void setChangedHook(std::function<void()> hook) { m_changed = std::move(hook); }
+
+private:
+    struct Stamp {
+        double radius;
+        int penWidth;
+        std::vector<std::int32_t> dx;
+        std::vector<std::int32_t> dy;
+    };
+
+    QPainter& painter();
+    void finishPainting() const;
+    void changed() const
+    {
+        if (m_changed)
+            m_changed();
+    }
+    const Stamp& stampFor(double radius);
+
+    QImage m_image;
+    QImage m_backgroundPicture;
+    std::uint32_t m_backgroundColour;
+    std::uint32_t m_drawingColour = 0;
+    int m_penWidth = 1;
+    std::vector<Stamp> m_stamps;
+    // Opened on the first painter call and closed before any direct pixel
+    // access, so a whole grid is drawn with one painter.
+    mutable std::unique_ptr<QPainter> m_painter;
+    std::function<void()> m_changed;
+};
+
+}  // namespace platform

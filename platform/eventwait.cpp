@@ -1,0 +1,16 @@
+#include "eventwait.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+namespace platform {
+
+void processPendingEventsOnce() { QCoreApplication::processEvents(); }
+
+void processEventsUntil(const std::function<bool()>& condition)
+{
+    while (!condition())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+}  // namespace platform

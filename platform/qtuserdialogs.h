@@ -1,0 +1,28 @@
+#pragma once
+
+#include "userdialogs.h"
+
+class QWidget;
+
+namespace platform {
+
+// The real message boxes and file dialogs. Dialogs are Qt's own (not the
+// desktop's) so that "no overwrite question" and "a name that does not exist
+// is accepted" hold everywhere.
+class QtUserDialogs final : public UserDialogs {
+public:
+    QtUserDialogs(QWidget* parent, QString programTitle);
+
+    void showMessage(const QString& text, const QString& title, MessageIcon icon) override;
+    bool askYesNo(const QString& text) override;
+    std::optional<QString> askOpenFileName(FileDialogState& state, const QString& filter) override;
+    std::optional<QString> askSaveFileName(FileDialogState& state, const QString& filter) override;
+
+private:
+    std::optional<QString> askFileName(FileDialogState& state, const QString& filter, bool forSaving);
+
+    QWidget* m_parent;
+    QString m_programTitle;
+};
+
+}  // namespace platform
