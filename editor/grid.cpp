@@ -1,0 +1,113 @@
+#include "grid.h"
+
+#include "canvas.h"
+#include "rounding.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+namespace whirlan {
+
+using platform::roundToInt16;
+
+Centre centreOf(QSize innerSize)
+{
+    return Centre{platform::roundToInt32(innerSize.width() / 2.0),
+                  platform::roundToInt32(innerSize.height() / 2.0)};
+}
+
+int MakePoints(std::int16_t Magnifier, QSize canvasSize, QSize previewSize, DotPositions& positions)
+{
+    const Centre c = centreOf(canvasSize);
+    const Centre p = centreOf(previewSize);
+    const float ratio = c.x != 0 ? static_cast<float>(double(p.x) / double(c.x)) : 0.0f;
+
+    int cell = 1;
+    const int lastBase = kLastRingRadius * Magnifier;
+    for (int base = kInnerRadius * Magnifier; base <= lastBase; base += kRingPitch) {
+        const double r = base + kDotRadiusAdd;
+        const double s = r * ratio;
+        for (double a = 0; a <= kAngleLimit; a += kSectorStep) {
+            if (cell >= kPointColorSize)
+                return cell - 1;
+            const double theta = a + kDotAngleOffset;
+            const double cosTheta = std::cos(theta);
+            const double sinTheta = std::sin(theta);
+            positions.PointPos[cell] = {roundToInt16(r * cosTheta + c.x), roundToInt16(r * sinTheta + c.y)};
+            positions.PreviewPos[cell] = {roundToInt16(s * cosTheta + p.x), roundToInt16(s * sinTheta + p.y)};
+            ++cell;
+        }
+    }
+    return cell - 1;
+}
+
+namespace {
+
+void paintBackground(platform::Canvas& canvas, const BackgroundLayer& background)
+{
+    // The backdrop file is read at every redraw, so a changed file shows at once.
+    const QImage backdrop(background.backdropFile);
+    if (backdrop.isNull()) {
+        // Missing or unreadable backdrop: plain white in its place.
+        QImage white(1, 1, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        canvas.paintStretched(white, kBackdropRect);
+    } else {
+        canvas.paintStretched(backdrop, kBackdropRect);
+    }
+    // Shown but never loaded (the first Load failed): the backdrop alone.
+    canvas.paintStretched(background.BackgroundPicture, background.placement);
+    canvas.snapshotToBackgroundPicture();
+}
+
+}  // namespace
+
+void RedrawGrid(platform::Canvas& canvas, platform::Canvas& preview, std::int16_t Magnifier,
+                const BackgroundLayer& background)
+{
+    const Centre c = centreOf(QSize(canvas.width(), canvas.height()));
+    canvas.clear();
+    preview.clear();
+    if (background.PictureShown)
+        paintBackground(canvas, background);
+
+    const std::uint32_t colour = canvas.drawingColour();
+    const int innerRadius = kInnerRadius * Magnifier;
+    for (int base = innerRadius; base <= kGridOuterRadius; base += kRingPitch)
+        canvas.circle(QPointF(c.x, c.y), base, colour);
+
+    for (double a = 0; a <= kAngleLimit; a += kSectorStep) {
+        const double cosA = std::cos(a);
+        const double sinA = std::sin(a);
+        // The end points go to the line drawing unrounded, in single precision.
+        const QPointF from(static_cast<float>(c.x + innerRadius * cosA),
+                           static_cast<float>(c.y + innerRadius * sinA));
+        const QPointF to(static_cast<float>(c.x + kGridOuterRadius * cosA),
+                         static_cast<float>(c.y + kGridOuterRadius * sinA));
+        canvas.line(from, to, colour);
+    }
+
+    canvas.line(QPointF(c.x - kCrossHalfLength, c.y), QPointF(c.x + kCrossHalfLength, c.y), kCrossColour);
+    canvas.line(QPointF(c.x, c.y - kCrossHalfLength), QPointF(c.x, c.y + kCrossHalfLength), kCrossColour);
+}
+
+void RedrawPoints(platform::Canvas& canvas, platform::Canvas* preview, const Picture& picture,
+                  const DotPositions& positions)
+{
+    canvas.setPenWidth(kDotPenWidth);
+    for (int cell = kFirstCell; cell <= kLastCell; ++cell) {
+        const std::uint8_t v = picture.PointColor[cell];
+        if (v == kColourOff)
+            continue;
+        const std::uint32_t colour = paletteColour(picture.Palette, v);
+        const PixelPos& pos = positions.PointPos[cell];
+        canvas.circle(pos.X, pos.Y, kDotRadius, colour);
+        if (preview) {
+            const PixelPos& pp = positions.PreviewPos[cell];
+            preview->setPixel(pp.X, pp.Y, colour);
+        }
+    }
+    canvas.setPenWidth(1);
+}
+
+}  // namespace whirlan

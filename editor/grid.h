@@ -1,0 +1,79 @@
+#pragma once
+
+#include "model.h"
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace platform {
+class Canvas;
+}
+
+namespace whirlan {
+
+// Angles are walked from 0 by adding these steps while the angle is at most
+// kAngleLimit; the decimals are the design's own, close to 2*pi/256 and /512.
+inline constexpr double kSectorStep = 0.0245436926061703;
+inline constexpr double kHalfSectorStep = 0.0122718463030851;
+inline constexpr double kAngleLimit = 6.282;
+// Each dot sits this far clockwise of its sector's grid line.
+inline constexpr double kDotAngleOffset = 0.01;
+
+inline constexpr int kInnerRadius = 20;     // times the zoom factor
+inline constexpr int kRingPitch = 10;
+inline constexpr int kLastRingRadius = 330; // times the zoom factor, inclusive
+inline constexpr int kDotRadiusAdd = 4;
+inline constexpr int kGridOuterRadius = 340;
+inline constexpr int kCrossHalfLength = 15;
+inline constexpr std::uint32_t kCrossColour = 0xFF0000;  // blue
+inline constexpr QRect kBackdropRect{60, 30, 680, 680};
+inline constexpr int kDotPenWidth = 5;
+inline constexpr double kDotRadius = 1.0;
+
+struct PixelPos {
+    std::int16_t X = 0;
+    std::int16_t Y = 0;
+};
+using PositionTable = std::array<PixelPos, kPointColorSize>;
+
+// Where every cell's dot lies on the canvas and in the preview box.
+struct DotPositions {
+    PositionTable PointPos{};
+    PositionTable PreviewPos{};
+};
+
+struct Centre {
+    int x = 0;
+    int y = 0;
+};
+// The centre of a drawing area: half its size, rounded half to even.
+Centre centreOf(QSize innerSize);
+
+// Fills the positions for the given zoom factor (1, 2, 4 or 8) and returns how
+// many cells it filled. Factors 4 and 8 would need more rings than the tables
+// hold; filling stops at the table's last entry.
+int MakePoints(std::int16_t Magnifier, QSize canvasSize, QSize previewSize, DotPositions& positions);
+
+// The photograph under the grid, as the tracing commands leave it.
+struct BackgroundLayer {
+    bool PictureShown = false;
+    QImage BackgroundPicture;  // null while none was loaded successfully
+    QRect placement{60, 30, 670, 670};  // HScroll4 .. HScroll7
+    QString backdropFile;  // whitebmp.bmp in the program folder
+};
+
+// Clears canvas and preview, paints backdrop and photograph when shown (and
+// keeps them as the canvas's background picture), then the grid and the cross.
+void RedrawGrid(platform::Canvas& canvas, platform::Canvas& preview, std::int16_t Magnifier,
+                const BackgroundLayer& background);
+
+// Draws every lit cell 1..8192 over what the canvas shows, and into the
+// preview when one is given (the "Preview" box is checked).
+void RedrawPoints(platform::Canvas& canvas, platform::Canvas* preview, const Picture& picture,
+                  const DotPositions& positions);
+
+}  // namespace whirlan

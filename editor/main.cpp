@@ -1,0 +1,28 @@
+#include "programfolder.h"
+#include "qtuserdialogs.h"
+#include "window.h"
+
+#include <QApplication>
+#include <QScreen>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Whirlan"));
+
+    platform::QtUserDialogs dialogs(nullptr, QStringLiteral("Whirlan"));
+    whirlan::EditorEnvironment environment;
+    environment.dialogs = &dialogs;
+    environment.programFolder = platform::programFolder();
+    environment.offsetsFile = platform::settingsFilePath(QStringLiteral("offset.dat"));
+
+    whirlan::Form1 window(environment);
+    window.adjustSize();
+    if (const QScreen* screen = window.screen()) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
+    window.show();
+    return app.exec();
+}

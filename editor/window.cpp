@@ -1,0 +1,198 @@
+#include "window.h"
+
+#include "canvas.h"
+#include "ui_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QShortcut>
+
+namespace whirlan {
+
+namespace {
+
+constexpr std::array<std::int16_t, 4> kZoomFactors{1, 2, 4, 8};
+
+const QString kExitQuestion = QStringLiteral("Do you want to exit?");
+const QString kAboutTitle = QStringLiteral("About Whirlan Editor");
+const QString kAboutText = QStringLiteral(
+    "Whirlan Editor, written by the Whirlan project's developers as a team.\r\n"
+    "For help and contact, see the README of the Whirlan project.");
+
+QString chipStyle(std::uint32_t bgr)
+{
+    return QStringLiteral("background-color: %1;")
+        .arg(QColor::fromRgb(platform::rgbFromBgr(bgr)).name());
+}
+
+}  // namespace
+
+Form1::Form1(EditorEnvironment environment, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::Form1>()), m_environment(std::move(environment))
+{
+    Q_ASSERT(m_environment.dialogs);
+    if (!m_environment.endProgram)
+        m_environment.endProgram = [] { QCoreApplication::exit(0); };
+    m_background.backdropFile = QDir(m_environment.programFolder).filePath(QStringLiteral("whitebmp.bmp"));
+
+    ui->setupUi(this);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    canvas().setBackgroundColour(kCanvasBackground);
+    canvas().resize(kClientWidth, kClientHeight);
+    previewCanvas().setBackgroundColour(kPreviewBackground);
+    const QRect previewInner = ui->Picture1->contentsRect();
+    previewCanvas().resize(previewInner.width(), previewInner.height());
+
+    m_chips = {ui->Label6_0, ui->Label6_1, ui->Label6_2, ui->Label6_3,
+               ui->Label6_4, ui->Label6_5, ui->Label6_6};
+    for (QLabel* chip : m_chips)
+        chip->installEventFilter(this);
+
+    m_zoomButtons = new QButtonGroup(this);
+    m_zoomButtons->addButton(ui->Option1_0, 0);
+    m_zoomButtons->addButton(ui->Option1_1, 1);
+    m_zoomButtons->addButton(ui->Option1_2, 2);
+    m_zoomButtons->addButton(ui->Option1_3, 3);
+    connect(m_zoomButtons, &QButtonGroup::idClicked, this, &Form1::zoomClicked);
+
+    m_Timer1.setObjectName(QStringLiteral("Timer1"));
+    m_Timer1.setInterval(kTimerInterval);
+    connect(&m_Timer1, &QTimer::timeout, this, &Form1::RedrawPoints);
+
+    connect(ui->Command4, &QPushButton::clicked, this, &Form1::ClearPicture);
+    connect(ui->Command5, &QPushButton::clicked, this, &Form1::InvertPicture);
+    connect(ui->Check1, &QCheckBox::clicked, this, &Form1::previewToggled);
+    for (QScrollBar* bar : {ui->HScroll4, ui->HScroll5, ui->HScroll6, ui->HScroll7})
+        connect(bar, &QScrollBar::valueChanged, this, &Form1::placementChanged);
+    connect(ui->mnuAbout, &QAction::triggered, this, &Form1::showAbout);
+
+    // "Load" is the window's cancel button: Esc presses it.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, ui->Command1, &QPushButton::click);
+
+    wireTools();
+    wireTracing();
+    wireFiles();
+
+    startUp();
+}
+
+Form1::~Form1() = default;
+
+platform::Canvas& Form1::canvas() { return ui->canvas->canvas(); }
+
+platform::Canvas& Form1::previewCanvas() { return ui->Picture1->canvas(); }
+
+void Form1::startUp()
+{
+    m_CurrentMagnifier = 1;
+    MakePoints(m_CurrentMagnifier, QSize(canvas().width(), canvas().height()),
+               QSize(previewCanvas().width(), previewCanvas().height()), m_positions);
+    canvas().setDrawingColour(0x000000);
+    m_ThresholdR = m_ThresholdG = m_ThresholdB = 128;
+    m_picture.Palette = makePalette();
+    for (int i = 0; i < kChipCount; ++i) {
+        m_chips[i]->setText(QString());
+        m_chips[i]->setStyleSheet(chipStyle(m_picture.Palette[i + 1]));
+    }
+    m_picture.CurrentColor = 1;
+    m_picture.PointColor[100] = 1;  // the start-up dot: ring 0, sector 100, red
+    redrawAll();
+    LoadOffsets();
+}
+
+void Form1::redrawAll()
+{
+    RedrawGrid(canvas(), previewCanvas(), m_CurrentMagnifier, m_background);
+    RedrawPoints();
+}
+
+void Form1::RedrawPoints()
+{
+    whirlan::RedrawPoints(canvas(), ui->Check1->isChecked() ? &previewCanvas() : nullptr, m_picture,
+                          m_positions);
+}
+
+void Form1::ClearPicture()
+{
+    canvas().clear();
+    clearCells(m_picture.PointColor);
+    redrawAll();
+}
+
+void Form1::InvertPicture()
+{
+    canvas().clear();
+    invertCells(m_picture.PointColor);
+    redrawAll();
+}
+
+void Form1::chipClicked(int chip) { m_picture.CurrentColor = chipColour(chip); }
+
+void Form1::previewToggled()
+{
+    if (ui->Check1->isChecked()) {
+        ui->Picture1->show();
+        RedrawPoints();
+    } else {
+        ui->Picture1->hide();
+    }
+}
+
+void Form1::zoomClicked(int index)
+{
+    m_CurrentMagnifier = kZoomFactors[static_cast<std::size_t>(index)];
+    MakePoints(m_CurrentMagnifier, QSize(canvas().width(), canvas().height()),
+               QSize(previewCanvas().width(), previewCanvas().height()), m_positions);
+    canvas().setDrawingColour(0x000000);
+    redrawAll();
+}
+
+void Form1::placementChanged()
+{
+    m_background.placement = QRect(ui->HScroll4->value(), ui->HScroll5->value(), ui->HScroll6->value(),
+                                   ui->HScroll7->value());
+    redrawAll();
+}
+
+void Form1::showAbout()
+{
+    m_environment.dialogs->showMessage(kAboutText, kAboutTitle, platform::MessageIcon::Information);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int i = 0; i < kChipCount; ++i) {
+            if (watched == m_chips[i] && m_chips[i]->rect().contains(
+                                             static_cast<QMouseEvent*>(event)->position().toPoint())) {
+                chipClicked(i);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    if (m_ending) {
+        event->accept();
+        return;
+    }
+    if (!m_environment.dialogs->askYesNo(kExitQuestion)) {
+        event->ignore();
+        return;
+    }
+    SaveOffsets();
+    m_ending = true;
+    event->accept();
+    m_environment.endProgram();
+}
+
+}  // namespace whirlan

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "grid.h"
+#include "model.h"
+#include "userdialogs.h"
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+namespace Ui {
+class Form1;
+}
+
+namespace platform {
+class Canvas;
+}
+
+namespace whirlan {
+
+// What the editor window needs from outside: the user's answers, where its
+// files live and how the program ends. Tests pass their own.
+struct EditorEnvironment {
+    platform::UserDialogs* dialogs = nullptr;
+    QString programFolder;  // holds whitebmp.bmp
+    QString offsetsFile;    // offset.dat
+    // Ends the program at once; the default quits the application.
+    std::function<void()> endProgram;
+};
+
+inline constexpr int kClientWidth = 795;
+inline constexpr int kClientHeight = 722;
+inline constexpr std::uint32_t kCanvasBackground = 0x404040;  // 3-D dark shadow
+inline constexpr std::uint32_t kPreviewBackground = 0x000000; // menu text
+inline constexpr int kTimerInterval = 300;
+
+// The editor's main window. Its client area is the canvas with the polar
+// grid; the controls sit on it. The handlers here only wire events to the
+// picture, the grid, the tools and the file routines.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(EditorEnvironment environment, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // State shared with the tests, which look at it after driving the controls.
+    const Picture& picture() const { return m_picture; }
+    Picture& picture() { return m_picture; }
+    const DotPositions& positions() const { return m_positions; }
+    std::int16_t CurrentMagnifier() const { return m_CurrentMagnifier; }
+    const BackgroundLayer& background() const { return m_background; }
+    platform::Canvas& canvas();
+    platform::Canvas& previewCanvas();
+    std::uint8_t ThresholdR() const { return m_ThresholdR; }
+    std::uint8_t ThresholdG() const { return m_ThresholdG; }
+    std::uint8_t ThresholdB() const { return m_ThresholdB; }
+    int CurrentTool() const { return m_CurrentTool; }
+    const QString& CurrentFileName() const { return m_CurrentFileName; }
+    QTimer& Timer1() { return m_Timer1; }
+
+    // The full redraw that ends every change of the picture or background.
+    void redrawAll();
+    void RedrawPoints();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Start-up and shut-down.
+    void startUp();
+    void showAbout();
+
+    // The picture commands and the grid's own handlers.
+    void ClearPicture();
+    void InvertPicture();
+    void chipClicked(int chip);
+    void previewToggled();
+    void zoomClicked(int index);
+    void placementChanged();
+
+    // Drawing tools (window_tools.cpp).
+    void wireTools();
+    void canvasMouseDown(std::int16_t button, float x, float y);
+    void canvasMouseMove(std::int16_t buttons, float x, float y);
+    void canvasMouseUp(std::int16_t button, float x, float y);
+
+    // Photograph tracing (window_trace.cpp).
+    void wireTracing();
+
+    // Project file, offsets and export (window_files.cpp).
+    void wireFiles();
+    void LoadOffsets();
+    void SaveOffsets();
+
+    std::unique_ptr<Ui::Form1> ui;
+    EditorEnvironment m_environment;
+    std::array<QLabel*, kChipCount> m_chips{};
+    QButtonGroup* m_zoomButtons = nullptr;
+    QButtonGroup* m_toolButtons = nullptr;
+    QTimer m_Timer1;
+
+    Picture m_picture;
+    DotPositions m_positions;
+    BackgroundLayer m_background;
+    std::int16_t m_CurrentMagnifier = 1;
+    std::uint8_t m_ThresholdR = 128;
+    std::uint8_t m_ThresholdG = 128;
+    std::uint8_t m_ThresholdB = 128;
+
+    // Drawing tool state.
+    std::uint8_t m_CurrentTool = 0;
+    bool m_Dragging = false;
+    std::int16_t m_DragStartX = 0;
+    std::int16_t m_DragStartY = 0;
+
+    // Files.
+    QString m_CurrentFileName;
+    platform::FileDialogState m_CommonDialog1;
+    platform::FileDialogState m_CommonDialog2;
+
+    bool m_ending = false;
+};
+
+}  // namespace whirlan
