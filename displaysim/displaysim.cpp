@@ -1,0 +1,515 @@
+// displaysim: a stand-in for the display's electronics on a pseudo-terminal.
+//
+// It keeps a 3072-byte memory and answers the three messages of the link:
+// a probe (00 00 00 00) with "R", a write block (01 hi lo + 32 bytes) with "W"
+// after storing the bytes, a read message (02 hi lo 00) with the stored byte.
+// Anything else is dropped without a reply. Switches inject the faults a real
+// line or device shows, so the programmer can be tried against each of them.
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <fcntl.h>
+#include <optional>
+#include <poll.h>
+#include <pty.h>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kMemorySize = 3072;
+constexpr int kBlockSize = 32;
+constexpr std::size_t kProbeLength = 4;
+constexpr std::size_t kWriteLength = 3 + kBlockSize;
+constexpr std::size_t kReadLength = 4;
+constexpr std::uint8_t kProbe = 0x00;
+constexpr std::uint8_t kWriteBlock = 0x01;
+constexpr std::uint8_t kReadByte = 0x02;
+// The programmer writes each message in one piece, so a message that stays
+// incomplete this long is a broken one; dropping it keeps the next message
+// from being read out of step.
+constexpr int kIncompleteMessageMs = 100;
+
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+    std::string linkPath;
+    std::string dumpPath;
+    std::string loadPath;
+    bool silent = false;
+    std::optional<long> probesAnswered;
+    std::optional<long> refusedBlock;
+    std::optional<long> wrongByte;
+    bool carriageReturn = false;
+    long delayMs = 0;
+    std::optional<long> dropAfter;
+    bool verbose = false;
+};
+
+const char kHelp[] =
+    "Usage: displaysim --link PATH [options]\n"
+    "\n"
+    "Simulates the display's electronics on a pseudo-terminal. PATH becomes a\n"
+    "symbolic link to the terminal's device; the path is printed on its own line\n"
+    "once the device is ready. Point the programmer at it with\n"
+    "PROGRAMMER_COM1=PATH. The simulator runs until SIGINT or SIGTERM.\n"
+    "\n"
+    "Device model: a 3072-byte memory (0xFF at start). A probe 00 00 00 00 is\n"
+    "answered \"R\"; a write block 01 HI LO + 32 bytes stores the bytes at address\n"
+    "HI*256+LO and is answered \"W\"; a read message 02 HI LO 00 is answered with the\n"
+    "stored byte. Malformed messages get no reply.\n"
+    "\n"
+    "Options:\n"
+    "  --link PATH          symbolic link to create for the terminal (required)\n"
+    "  --dump FILE          write the memory to FILE when the simulator ends and\n"
+    "                       after every read of the last address (3071), that is\n"
+    "                       after each complete verify pass\n"
+    "  --load FILE          fill the memory from FILE at start (missing bytes 0xFF)\n"
+    "  --verbose            log every message on standard error\n"
+    "  -h, --help           show this text\n"
+    "\n"
+    "Faults:\n"
+    "  --silent             never answer anything\n"
+    "  --probes N           answer only the first N probes, then ignore probes\n"
+    "  --refuse-block ADDR  store nothing and answer nothing for the write block\n"
+    "                       at address ADDR\n"
+    "  --wrong-byte ADDR    answer a read of address ADDR with the complement of\n"
+    "                       the stored byte\n"
+    "  --cr                 add a carriage return (0x0D) to every reply\n"
+    "  --delay MS           send every reply MS milliseconds after its message\n"
+    "  --drop-after N       answer N messages; when message N+1 arrives, hang up\n"
+    "                       the line (close the terminal) and end\n";
+
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+void onStopSignal(int signalNumber) { g_stopSignal = signalNumber; }
+
+bool parseNumber(const char* text, long& value)
+{
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(text, &end, 0);
+    if (errno != 0 || end == text || *end != '\0' || v < 0)
+        return false;
+    value = v;
+    return true;
+}
+
+// Returns nothing when the command line is unusable (after saying why).
+std::optional<Options> parseOptions(int argc, char** argv, bool& helpShown)
+{
+    Options options;
+    helpShown = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](const char*& out) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "displaysim: %s needs a value\n", arg.c_str());
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        auto number = [&](std::optional<long>& out) {
+            const char* text = nullptr;
+            long v = 0;
+            if (!value(text))
+                return false;
+            if (!parseNumber(text, v)) {
+                std::fprintf(stderr, "displaysim: %s needs a number, not '%s'\n", arg.c_str(), text);
+                return false;
+            }
+            out = v;
+            return true;
+        };
+        const char* text = nullptr;
+        if (arg == "-h" || arg == "--help") {
+            std::fputs(kHelp, stdout);
+            helpShown = true;
+            return std::nullopt;
+        } else if (arg == "--link") {
+            if (!value(text))
+                return std::nullopt;
+            options.linkPath = text;
+        } else if (arg == "--dump") {
+            if (!value(text))
+                return std::nullopt;
+            options.dumpPath = text;
+        } else if (arg == "--load") {
+            if (!value(text))
+                return std::nullopt;
+            options.loadPath = text;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
+        } else if (arg == "--silent") {
+            options.silent = true;
+        } else if (arg == "--probes") {
+            if (!number(options.probesAnswered))
+                return std::nullopt;
+        } else if (arg == "--refuse-block") {
+            if (!number(options.refusedBlock))
+                return std::nullopt;
+        } else if (arg == "--wrong-byte") {
+            if (!number(options.wrongByte))
+                return std::nullopt;
+        } else if (arg == "--cr") {
+            options.carriageReturn = true;
+        } else if (arg == "--delay") {
+            std::optional<long> delay;
+            if (!number(delay))
+                return std::nullopt;
+            options.delayMs = *delay;
+        } else if (arg == "--drop-after") {
+            if (!number(options.dropAfter))
+                return std::nullopt;
+        } else {
+            std::fprintf(stderr, "displaysim: unknown option '%s' (see --help)\n", arg.c_str());
+            return std::nullopt;
+        }
+    }
+    if (options.linkPath.empty()) {
+        std::fprintf(stderr, "displaysim: --link PATH is required (see --help)\n");
+        return std::nullopt;
+    }
+    return options;
+}
+
+bool writeAll(int fd, const std::uint8_t* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+class Device {
+public:
+    explicit Device(const Options& options) : m_options(options) { m_memory.fill(0xFF); }
+
+    bool load(const std::string& path)
+    {
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        if (!f)
+            return false;
+        const std::size_t n = std::fread(m_memory.data(), 1, m_memory.size(), f);
+        std::fclose(f);
+        std::fill(m_memory.begin() + static_cast<long>(n), m_memory.end(), std::uint8_t(0xFF));
+        return true;
+    }
+
+    // Written to a temporary file first, so a reader never sees half a dump.
+    void dump() const
+    {
+        if (m_options.dumpPath.empty())
+            return;
+        const std::string temporary = m_options.dumpPath + ".part";
+        std::FILE* f = std::fopen(temporary.c_str(), "wb");
+        if (!f) {
+            std::fprintf(stderr, "displaysim: cannot write %s: %s\n", temporary.c_str(),
+                         std::strerror(errno));
+            return;
+        }
+        const bool ok = std::fwrite(m_memory.data(), 1, m_memory.size(), f) == m_memory.size();
+        if (std::fclose(f) != 0 || !ok || std::rename(temporary.c_str(), m_options.dumpPath.c_str()) != 0)
+            std::fprintf(stderr, "displaysim: cannot write %s\n", m_options.dumpPath.c_str());
+    }
+
+    // Takes received bytes; complete messages produce replies through `reply`.
+    // Returns false once the line is to be dropped.
+    template <typename ReplyFn>
+    bool receive(const std::uint8_t* data, std::size_t size, ReplyFn&& reply)
+    {
+        for (std::size_t i = 0; i < size; ++i) {
+            m_pending.push_back(data[i]);
+            if (!parse(reply))
+                return false;
+        }
+        return true;
+    }
+
+    bool hasIncompleteMessage() const { return !m_pending.empty(); }
+    void dropIncompleteMessage()
+    {
+        if (m_options.verbose)
+            std::fprintf(stderr, "displaysim: dropped %zu bytes of an incomplete message\n",
+                         m_pending.size());
+        m_pending.clear();
+    }
+
+private:
+    template <typename ReplyFn>
+    bool parse(ReplyFn&& reply)
+    {
+        const std::uint8_t kind = m_pending.front();
+        std::size_t length = 0;
+        switch (kind) {
+        case kProbe:
+            length = kProbeLength;
+            break;
+        case kWriteBlock:
+            length = kWriteLength;
+            break;
+        case kReadByte:
+            length = kReadLength;
+            break;
+        default:
+            reject("unknown message kind");
+            return true;
+        }
+        if (m_pending.size() < length)
+            return true;
+        std::vector<std::uint8_t> message(std::move(m_pending));
+        m_pending.clear();
+
+        ++m_messages;
+        if (m_options.dropAfter && m_messages > *m_options.dropAfter) {
+            if (m_options.verbose)
+                std::fprintf(stderr, "displaysim: dropping the line at message %ld\n", m_messages);
+            return false;
+        }
+        handle(message, reply);
+        return true;
+    }
+
+    template <typename ReplyFn>
+    void handle(const std::vector<std::uint8_t>& message, ReplyFn&& reply)
+    {
+        const long address = message[0] == kProbe ? 0 : message[1] * 256L + message[2];
+        switch (message[0]) {
+        case kProbe: {
+            if (std::any_of(message.begin(), message.end(), [](std::uint8_t b) { return b != 0; })) {
+                reject("malformed probe");
+                return;
+            }
+            ++m_probes;
+            log("probe %ld", m_probes);
+            if (m_options.probesAnswered && m_probes > *m_options.probesAnswered)
+                return;
+            send(reply, 'R');
+            return;
+        }
+        case kWriteBlock: {
+            if (address + kBlockSize > kMemorySize) {
+                reject("write block beyond the memory");
+                return;
+            }
+            log("write block %ld", address);
+            if (m_options.refusedBlock && address == *m_options.refusedBlock)
+                return;
+            std::copy(message.begin() + 3, message.end(), m_memory.begin() + address);
+            send(reply, 'W');
+            return;
+        }
+        case kReadByte: {
+            if (address >= kMemorySize || message[3] != 0) {
+                reject("malformed read message");
+                return;
+            }
+            std::uint8_t value = m_memory[static_cast<std::size_t>(address)];
+            if (m_options.wrongByte && address == *m_options.wrongByte)
+                value = static_cast<std::uint8_t>(~value);
+            send(reply, value);
+            if (address == kMemorySize - 1)
+                dump();
+            return;
+        }
+        default:
+            return;
+        }
+    }
+
+    template <typename ReplyFn>
+    void send(ReplyFn&& reply, std::uint8_t value)
+    {
+        if (m_options.silent)
+            return;
+        std::vector<std::uint8_t> bytes{value};
+        if (m_options.carriageReturn)
+            bytes.push_back('\r');
+        reply(std::move(bytes));
+    }
+
+    void reject(const char* why)
+    {
+        if (m_options.verbose)
+            std::fprintf(stderr, "displaysim: %s, %zu bytes ignored\n", why, m_pending.size());
+        m_pending.clear();
+    }
+
+    template <typename... Args>
+    void log(const char* format, Args... args)
+    {
+        if (!m_options.verbose)
+            return;
+        std::fprintf(stderr, "displaysim: ");
+        std::fprintf(stderr, format, args...);
+        std::fputc('\n', stderr);
+    }
+
+    const Options& m_options;
+    std::array<std::uint8_t, kMemorySize> m_memory{};
+    std::vector<std::uint8_t> m_pending;
+    long m_messages = 0;
+    long m_probes = 0;
+};
+
+struct PendingReply {
+    Clock::time_point due;
+    std::vector<std::uint8_t> bytes;
+};
+
+int run(const Options& options, const sigset_t& waitMask)
+{
+    Device device(options);
+    if (!options.loadPath.empty() && !device.load(options.loadPath)) {
+        std::fprintf(stderr, "displaysim: cannot read %s: %s\n", options.loadPath.c_str(),
+                     std::strerror(errno));
+        return 1;
+    }
+
+    int master = -1;
+    int slave = -1;
+    char slaveName[256] = {};
+    if (::openpty(&master, &slave, slaveName, nullptr, nullptr) != 0) {
+        std::fprintf(stderr, "displaysim: openpty: %s\n", std::strerror(errno));
+        return 1;
+    }
+    // Raw mode, so every byte value passes unchanged. Our own slave descriptor
+    // stays open: without it the master reports a hang-up every time the
+    // programmer closes the port between runs.
+    termios raw{};
+    ::tcgetattr(slave, &raw);
+    ::cfmakeraw(&raw);
+    ::cfsetispeed(&raw, B19200);
+    ::cfsetospeed(&raw, B19200);
+    ::tcsetattr(slave, TCSANOW, &raw);
+    ::fcntl(master, F_SETFD, FD_CLOEXEC);
+    ::fcntl(slave, F_SETFD, FD_CLOEXEC);
+
+    ::unlink(options.linkPath.c_str());
+    if (::symlink(slaveName, options.linkPath.c_str()) != 0) {
+        std::fprintf(stderr, "displaysim: cannot link %s to %s: %s\n", options.linkPath.c_str(),
+                     slaveName, std::strerror(errno));
+        return 1;
+    }
+    std::printf("%s\n", options.linkPath.c_str());
+    std::fflush(stdout);
+
+    std::deque<PendingReply> replies;
+    auto queueReply = [&](std::vector<std::uint8_t> bytes) {
+        replies.push_back(
+            PendingReply{Clock::now() + std::chrono::milliseconds(options.delayMs), std::move(bytes)});
+    };
+
+    int status = 0;
+    Clock::time_point lastInput = Clock::now();
+    bool lineUp = true;
+    while (lineUp && g_stopSignal == 0) {
+        // Replies go out in order, each when due.
+        while (!replies.empty() && replies.front().due <= Clock::now()) {
+            const PendingReply& r = replies.front();
+            if (!writeAll(master, r.bytes.data(), r.bytes.size())) {
+                std::fprintf(stderr, "displaysim: write: %s\n", std::strerror(errno));
+                lineUp = false;
+                status = 1;
+                break;
+            }
+            replies.pop_front();
+        }
+        if (!lineUp)
+            break;
+
+        int timeoutMs = -1;
+        const auto now = Clock::now();
+        if (!replies.empty()) {
+            timeoutMs = static_cast<int>(
+                std::chrono::ceil<std::chrono::milliseconds>(replies.front().due - now).count());
+        }
+        if (device.hasIncompleteMessage()) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+                                  lastInput + std::chrono::milliseconds(kIncompleteMessageMs) - now)
+                                  .count();
+            if (left <= 0) {
+                device.dropIncompleteMessage();
+            } else if (timeoutMs < 0 || left < timeoutMs) {
+                timeoutMs = static_cast<int>(left);
+            }
+        }
+        pollfd pfd{master, POLLIN, 0};
+        timespec wait{std::max(timeoutMs, 0) / 1000, (std::max(timeoutMs, 0) % 1000) * 1000000L};
+        // The stop signals are blocked everywhere but inside ppoll, so one that
+        // comes between the loop test and the wait is not lost.
+        const int ready = ::ppoll(&pfd, 1, timeoutMs < 0 ? nullptr : &wait, &waitMask);
+        if (ready < 0) {
+            if (errno == EINTR)
+                continue;
+            std::fprintf(stderr, "displaysim: poll: %s\n", std::strerror(errno));
+            status = 1;
+            break;
+        }
+        if (ready == 0 || !(pfd.revents & (POLLIN | POLLHUP | POLLERR)))
+            continue;
+        std::uint8_t buffer[512];
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN)
+                continue;
+            std::fprintf(stderr, "displaysim: read: %s\n", std::strerror(errno));
+            status = 1;
+            break;
+        }
+        lastInput = Clock::now();
+        lineUp = device.receive(buffer, static_cast<std::size_t>(n), queueReply);
+    }
+
+    // Closing the master hangs up the line for whoever holds the other end.
+    ::close(master);
+    ::close(slave);
+    ::unlink(options.linkPath.c_str());
+    device.dump();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    bool helpShown = false;
+    const std::optional<Options> options = parseOptions(argc, argv, helpShown);
+    if (!options)
+        return helpShown ? 0 : 2;
+
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    sigset_t waitMask;
+    ::sigprocmask(SIG_BLOCK, &stopSignals, &waitMask);
+
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::signal(SIGPIPE, SIG_IGN);
+
+    return run(*options, waitMask);
+}
