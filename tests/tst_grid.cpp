@@ -1,0 +1,231 @@
+#include "canvas.h"
+#include "grid.h"
+#include "model.h"
+#include "naivedrawing.h"
+#include "testmain.h"
+
+using namespace whirlan;
+
+namespace {
+
+const QSize kCanvasSize(795, 722);
+const QSize kPreviewSize(133, 133);
+constexpr std::uint32_t kBackground = 0x404040;
+
+struct Scene {
+    platform::Canvas canvas{kCanvasSize.width(), kCanvasSize.height(), kBackground};
+    platform::Canvas preview{kPreviewSize.width(), kPreviewSize.height(), 0x000000};
+    Picture picture;
+    DotPositions positions;
+    BackgroundLayer background;
+
+    explicit Scene(std::int16_t magnifier = 1)
+    {
+        picture.Palette = makePalette();
+        MakePoints(magnifier, kCanvasSize, kPreviewSize, positions);
+    }
+    void redraw(bool withPreview = true, std::int16_t magnifier = 1)
+    {
+        RedrawGrid(canvas, preview, magnifier, background);
+        RedrawPoints(canvas, withPreview ? &preview : nullptr, picture, positions);
+    }
+};
+
+QImage picture(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+}  // namespace
+
+class GridTest : public QObject {
+    Q_OBJECT
+private slots:
+    void canvasAndPreviewPositions_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<bool>("inPreview");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("cell 1") << 1 << false << QPoint(422, 361);
+        QTest::newRow("cell 100, the start-up dot") << 100 << false << QPoint(380, 376);
+        QTest::newRow("cell 257, ring 1") << 257 << false << QPoint(432, 361);
+        QTest::newRow("cell 8192") << 8192 << false << QPoint(732, 356);
+        QTest::newRow("cell 64 rounds onto cell 65") << 64 << false << QPoint(398, 385);
+        QTest::newRow("cell 65") << 65 << false << QPoint(398, 385);
+        QTest::newRow("preview cell 1") << 1 << true << QPoint(70, 66);
+        QTest::newRow("preview cell 8192") << 8192 << true << QPoint(121, 65);
+    }
+    void canvasAndPreviewPositions()
+    {
+        QFETCH(int, cell);
+        QFETCH(bool, inPreview);
+        QFETCH(QPoint, expected);
+        Scene scene;
+        const PixelPos p = inPreview ? scene.positions.PreviewPos[cell] : scene.positions.PointPos[cell];
+        QCOMPARE(QPoint(p.X, p.Y), expected);
+    }
+
+    void centresRoundHalfToEven()
+    {
+        QCOMPARE(centreOf(kCanvasSize).x, 398);
+        QCOMPARE(centreOf(kCanvasSize).y, 361);
+        QCOMPARE(centreOf(kPreviewSize).x, 66);
+    }
+
+    void magnifierOneFillsExactlyThePicture()
+    {
+        DotPositions positions;
+        QCOMPARE(MakePoints(1, kCanvasSize, kPreviewSize, positions), kCellCount);
+        QCOMPARE(positions.PointPos[0].X, std::int16_t(0));
+        QCOMPARE(positions.PointPos[8193].X, std::int16_t(0));
+    }
+
+    void zoomTwoFillsSixtyThreeRings()
+    {
+        Scene scene(2);
+        DotPositions positions;
+        QCOMPARE(MakePoints(2, kCanvasSize, kPreviewSize, positions), 63 * 256);
+        // Ring 0 now has dot radius 44, the last filled ring 664.
+        QCOMPARE(QPoint(positions.PointPos[1].X, positions.PointPos[1].Y), QPoint(398 + 44, 361));
+        QCOMPARE(positions.PointPos[16128].X, std::int16_t(398 + 664));
+        QCOMPARE(positions.PointPos[16129].X, std::int16_t(0));
+
+        // The grid shows 31 circles from radius 40; dots 1..8192 only, out to radius 354.
+        scene.picture.PointColor.fill(0);
+        for (int ring = 0; ring < 64; ++ring)
+            scene.picture.PointColor[std::min(cellNumber(ring, 1), kPointColorSize - 1)] = 7;
+        scene.redraw(false, 2);
+        const QImage& img = scene.canvas.image();
+        QCOMPARE(img.pixel(398 + 30, 361), qRgb(64, 64, 64));     // no circle and no line inside 40
+        QCOMPARE(img.pixel(398, 361 - 40), qRgb(0, 0, 0));        // circle at 40
+        const PixelPos ring31 = positions.PointPos[cellNumber(31, 1)];  // dot radius 354
+        const PixelPos ring32 = positions.PointPos[cellNumber(32, 1)];  // beyond the picture
+        QCOMPARE(ring31.X, std::int16_t(398 + 354));
+        QCOMPARE(img.pixel(ring31.X + 1, ring31.Y), qRgb(255, 255, 255));
+        QCOMPARE(img.pixel(ring32.X + 1, ring32.Y), qRgb(64, 64, 64));
+    }
+
+    void zoomFourAndEightStopAtTheTableEnd_data()
+    {
+        QTest::addColumn<int>("magnifier");
+        QTest::newRow("x4") << 4;
+        QTest::newRow("x8") << 8;
+    }
+    void zoomFourAndEightStopAtTheTableEnd()
+    {
+        QFETCH(int, magnifier);
+        DotPositions positions;
+        QCOMPARE(MakePoints(std::int16_t(magnifier), kCanvasSize, kPreviewSize, positions),
+                 kPointColorSize - 1);
+        QVERIFY(positions.PointPos[kPointColorSize - 1].X != 0 || positions.PointPos[kPointColorSize - 1].Y != 0);
+    }
+
+    // The editor's redraw with stamped dots against one painter ellipse per dot.
+    void fastDotsMatchNaiveDrawing()
+    {
+        Scene scene;
+        for (int cell = kFirstCell; cell <= kLastCell; ++cell)
+            scene.picture.PointColor[cell] = std::uint8_t(1 + (cell * 7919) % 7);
+        scene.picture.PointColor[64] = 2;  // inner-ring neighbours on one pixel, different colours
+        scene.picture.PointColor[65] = 5;
+        scene.redraw();
+        // 8 dots cover the cross on the innermost ring; compare the whole image anyway.
+
+        platform::Canvas reference(kCanvasSize.width(), kCanvasSize.height(), kBackground);
+        platform::Canvas unusedPreview(kPreviewSize.width(), kPreviewSize.height(), 0);
+        RedrawGrid(reference, unusedPreview, 1, scene.background);
+        QImage naive = reference.image();
+        drawDotsNaively(naive, scene.picture, scene.positions);
+        QCOMPARE(scene.canvas.image(), naive);
+    }
+
+    void higherCellLiesOnTop()
+    {
+        Scene scene;
+        scene.picture.PointColor[64] = 2;
+        scene.picture.PointColor[65] = 5;
+        scene.redraw();
+        // Cells 64 and 65 share the pixel (398, 385); 65 is drawn last.
+        QCOMPARE(scene.canvas.pixel(398 + 1, 385), std::int32_t(0xFF0000));
+    }
+
+    void redrawDrawsGridCrossAndDots()
+    {
+        Scene scene;
+        scene.picture.PointColor[100] = 1;
+        scene.redraw();
+        QCOMPARE(scene.canvas.pixel(380 + 1, 376), std::int32_t(0x0000FF));  // red start-up dot
+        QCOMPARE(scene.canvas.pixel(398 + 10, 361), std::int32_t(0xFF0000));  // blue cross
+        QCOMPARE(scene.canvas.pixel(398, 361 - 340), std::int32_t(0x000000)); // outer circle
+        QCOMPARE(scene.canvas.pixel(5, 5), std::int32_t(kBackground));
+        QCOMPARE(scene.preview.pixel(scene.positions.PreviewPos[100].X, scene.positions.PreviewPos[100].Y),
+                 std::int32_t(0x0000FF));
+    }
+
+    void redrawPointsLeavesStaleDotsAndPreviewAlone()
+    {
+        Scene scene;
+        scene.picture.PointColor[1] = 3;
+        scene.redraw();
+        scene.picture.PointColor[1] = 0;
+        RedrawPoints(scene.canvas, nullptr, scene.picture, scene.positions);
+        QCOMPARE(scene.canvas.pixel(422 + 1, 361), std::int32_t(0x00FF00));  // stale until the next RedrawGrid
+        RedrawGrid(scene.canvas, scene.preview, 1, scene.background);
+        QVERIFY(scene.canvas.pixel(422 + 1, 361) != 0x00FF00);
+
+        // Unchecked preview: RedrawPoints leaves it, RedrawGrid still clears it.
+        scene.picture.PointColor[1] = 3;
+        RedrawPoints(scene.canvas, nullptr, scene.picture, scene.positions);
+        QCOMPARE(scene.preview.pixel(70, 66), std::int32_t(0));
+        RedrawPoints(scene.canvas, &scene.preview, scene.picture, scene.positions);
+        QCOMPARE(scene.preview.pixel(70, 66), std::int32_t(0x00FF00));
+    }
+
+    void foreignCellValuesDrawBlackWithinThePalette()
+    {
+        Scene scene;
+        scene.picture.PointColor[1] = 200;
+        scene.redraw();
+        QCOMPARE(scene.canvas.pixel(422 + 1, 361), std::int32_t(0));
+    }
+
+    void shownPictureIsKeptByClears()
+    {
+        Scene scene;
+        scene.background.backdropFile = QFINDTESTDATA("../resources/whitebmp.bmp");
+        scene.background.PictureShown = true;
+        scene.background.BackgroundPicture = picture(QSize(10, 10), QColor(0, 0, 255));
+        scene.background.placement = QRect(100, 100, 200, 100);
+        scene.redraw();
+        scene.canvas.clear();
+        // Backdrop and picture come back without grid and dots.
+        QCOMPARE(scene.canvas.pixel(398 + 340, 361), std::int32_t(0xFFFFFF));  // white backdrop
+        QCOMPARE(scene.canvas.pixel(250, 150), std::int32_t(0xFF0000));
+        QCOMPARE(scene.canvas.pixel(10, 10), std::int32_t(kBackground));
+
+        // Moving the picture: what the snapshot held outside the backdrop stays.
+        scene.background.placement = QRect(-150, 100, 200, 100);
+        scene.redraw();
+        scene.background.placement = QRect(300, 300, 100, 100);
+        scene.redraw();
+        scene.canvas.clear();
+        QCOMPARE(scene.canvas.pixel(20, 150), std::int32_t(0xFF0000));
+    }
+
+    void missingBackdropAndMissingPicturePaintWhite()
+    {
+        Scene scene;
+        scene.background.PictureShown = true;
+        scene.background.backdropFile = QStringLiteral("/nonexistent/whitebmp.bmp");
+        scene.redraw();
+        scene.canvas.clear();
+        QCOMPARE(scene.canvas.pixel(65, 35), std::int32_t(0xFFFFFF));
+        QCOMPARE(scene.canvas.pixel(739, 709), std::int32_t(0xFFFFFF));
+        QCOMPARE(scene.canvas.pixel(740, 709), std::int32_t(kBackground));
+    }
+};
+
+WHIRLAN_TEST_MAIN(GridTest)
+#include "tst_grid.moc"
