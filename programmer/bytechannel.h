@@ -1,0 +1,33 @@
+#pragma once
+
+#include "failure.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+namespace programmer {
+
+// The line to the display as the programming run needs it. The real one is a
+// serial port; unit tests put a scripted device behind it.
+class ByteChannel : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual bool open(const QString& deviceName, platform::Failure& failure) = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+    // Hands all bytes to the line in one write.
+    virtual void write(const QByteArray& bytes) = 0;
+    // Everything received and not yet read.
+    virtual QByteArray readAll() = 0;
+
+signals:
+    // At least one byte has arrived.
+    void dataReceived();
+    // The open line broke (unplugged adapter, hung-up terminal).
+    void lineFailed(const platform::Failure& failure);
+};
+
+}  // namespace programmer

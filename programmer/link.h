@@ -1,0 +1,85 @@
+#pragma once
+
+#include "bytechannel.h"
+#include "failure.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <optional>
+
+namespace platform {
+class UserDialogs;
+}
+
+namespace programmer {
+
+// The programming run: detect the display, write the image in 96 acknowledged
+// blocks, read all 3072 bytes back and compare. It runs inside the click of
+// "Program Chip" and waits for each reply by processing window events, so the
+// window stays live; only one message is ever outstanding.
+class DeviceLink : public QObject {
+    Q_OBJECT
+public:
+    enum class Phase { Idle, Detecting, Writing, Verifying, Ending };
+
+    static constexpr int kReplyTimeMs = 300;
+    static constexpr int kProbeCount = 4;
+
+    DeviceLink(ByteChannel& channel, platform::UserDialogs& dialogs, QObject* parent = nullptr);
+
+    // Runs to its end, message box included. Does nothing while a run is under
+    // way, so a second run can never start on the open port.
+    void ProgramChip(const QString& deviceName, const QString& memoryFileName);
+
+    Phase phase() const { return m_phase; }
+    bool isRunning() const { return m_phase != Phase::Idle; }
+    // The program is closing: the run ends at its next wake-up, silently,
+    // closing its file and port on the way.
+    void abandon() { m_abandoned = true; }
+
+    // The reply state, kept between runs as the window keeps it.
+    const QByteArray& ReplyText() const { return m_replyText; }
+    bool ReplyArrived() const { return m_replyArrived; }
+    bool ReplyTimedOut() const { return m_replyTimedOut; }
+    QTimer& Timer1() { return m_timer1; }
+
+    // The address form of the error messages: a space for the sign, then the digits.
+    static QString signedPosition(int value);
+
+signals:
+    void statusTextSet(const QString& text);
+    void progressMaximumSet(int maximum);
+    void progressValueSet(int value);
+    void runningChanged(bool running);
+
+private:
+    enum class Outcome { Waited, Stopped };
+
+    void onDataReceived();
+    void onTimer1();
+    void onLineFailed(const platform::Failure& failure);
+
+    void run(const QString& deviceName, const QString& memoryFileName);
+    // Sends one message with the reply timer running and waits until the
+    // condition holds or the reply time is over. Stopped: the line broke or
+    // the program is closing.
+    template <typename Condition>
+    Outcome exchange(const QByteArray& message, Condition condition);
+    bool stopRequested() const { return m_abandoned || m_lineFailure.has_value(); }
+    void setStatus(const QString& text) { emit statusTextSet(text); }
+    void tellUser(const QString& text);
+
+    ByteChannel& m_channel;
+    platform::UserDialogs& m_dialogs;
+    QTimer m_timer1;
+    QByteArray m_replyText;
+    bool m_replyArrived = false;
+    bool m_replyTimedOut = false;
+    Phase m_phase = Phase::Idle;
+    bool m_abandoned = false;
+    std::optional<platform::Failure> m_lineFailure;
+};
+
+}  // namespace programmer

@@ -1,0 +1,78 @@
+#include "preview.h"
+
+#include "canvas.h"
+#include "memoryimage.h"
+#include "rawfile.h"
+#include "rounding.h"
+
+#include <cmath>
+
+namespace programmer {
+
+namespace {
+
+// A dot 2 pixels wide: the square whose top left pixel is the LED's position.
+void drawDot(platform::Canvas& canvas, int x, int y, std::uint32_t colour)
+{
+    for (int dy = 0; dy < kDotWidth; ++dy)
+        for (int dx = 0; dx < kDotWidth; ++dx)
+            canvas.setPixel(x + dx, y + dy, colour);
+}
+
+}  // namespace
+
+void BuildPreviewGeometry(LedSpotTable& LedSpot)
+{
+    // Accumulated, not multiplied: the display steps its angle the same way.
+    double angle = 0.0;
+    for (int column = 1; column <= kPreviewColumns; ++column) {
+        for (int row = kPreviewRows; row >= 1; --row) {
+            const double r = kPreviewCentre - 2.0 * row;
+            auto& spot = LedSpot.at(column, row);
+            spot.X = platform::roundToInt16(r * std::cos(angle) + kPreviewCentre);
+            spot.Y = platform::roundToInt16(r * std::sin(angle) + kPreviewCentre);
+        }
+        angle += kColumnStep;
+    }
+    for (int column = 1; column <= kPreviewColumns; ++column) {
+        for (int row = 1; row <= kPreviewRows; ++row) {
+            auto& spot = LedSpot.at(column, row);
+            spot.Color = kRowColours[static_cast<std::size_t>((row - 1) % 3)];
+            spot.Lit = 0;
+        }
+    }
+}
+
+std::optional<platform::Failure> ShowMemoryPreview(LedSpotTable& LedSpot, const QString& MemoryFileName,
+                                                   platform::Canvas& form2)
+{
+    MemoryImage image{};
+    {
+        platform::RawFile file;
+        if (!file.openForReading(MemoryFileName) || !readImageBytes(file, image.data(), kMemorySize))
+            return file.lastFailure();
+    }
+    for (int column = 1; column <= kPreviewColumns; ++column) {
+        int row = 1;
+        for (int b = 0; b < kBytesPerColumn; ++b) {
+            const std::uint8_t byte = image[static_cast<std::size_t>((column - 1) * kBytesPerColumn + b)];
+            for (int bit = 7; bit >= 0; --bit) {
+                if (((byte >> bit) & 1) == 0)
+                    LedSpot.at(column, row).Lit = 1;
+                ++row;
+            }
+        }
+    }
+
+    form2.clear();
+    for (int column = 1; column <= kPreviewColumns; ++column) {
+        for (int row = 1; row <= kPreviewRows; ++row) {
+            const auto& spot = LedSpot.at(column, row);
+            if (spot.Lit == 1)
+                drawDot(form2, spot.X, spot.Y, spot.Color);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace programmer

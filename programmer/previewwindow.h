@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class Form2;
+}
+namespace platform {
+class Canvas;
+}
+
+namespace programmer {
+
+// "Preview": the memory image as the spinning display shows it. Non-modal and
+// independent of the main window; closing it only hides it.
+class PreviewWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit PreviewWindow(QWidget* parent = nullptr);
+    ~PreviewWindow() override;
+
+    // Shows the window and brings it to the front; a window the user had
+    // closed comes back at its design position, an open one stays put.
+    void showInFront();
+
+    // The window's kept drawing surface.
+    platform::Canvas& canvas();
+
+private:
+    std::unique_ptr<Ui::Form2> ui;
+    QPoint m_designPosition;
+};
+
+}  // namespace programmer

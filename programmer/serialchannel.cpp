@@ -1,0 +1,58 @@
+#include "serialchannel.h"
+
+namespace programmer {
+
+SerialChannel::SerialChannel(QObject* parent) : ByteChannel(parent), m_port(this)
+{
+    m_port.setObjectName(QStringLiteral("MSComm1"));
+    connect(&m_port, &QSerialPort::readyRead, this, &SerialChannel::dataReceived);
+    connect(&m_port, &QSerialPort::errorOccurred, this, &SerialChannel::onError);
+}
+
+bool SerialChannel::open(const QString& deviceName, platform::Failure& failure)
+{
+    close();
+    m_port.setPortName(deviceName);
+    m_port.setBaudRate(QSerialPort::Baud19200);
+    m_port.setDataBits(QSerialPort::Data8);
+    m_port.setParity(QSerialPort::NoParity);
+    m_port.setStopBits(QSerialPort::OneStop);
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        failure = platform::Failure{static_cast<int>(m_port.error()), m_port.errorString()};
+        m_port.clearError();
+        return false;
+    }
+    // Whatever the line held before this run is not a reply to it.
+    m_port.clear(QSerialPort::AllDirections);
+    m_reporting = true;
+    return true;
+}
+
+void SerialChannel::close()
+{
+    m_reporting = false;
+    if (m_port.isOpen())
+        m_port.close();
+    m_port.clearError();
+}
+
+void SerialChannel::write(const QByteArray& bytes)
+{
+    m_port.write(bytes);
+    // Out at once rather than at the next turn of the event loop, so the reply
+    // time runs from the moment the bytes leave.
+    m_port.flush();
+}
+
+void SerialChannel::onError(QSerialPort::SerialPortError error)
+{
+    // A time-out only concerns the blocking waitFor calls, which are not used.
+    if (!m_reporting || error == QSerialPort::NoError || error == QSerialPort::TimeoutError)
+        return;
+    // One report per break: the port keeps failing until it is closed.
+    m_reporting = false;
+    emit lineFailed(platform::Failure{static_cast<int>(error), m_port.errorString()});
+}
+
+}  // namespace programmer

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "bytechannel.h"
+
+#include <QSerialPort>
+
+namespace programmer {
+
+// The serial port to the display: 19200 baud, 8 data bits, no parity, one stop
+// bit, no flow control; bytes pass unchanged both ways.
+class SerialChannel final : public ByteChannel {
+    Q_OBJECT
+public:
+    explicit SerialChannel(QObject* parent = nullptr);
+
+    bool open(const QString& deviceName, platform::Failure& failure) override;
+    void close() override;
+    bool isOpen() const override { return m_port.isOpen(); }
+    void write(const QByteArray& bytes) override;
+    QByteArray readAll() override { return m_port.readAll(); }
+
+    QSerialPort& port() { return m_port; }
+
+private:
+    void onError(QSerialPort::SerialPortError error);
+
+    QSerialPort m_port;
+    bool m_reporting = false;
+};
+
+}  // namespace programmer

@@ -1,0 +1,106 @@
+#include "window.h"
+
+#include "previewwindow.h"
+#include "qtuserdialogs.h"
+#include "serialportname.h"
+#include "ui_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+namespace programmer {
+
+namespace {
+const QString kMemoryFileFilter = QStringLiteral("Binary Memory Files *.BIN|*.bin");
+const QString kProgramTitle = QStringLiteral("programmer");
+}  // namespace
+
+ProgrammerWindow::ProgrammerWindow(platform::UserDialogs* dialogs, std::function<void()> endProgram,
+                                   QWidget* parent)
+    : QWidget(parent),
+      ui(std::make_unique<Ui::Form1>()),
+      m_ownDialogs(dialogs ? nullptr : std::make_unique<platform::QtUserDialogs>(this, kProgramTitle)),
+      m_dialogs(dialogs ? dialogs : m_ownDialogs.get()),
+      m_endProgram(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); }),
+      m_port(this),
+      m_link(m_port, *m_dialogs, this),
+      m_form2(std::make_unique<PreviewWindow>()),
+      m_ledSpot(std::make_unique<LedSpotTable>())
+{
+    ui->setupUi(this);
+    // "COM Port:" is sized to its text.
+    ui->Label3->adjustSize();
+
+    ui->Command1->setEnabled(false);
+    ui->Label1->setText(QString());
+    ui->Label2->setText(QStringLiteral("File not selected"));
+    for (int port = 1; port <= kPortCount; ++port) {
+        auto* item = new QListWidgetItem(QStringLiteral("COM ") + DeviceLink::signedPosition(port),
+                                         ui->List1);
+        item->setToolTip(platform::serialDeviceName(port));
+    }
+    ui->List1->setCurrentRow(0);
+    m_selectedPort = 1;
+
+    connect(ui->Command2, &QPushButton::clicked, this, &ProgrammerWindow::Command2_Click);
+    connect(ui->Command1, &QPushButton::clicked, this, &ProgrammerWindow::Command1_Click);
+    connect(ui->List1, &QListWidget::currentRowChanged, this, &ProgrammerWindow::List1_Click);
+    connect(&m_link, &DeviceLink::statusTextSet, ui->Label1, &QLabel::setText);
+    connect(&m_link, &DeviceLink::progressMaximumSet, this, &ProgrammerWindow::onProgressMaximumSet);
+    connect(&m_link, &DeviceLink::progressValueSet, ui->ProgressBar1, &QProgressBar::setValue);
+    connect(&m_link, &DeviceLink::runningChanged, this, &ProgrammerWindow::onRunningChanged);
+}
+
+ProgrammerWindow::~ProgrammerWindow() = default;
+
+void ProgrammerWindow::List1_Click(int row)
+{
+    if (row >= 0)
+        m_selectedPort = static_cast<std::int16_t>(row + 1);
+}
+
+void ProgrammerWindow::Command2_Click()
+{
+    const std::optional<QString> chosen = m_dialogs->askOpenFileName(m_commonDialog1, kMemoryFileFilter);
+    if (!chosen)
+        return;
+    m_memoryFileName = *chosen;
+    ui->Label2->setText(m_memoryFileName);
+    ui->Command1->setEnabled(true);
+    m_form2->showInFront();
+    BuildPreviewGeometry(*m_ledSpot);
+    if (const auto failure = ShowMemoryPreview(*m_ledSpot, m_memoryFileName, m_form2->canvas()))
+        m_dialogs->showMessage(failure->text());
+}
+
+void ProgrammerWindow::Command1_Click()
+{
+    m_link.ProgramChip(platform::serialDeviceName(m_selectedPort), m_memoryFileName);
+}
+
+void ProgrammerWindow::onRunningChanged(bool running)
+{
+    // Only a file chosen earlier lets a run start, so "Program Chip" comes back.
+    ui->Command1->setEnabled(!running);
+    ui->Command2->setEnabled(!running);
+    ui->List1->setEnabled(!running);
+}
+
+void ProgrammerWindow::onProgressMaximumSet(int maximum)
+{
+    // A value left above the new maximum shows as a full bar until the first
+    // step of the phase, rather than Qt's reset to an empty one.
+    if (ui->ProgressBar1->value() > maximum)
+        ui->ProgressBar1->setValue(maximum);
+    ui->ProgressBar1->setMaximum(maximum);
+}
+
+void ProgrammerWindow::closeEvent(QCloseEvent* event)
+{
+    m_link.abandon();
+    m_form2->hide();
+    event->accept();
+    m_endProgram();
+}
+
+}  // namespace programmer

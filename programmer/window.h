@@ -1,0 +1,63 @@
+#pragma once
+
+#include "link.h"
+#include "preview.h"
+#include "serialchannel.h"
+#include "userdialogs.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class Form1;
+}
+
+namespace programmer {
+
+class PreviewWindow;
+
+// "RER Ivarovovar", the loader's main window: port list, "Load File" with its
+// preview, and "Program Chip" with the status label and progress bar.
+class ProgrammerWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Without dialogs the window uses the real message boxes and file dialog.
+    // endProgram runs when the window is closed; it ends the application.
+    explicit ProgrammerWindow(platform::UserDialogs* dialogs = nullptr,
+                              std::function<void()> endProgram = {}, QWidget* parent = nullptr);
+    ~ProgrammerWindow() override;
+
+    std::int16_t SelectedPort() const { return m_selectedPort; }
+    const QString& MemoryFileName() const { return m_memoryFileName; }
+    PreviewWindow& Form2() { return *m_form2; }
+    DeviceLink& link() { return m_link; }
+    const LedSpotTable& LedSpot() const { return *m_ledSpot; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Command2_Click();
+    void Command1_Click();
+    void List1_Click(int row);
+    void onRunningChanged(bool running);
+    void onProgressMaximumSet(int maximum);
+
+    static constexpr int kPortCount = 10;
+
+    std::unique_ptr<Ui::Form1> ui;
+    std::unique_ptr<platform::UserDialogs> m_ownDialogs;
+    platform::UserDialogs* m_dialogs;
+    std::function<void()> m_endProgram;
+    SerialChannel m_port;
+    DeviceLink m_link;
+    platform::FileDialogState m_commonDialog1;
+    std::unique_ptr<PreviewWindow> m_form2;
+    std::unique_ptr<LedSpotTable> m_ledSpot;
+    QString m_memoryFileName;
+    std::int16_t m_selectedPort = 1;
+};
+
+}  // namespace programmer
