@@ -62,16 +62,9 @@ void paintBackground(platform::Canvas& canvas, const BackgroundLayer& background
 
 }  // namespace
 
-void RedrawGrid(platform::Canvas& canvas, platform::Canvas& preview, std::int16_t Magnifier,
-                const BackgroundLayer& background)
+void drawGridLines(platform::Canvas& canvas, std::int16_t Magnifier, std::uint32_t colour)
 {
     const Centre c = centreOf(QSize(canvas.width(), canvas.height()));
-    canvas.clear();
-    preview.clear();
-    if (background.PictureShown)
-        paintBackground(canvas, background);
-
-    const std::uint32_t colour = canvas.drawingColour();
     const int innerRadius = kInnerRadius * Magnifier;
     for (int base = innerRadius; base <= kGridOuterRadius; base += kRingPitch)
         canvas.circle(QPointF(c.x, c.y), base, colour);
@@ -89,6 +82,38 @@ void RedrawGrid(platform::Canvas& canvas, platform::Canvas& preview, std::int16_
 
     canvas.line(QPointF(c.x - kCrossHalfLength, c.y), QPointF(c.x + kCrossHalfLength, c.y), kCrossColour);
     canvas.line(QPointF(c.x, c.y - kCrossHalfLength), QPointF(c.x, c.y + kCrossHalfLength), kCrossColour);
+}
+
+void RedrawGrid(platform::Canvas& canvas, platform::Canvas& preview, std::int16_t Magnifier,
+                const BackgroundLayer& background)
+{
+    canvas.clear();
+    preview.clear();
+    if (background.PictureShown)
+        paintBackground(canvas, background);
+
+    // The grid is the same at every redraw of one canvas size, zoom and
+    // colour: drawn once, then replayed as pixels, which keeps drags smooth.
+    struct GridKey {
+        int width = -1;
+        int height = -1;
+        std::int16_t magnifier = 0;
+        std::uint32_t colour = 0;
+        bool operator==(const GridKey& o) const
+        {
+            return width == o.width && height == o.height && magnifier == o.magnifier && colour == o.colour;
+        }
+    };
+    static GridKey cachedKey;
+    static platform::PixelLayer cachedGrid;
+    const GridKey key{canvas.width(), canvas.height(), Magnifier, canvas.drawingColour()};
+    if (!(key == cachedKey)) {
+        cachedGrid = platform::Canvas::record(key.width, key.height, [&](platform::Canvas& scratch) {
+            drawGridLines(scratch, Magnifier, key.colour);
+        });
+        cachedKey = key;
+    }
+    canvas.replay(cachedGrid);
 }
 
 void RedrawPoints(platform::Canvas& canvas, platform::Canvas* preview, const Picture& picture,

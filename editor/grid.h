@@ -71,6 +71,10 @@ struct BackgroundLayer {
 void RedrawGrid(platform::Canvas& canvas, platform::Canvas& preview, std::int16_t Magnifier,
                 const BackgroundLayer& background);
 
+// Draws the circles, the radial lines and the centre cross straight onto the
+// canvas. RedrawGrid draws the same pixels from a recording of this.
+void drawGridLines(platform::Canvas& canvas, std::int16_t Magnifier, std::uint32_t colour);
+
 // Draws every lit cell 1..8192 over what the canvas shows, and into the
 // preview when one is given (the "Preview" box is checked).
 void RedrawPoints(platform::Canvas& canvas, platform::Canvas* preview, const Picture& picture,

@@ -184,6 +184,53 @@ std::int32_t Canvas::pixel(int x, int y) const
         bgrFromRgb(reinterpret_cast<const QRgb*>(m_image.constScanLine(y))[x]));
 }
 
+PixelLayer Canvas::record(int width, int height, const std::function<void(Canvas&)>& draw)
+{
+    // Drawn over two different backgrounds, a pixel that kept its background
+    // in both was not drawn; any colour, the background's included, is caught.
+    constexpr std::uint32_t kFirst = 0x000000;
+    constexpr std::uint32_t kSecond = 0xFFFFFF;
+    Canvas a(width, height, kFirst);
+    Canvas b(width, height, kSecond);
+    draw(a);
+    draw(b);
+    const QImage& ia = a.image();
+    const QImage& ib = b.image();
+    PixelLayer layer;
+    layer.width = ia.width();
+    layer.height = ia.height();
+    const QRgb firstRgb = rgbFromBgr(kFirst);
+    const QRgb secondRgb = rgbFromBgr(kSecond);
+    for (int y = 0; y < layer.height; ++y) {
+        const auto* ra = reinterpret_cast<const QRgb*>(ia.constScanLine(y));
+        const auto* rb = reinterpret_cast<const QRgb*>(ib.constScanLine(y));
+        for (int x = 0; x < layer.width; ++x) {
+            if (ra[x] != firstRgb || rb[x] != secondRgb) {
+                layer.offsets.push_back(static_cast<std::uint32_t>(y * layer.width + x));
+                layer.colours.push_back(ra[x] != firstRgb ? ra[x] : rb[x]);
+            }
+        }
+    }
+    return layer;
+}
+
+void Canvas::replay(const PixelLayer& layer)
+{
+    if (layer.width != m_image.width() || layer.height != m_image.height())
+        return;
+    finishPainting();
+    auto* bits = reinterpret_cast<QRgb*>(m_image.bits());
+    const qsizetype stride = m_image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    const std::size_t n = layer.offsets.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t off = layer.offsets[i];
+        const int y = static_cast<int>(off / static_cast<std::uint32_t>(layer.width));
+        const int x = static_cast<int>(off % static_cast<std::uint32_t>(layer.width));
+        bits[y * stride + x] = layer.colours[i];
+    }
+    changed();
+}
+
 void Canvas::paintStretched(const QImage& picture, const QRect& target)
 {
     if (picture.isNull())

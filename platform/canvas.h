@@ -17,6 +17,15 @@ namespace platform {
 QRgb rgbFromBgr(std::uint32_t bgr);
 std::uint32_t bgrFromRgb(QRgb rgb);
 
+// A drawing recorded once and replayed as plain pixel writes: for drawings
+// that are the same at every redraw, such as the grid.
+struct PixelLayer {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> offsets;  // y * width + x, in drawing order
+    std::vector<QRgb> colours;
+};
+
 // A drawing surface that keeps what is drawn on it ("persistent drawing"):
 // every call paints into a kept image, and a widget only copies that image to
 // the screen. Drawing is aliased, so every result is exact to the pixel.
@@ -64,6 +73,12 @@ public:
     std::int32_t pixel(int x, int y) const;
     // Paints the whole picture stretched into the target rectangle.
     void paintStretched(const QImage& picture, const QRect& target);
+
+    // Runs the drawing on a scratch surface of this size and keeps the pixels
+    // it set. Replaying gives the same pixels as drawing, since drawing is
+    // aliased and opaque.
+    static PixelLayer record(int width, int height, const std::function<void(Canvas&)>& draw);
+    void replay(const PixelLayer& layer);
 
     // Called after every change, so a widget can schedule a repaint.
     void setChangedHook(std::function<void()> hook) { m_changed = std::move(hook); }

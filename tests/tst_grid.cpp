@@ -122,8 +122,8 @@ private slots:
         QVERIFY(positions.PointPos[kPointColorSize - 1].X != 0 || positions.PointPos[kPointColorSize - 1].Y != 0);
     }
 
-    // The editor's redraw with stamped dots against one painter ellipse per dot.
-    void fastDotsMatchNaiveDrawing()
+    // The editor's redraw (replayed grid, stamped dots) against drawing everything directly.
+    void fastRedrawMatchesNaiveDrawing()
     {
         Scene scene;
         for (int cell = kFirstCell; cell <= kLastCell; ++cell)
@@ -133,9 +133,9 @@ private slots:
         scene.redraw();
         // 8 dots cover the cross on the innermost ring; compare the whole image anyway.
 
+        // The reference draws the grid line by line and every dot with its own painter call.
         platform::Canvas reference(kCanvasSize.width(), kCanvasSize.height(), kBackground);
-        platform::Canvas unusedPreview(kPreviewSize.width(), kPreviewSize.height(), 0);
-        RedrawGrid(reference, unusedPreview, 1, scene.background);
+        drawGridLines(reference, 1, 0x000000);
         QImage naive = reference.image();
         drawDotsNaively(naive, scene.picture, scene.positions);
         QCOMPARE(scene.canvas.image(), naive);
