@@ -3,8 +3,11 @@
 add_library(whirlan_build_options INTERFACE)
 target_compile_options(whirlan_build_options INTERFACE -Wall -Wextra)
 if(WHIRLAN_SANITIZE)
+  # _GLIBCXX_ASSERTIONS checks every std::array index, so a step outside a
+  # table fails even where it would land inside a neighbouring member.
   target_compile_options(whirlan_build_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_compile_definitions(whirlan_build_options INTERFACE _GLIBCXX_ASSERTIONS)
   target_link_options(whirlan_build_options INTERFACE -fsanitize=address,undefined)
 endif()
 
