@@ -46,6 +46,7 @@ struct Options {
     std::string linkPath;
     std::string dumpPath;
     std::string loadPath;
+    std::string recordPath;
     bool silent = false;
     std::optional<long> probesAnswered;
     std::optional<long> refusedBlock;
@@ -75,6 +76,7 @@ const char kHelp[] =
     "                       after every read of the last address (3071), that is\n"
     "                       after each complete verify pass\n"
     "  --load FILE          fill the memory from FILE at start (missing bytes 0xFF)\n"
+    "  --record FILE        append every byte received to FILE, as it arrives\n"
     "  --verbose            log every message on standard error\n"
     "  -h, --help           show this text\n"
     "\n"
@@ -149,6 +151,10 @@ std::optional<Options> parseOptions(int argc, char** argv, bool& helpShown)
             if (!value(text))
                 return std::nullopt;
             options.loadPath = text;
+        } else if (arg == "--record") {
+            if (!value(text))
+                return std::nullopt;
+            options.recordPath = text;
         } else if (arg == "--verbose") {
             options.verbose = true;
         } else if (arg == "--silent") {
@@ -384,6 +390,16 @@ int run(const Options& options, const sigset_t& waitMask)
         return 1;
     }
 
+    std::FILE* record = nullptr;
+    if (!options.recordPath.empty()) {
+        record = std::fopen(options.recordPath.c_str(), "ab");
+        if (!record) {
+            std::fprintf(stderr, "displaysim: cannot write %s: %s\n", options.recordPath.c_str(),
+                         std::strerror(errno));
+            return 1;
+        }
+    }
+
     int master = -1;
     int slave = -1;
     char slaveName[256] = {};
@@ -476,6 +492,10 @@ int run(const Options& options, const sigset_t& waitMask)
             break;
         }
         lastInput = Clock::now();
+        if (record) {
+            std::fwrite(buffer, 1, static_cast<std::size_t>(n), record);
+            std::fflush(record);
+        }
         lineUp = device.receive(buffer, static_cast<std::size_t>(n), queueReply);
     }
 
@@ -484,6 +504,8 @@ int run(const Options& options, const sigset_t& waitMask)
     ::close(slave);
     ::unlink(options.linkPath.c_str());
     device.dump();
+    if (record)
+        std::fclose(record);
     return status;
 }
 

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "scripteddialogs.h"
+#include "previewwindow.h"
+#include "window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSerialPort>
+#include <QTest>
+
+// The real programmer window, driven as a user would, with scripted dialogs
+// and a record of everything the run showed.
+class WindowFixture {
+public:
+    WindowFixture() : window(&dialogs, [this] { ++programEnds; })
+    {
+        dialogs.onUnexpected = [](const QString& what) { QFAIL(qPrintable(what)); };
+        QObject::connect(&window.link(), &programmer::DeviceLink::statusTextSet,
+                         [this](const QString& text) { statuses.append(text); });
+        window.show();
+    }
+
+    template <typename T>
+    T* child(const char* name)
+    {
+        return window.findChild<T*>(QString::fromLatin1(name));
+    }
+    QPushButton* button(const char* name) { return child<QPushButton>(name); }
+    QProgressBar* progressBar() { return child<QProgressBar>("ProgressBar1"); }
+    QListWidget* portList() { return child<QListWidget>("List1"); }
+
+    // "Load File" answered with the path, or cancelled with std::nullopt.
+    void loadFile(const std::optional<QString>& answer)
+    {
+        dialogs.fileAnswers.push_back(answer);
+        QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    }
+    // Returns once the run has ended, message box included.
+    void programChip() { QTest::mouseClick(button("Command1"), Qt::LeftButton); }
+
+    bool portIsOpen() { return window.findChild<QSerialPort*>(QStringLiteral("MSComm1"))->isOpen(); }
+
+    platform::ScriptedDialogs dialogs;
+    int programEnds = 0;
+    programmer::ProgrammerWindow window;
+    QStringList statuses;
+};
+
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// How many descriptors of this process are open on the file: a run must
+// leave none behind, whatever its end.
+inline int openDescriptorsOn(const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    int count = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QFileInfo& fd : fds.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
+        if (fd.symLinkTarget() == target)
+            ++count;
+    return count;
+}
+
+// A memory image that uses every byte value and shows a misplaced byte.
+inline QByteArray patternImage(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 7 + i / 256) & 0xFF);
+    return bytes;
+}

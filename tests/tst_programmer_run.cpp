@@ -1,0 +1,315 @@
+// End to end: the real programmer window against the display simulator on a
+// pseudo-terminal, port 1 pointed at it through PROGRAMMER_COM1.
+
+#include "programmer/runfixture.h"
+#include "programmer/simulator.h"
+#include "testmain.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace {
+
+const QStringList kAllStatuses{"Device detection",      "Device connected",
+                               "Writing memory, please wait.", "Memory writed",
+                               "Checking memory, please wait.", "Memory checked"};
+
+// The bytes a complete run puts on the line for an image.
+QByteArray completeRunTraffic(const QByteArray& image)
+{
+    QByteArray traffic(16, '\0');
+    for (int address = 0; address < 3072; address += 32) {
+        traffic.append('\x01').append(char(address / 256)).append(char(address % 256));
+        traffic.append(image.mid(address, 32));
+    }
+    for (int address = 0; address < 3072; ++address)
+        traffic.append('\x02').append(char(address / 256)).append(char(address % 256)).append('\0');
+    return traffic;
+}
+
+}  // namespace
+
+class ProgrammerRunTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { qunsetenv("PROGRAMMER_COM2"); }
+
+    void completeRunWritesAndChecksTheImage()
+    {
+        Simulator sim;
+        QVERIFY(sim.isReady());
+        qputenv("PROGRAMMER_COM1", sim.linkPath().toLocal8Bit());
+        const QByteArray image = patternImage(3072);
+        const QString file = sim.filePath("image.bin");
+        writeFile(file, image);
+
+        WindowFixture f;
+        f.loadFile(file);
+        QSignalSpy values(&f.window.link(), &programmer::DeviceLink::progressValueSet);
+        f.programChip();
+
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"Memory succesfull compared"});
+        QCOMPARE(f.dialogs.messages.front().title, QString());  // the program's own title
+        QCOMPARE(f.statuses, kAllStatuses);
+        QCOMPARE(f.child<QLabel>("Label1")->text(), QString("Memory checked"));
+        QCOMPARE(f.progressBar()->value(), 3071);
+        QCOMPARE(f.progressBar()->maximum(), 3071);
+        QCOMPARE(values.size(), 96 + 3072);
+        QCOMPARE(values.at(95).at(0).toInt(), 95);
+        QVERIFY(!f.portIsOpen());
+        QCOMPARE(openDescriptorsOn(file), 0);
+
+        const QByteArray received = sim.received();
+        QCOMPARE(received.left(16), QByteArray(16, '\0'));
+        QCOMPARE(received.mid(16 + 95 * 35, 3), QByteArray("\x01\x0B\xE0", 3));
+        QCOMPARE(received.right(4), QByteArray("\x02\x0B\xFF\x00", 4));
+        QCOMPARE(received, completeRunTraffic(image));
+        QCOMPARE(sim.stopAndDump(), image);
+    }
+
+    // The bar is not reset at the start of a run: the next run's lower maximum
+    // comes before any new value, and the bar shows full until then.
+    void nextRunLowersTheMaximumFirst()
+    {
+        WindowFixture f;
+        const QByteArray image = patternImage(3072);
+        {
+            Simulator sim;
+            QVERIFY(sim.isReady());
+            qputenv("PROGRAMMER_COM1", sim.linkPath().toLocal8Bit());
+            writeFile(sim.filePath("image.bin"), image);
+            f.loadFile(sim.filePath("image.bin"));
+            f.programChip();
+            QCOMPARE(f.progressBar()->value(), 3071);
+
+            Simulator refusing({"--refuse-block", "0"});
+            QVERIFY(refusing.isReady());
+            qputenv("PROGRAMMER_COM1", refusing.linkPath().toLocal8Bit());
+            f.programChip();
+        }
+        QCOMPARE(f.dialogs.messageTexts().last(), QString("Write error, adress:  0"));
+        QCOMPARE(f.progressBar()->maximum(), 95);
+        QCOMPARE(f.progressBar()->value(), 95);
+    }
+
+    void faultEndsWithItsMessage_data()
+    {
+        QTest::addColumn<QStringList>("switches");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("statusCount");
+        QTest::addColumn<int>("progressValue");
+        QTest::addColumn<int>("progressMaximum");
+
+        QTest::newRow("silent device") << QStringList{"--silent"} << "No answer from device" << 1 << 0 << 100;
+        QTest::newRow("three probes answered")
+            << QStringList{"--probes", "3"} << "No answer from device" << 1 << 0 << 100;
+        QTest::newRow("trailing carriage return")
+            << QStringList{"--cr"} << "No answer from device" << 1 << 0 << 100;
+        QTest::newRow("first block refused")
+            << QStringList{"--refuse-block", "0"} << "Write error, adress:  0" << 3 << 0 << 95;
+        QTest::newRow("block at 96 refused")
+            << QStringList{"--refuse-block", "96"} << "Write error, adress:  96" << 3 << 2 << 95;
+        QTest::newRow("wrong last byte")
+            << QStringList{"--wrong-byte", "3071"} << "Read error, adress:  3071" << 5 << 3070 << 3071;
+        QTest::newRow("wrong first byte")
+            << QStringList{"--wrong-byte", "0"} << "Read error, adress:  0" << 5 << 95 << 3071;
+    }
+    void faultEndsWithItsMessage()
+    {
+        QFETCH(QStringList, switches);
+        QFETCH(QString, message);
+        QFETCH(int, statusCount);
+        QFETCH(int, progressValue);
+        QFETCH(int, progressMaximum);
+
+        Simulator sim(switches);
+        QVERIFY(sim.isReady());
+        qputenv("PROGRAMMER_COM1", sim.linkPath().toLocal8Bit());
+        const QString file = sim.filePath("image.bin");
+        writeFile(file, patternImage(3072));
+
+        WindowFixture f;
+        f.loadFile(file);
+        f.programChip();
+
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{message});
+        QCOMPARE(f.statuses, kAllStatuses.mid(0, statusCount));
+        QCOMPARE(f.progressBar()->value(), progressValue);
+        QCOMPARE(f.progressBar()->maximum(), progressMaximum);
+        QVERIFY(!f.portIsOpen());
+        QCOMPARE(openDescriptorsOn(file), 0);
+        // Probes are never cut short, not even by a device that stays silent.
+        QCOMPARE(sim.received().left(16), QByteArray(16, '\0'));
+        QVERIFY(f.button("Command1")->isEnabled());
+        QVERIFY(f.button("Command2")->isEnabled());
+        QVERIFY(f.portList()->isEnabled());
+    }
+
+    // An "R" that comes after its probe's time-out counts for the probe that
+    // waits then. Here only the first probe is answered, 1050 ms late: inside
+    // the fourth probe's wait (900 to 1200 ms), so the device counts as present.
+    void lateProbeReplyCountsForTheWaitingProbe()
+    {
+        Simulator sim({"--probes", "1", "--delay", "1050"});
+        QVERIFY(sim.isReady());
+        qputenv("PROGRAMMER_COM1", sim.linkPath().toLocal8Bit());
+        writeFile(sim.filePath("image.bin"), patternImage(3072));
+
+        WindowFixture f;
+        f.loadFile(sim.filePath("image.bin"));
+        f.programChip();
+        QCOMPARE(f.statuses, kAllStatuses.mid(0, 3));
+        // The block's "W" is as late, so it is no reply.
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"Write error, adress:  0"});
+    }
+
+    // A line that drops is the port's failure, reported as such, not a time-out.
+    void droppedLineIsReportedAsAPortFailure()
+    {
+        Simulator sim({"--drop-after", "200"});
+        QVERIFY(sim.isReady());
+        qputenv("PROGRAMMER_COM1", sim.linkPath().toLocal8Bit());
+        const QString file = sim.filePath("image.bin");
+        writeFile(file, patternImage(3072));
+
+        WindowFixture f;
+        f.loadFile(file);
+        f.programChip();
+
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        // A hung-up terminal reads as end of file (a read error) or as a
+        // vanished device (a resource error), depending on the system.
+        const QString text = f.dialogs.messages.front().text;
+        const QRegularExpressionMatch m = QRegularExpression("^(\\d+)(\\D.*)$").match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(text));
+        const int number = m.captured(1).toInt();
+        QVERIFY2(number == QSerialPort::ReadError || number == QSerialPort::ResourceError, qPrintable(text));
+        QCOMPARE(f.statuses, kAllStatuses.mid(0, 5));
+        // 200 messages answered: 4 probes, 96 blocks, reads 0 to 99.
+        QCOMPARE(f.progressBar()->value(), 99);
+        QVERIFY(!f.portIsOpen());
+        QCOMPARE(openDescriptorsOn(file), 0);
+        QVERIFY(f.window.isVisible());
+    }
+
+    void imageFileSizes_data()
+    {
+        QTest::addColumn<int>("fileSize");
+        QTest::newRow("short file: the rest dark") << 1000;
+        QTest::newRow("long file: the first 3072 bytes") << 4000;
+        QTest::newRow("empty file") << 0;
+    }
+    void imageFileSizes()
+    {
+        QFETCH(int, fileSize);
+        QTemporaryDir dir;
+        // The device starts all zero, so a byte that was never written shows.
+        writeFile(dir.filePath("zero.bin"), QByteArray(3072, '\0'));
+        Simulator sim({"--load", dir.filePath("zero.bin")});
+        QVERIFY(sim.isReady());
+        qputenv("PROGRAMMER_COM1", sim.linkPath().toLocal8Bit());
+        const QByteArray bytes = patternImage(fileSize);
+        writeFile(dir.filePath("image.bin"), bytes);
+
+        WindowFixture f;
+        f.loadFile(dir.filePath("image.bin"));
+        f.programChip();
+
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"Memory succesfull compared"});
+        QByteArray expected = bytes.left(3072);
+        expected.append(QByteArray(3072 - expected.size(), '\xFF'));
+        QCOMPARE(sim.stopAndDump(), expected);
+    }
+
+    void missingFileFailsAfterDetection()
+    {
+        Simulator sim;
+        QVERIFY(sim.isReady());
+        qputenv("PROGRAMMER_COM1", sim.linkPath().toLocal8Bit());
+
+        WindowFixture f;
+        f.loadFile(sim.filePath("nothing.bin"));
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"2No such file or directory"});  // the preview
+        f.programChip();
+
+        QCOMPARE(f.dialogs.messageTexts().size(), 2);
+        QCOMPARE(f.dialogs.messageTexts().last(), QString("2No such file or directory"));
+        QCOMPARE(f.statuses, kAllStatuses.mid(0, 2));
+        QCOMPARE(sim.received(), QByteArray(16, '\0'));
+        QVERIFY(!f.portIsOpen());
+    }
+
+    void portThatCannotBeOpened()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("image.bin"), patternImage(3072));
+        qputenv("PROGRAMMER_COM2", dir.filePath("no-such-port").toLocal8Bit());
+
+        WindowFixture f;
+        f.loadFile(dir.filePath("image.bin"));
+        f.portList()->setCurrentRow(1);
+        f.programChip();
+
+        QCOMPARE(f.dialogs.messageTexts(),
+                 QStringList{QString::number(int(QSerialPort::DeviceNotFoundError)) +
+                             "No such file or directory"});
+        QVERIFY(f.statuses.isEmpty());
+        QCOMPARE(openDescriptorsOn(dir.filePath("image.bin")), 0);
+        QVERIFY(f.button("Command1")->isEnabled());
+    }
+
+    // During a run the window stays live, but nothing can start a second run
+    // or change the port or file under it.
+    void controlsAreBlockedDuringARun()
+    {
+        Simulator sim;
+        QVERIFY(sim.isReady());
+        qputenv("PROGRAMMER_COM1", sim.linkPath().toLocal8Bit());
+        writeFile(sim.filePath("image.bin"), patternImage(3072));
+
+        WindowFixture f;
+        f.loadFile(sim.filePath("image.bin"));
+        QList<bool> enabledDuringRun;
+        QObject::connect(&f.window.link(), &programmer::DeviceLink::statusTextSet, [&](const QString& s) {
+            if (s == "Checking memory, please wait.")
+                enabledDuringRun << f.button("Command1")->isEnabled() << f.button("Command2")->isEnabled()
+                                 << f.portList()->isEnabled();
+        });
+        f.programChip();
+        QCOMPARE(enabledDuringRun, (QList<bool>{false, false, false}));
+        QVERIFY(f.button("Command1")->isEnabled());
+        QVERIFY(f.button("Command2")->isEnabled());
+        QVERIFY(f.portList()->isEnabled());
+        QVERIFY(!f.button("Command3")->isEnabled());
+    }
+
+    void closingTheWindowDuringARunEndsTheProgram()
+    {
+        Simulator sim;
+        QVERIFY(sim.isReady());
+        qputenv("PROGRAMMER_COM1", sim.linkPath().toLocal8Bit());
+        const QString file = sim.filePath("image.bin");
+        writeFile(file, patternImage(3072));
+
+        WindowFixture f;
+        f.loadFile(file);
+        QObject::connect(&f.window.link(), &programmer::DeviceLink::statusTextSet, [&](const QString& s) {
+            // Closed by the user while the run waits for a block's "W".
+            if (s == "Writing memory, please wait.")
+                QTimer::singleShot(0, &f.window, &QWidget::close);
+        });
+        f.programChip();
+
+        QCOMPARE(f.programEnds, 1);
+        QVERIFY(f.dialogs.messages.empty());
+        QCOMPARE(f.statuses, kAllStatuses.mid(0, 3));
+        QVERIFY(!f.portIsOpen());
+        QCOMPARE(openDescriptorsOn(file), 0);
+        QVERIFY(!f.window.Form2().isVisible());
+        QVERIFY(sim.received().size() < 16 + 3 * 35);
+    }
+};
+
+WHIRLAN_TEST_MAIN(ProgrammerRunTest)
+#include "tst_programmer_run.moc"
