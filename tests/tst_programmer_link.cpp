@@ -1,0 +1,161 @@
+// The programming run against a scripted device: the reply rules that a real
+// device seldom shows.
+
+#include "programmer/fakechannel.h"
+#include "programmer/runfixture.h"
+#include "link.h"
+#include "scripteddialogs.h"
+#include "testmain.h"
+
+#include <QTemporaryDir>
+
+using programmer::DeviceLink;
+
+namespace {
+
+struct LinkFixture {
+    LinkFixture()
+    {
+        channel.device = [this](const QByteArray& m) { return display(m); };
+        QObject::connect(&link, &DeviceLink::statusTextSet, [this](const QString& s) { statuses << s; });
+    }
+    void run(const QByteArray& image)
+    {
+        writeFile(dir.filePath("image.bin"), image);
+        link.ProgramChip("fake", dir.filePath("image.bin"));
+    }
+
+    QTemporaryDir dir;
+    FakeDisplay display;
+    FakeChannel channel;
+    platform::ScriptedDialogs dialogs;
+    DeviceLink link{channel, dialogs};
+    QStringList statuses;
+};
+
+}  // namespace
+
+class ProgrammerLinkTest : public QObject {
+    Q_OBJECT
+private slots:
+    // "R" and "W" count only when they come alone; a read is judged by its
+    // first byte, whatever follows, and 0x00 is a value like any other.
+    void replyRules_data()
+    {
+        QTest::addColumn<char>("kind");
+        QTest::addColumn<QByteArray>("suffix");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("probe answered R CR") << '\0' << QByteArray("\r") << "No answer from device";
+        QTest::newRow("block answered W CR") << '\x01' << QByteArray("\r") << "Write error, adress:  0";
+        QTest::newRow("block answered WW") << '\x01' << QByteArray("W") << "Write error, adress:  0";
+        QTest::newRow("read answered with more bytes")
+            << '\x02' << QByteArray("\x55\r\n", 3) << "Memory succesfull compared";
+    }
+    void replyRules()
+    {
+        QFETCH(char, kind);
+        QFETCH(QByteArray, suffix);
+        QFETCH(QString, message);
+        LinkFixture f;
+        f.display.shape = [&](char k, int, QByteArray reply) { return k == kind ? reply + suffix : reply; };
+        f.run(QByteArray(3072, '\0'));
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{message});
+        QVERIFY(!f.channel.isOpen());
+    }
+
+    // A device that answers each read with a fixed byte: every address whose
+    // file byte differs is a mismatch, and the first one is reported.
+    void firstDifferingByteIsReported()
+    {
+        LinkFixture f;
+        QByteArray image(3072, '\0');
+        image[1234] = '\x01';
+        f.display.shape = [](char k, int, QByteArray reply) { return k == '\x02' ? QByteArray(1, '\0') : reply; };
+        f.run(image);
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"Read error, adress:  1234"});
+        QCOMPARE(f.channel.written.size(), 4 + 96 + 1235);
+    }
+
+    void silentReadIsAReadError()
+    {
+        LinkFixture f;
+        f.display.shape = [](char k, int address, QByteArray reply) {
+            return k == '\x02' && address == 7 ? QByteArray() : reply;
+        };
+        f.run(QByteArray(3072, '\x10'));
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"Read error, adress:  7"});
+    }
+
+    // A broken line must be reported as the port's failure at once, not
+    // after a time-out as a read error.
+    void brokenLineEndsTheRunWithThePortFailure()
+    {
+        LinkFixture f;
+        f.display.shape = [&f](char k, int address, QByteArray reply) {
+            if (k == '\x02' && address == 10) {
+                QTimer::singleShot(0, &f.channel, [&f] { f.channel.breakLine({9, "Resource unavailable"}); });
+                return QByteArray();
+            }
+            return reply;
+        };
+        f.run(QByteArray(3072, '\x33'));
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"9Resource unavailable"});
+        QVERIFY(!f.channel.isOpen());
+        QCOMPARE(f.channel.written.size(), 4 + 96 + 11);
+        QVERIFY(!f.link.isRunning());
+    }
+
+    // Nothing may start a second run on the open port, whatever calls in
+    // while the first one waits.
+    void secondRunDoesNotStartDuringARun()
+    {
+        LinkFixture f;
+        QObject::connect(&f.link, &DeviceLink::statusTextSet, [&f](const QString& s) {
+            if (s == "Device connected")
+                f.link.ProgramChip("fake", f.dir.filePath("image.bin"));
+        });
+        f.run(QByteArray(3072, '\x42'));
+        QCOMPARE(f.channel.opens, 1);
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"Memory succesfull compared"});
+    }
+
+    // Each probe waits for its own "R": the replies are counted, and all four
+    // probes go out although the first was already answered.
+    void everyProbeWaitsForItsOwnReply()
+    {
+        LinkFixture f;
+        int probesAnswered = 0;
+        f.display.shape = [&](char k, int, QByteArray reply) {
+            if (k == '\0')
+                ++probesAnswered;
+            return reply;
+        };
+        QObject::connect(&f.link, &DeviceLink::statusTextSet, [&](const QString& s) {
+            if (s == "Device connected") {
+                QCOMPARE(f.channel.written.size(), 4);
+                QCOMPARE(probesAnswered, 4);
+                QCOMPARE(f.link.ReplyText(), QByteArray("R"));
+            }
+        });
+        f.run(QByteArray(3072, '\x42'));
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"Memory succesfull compared"});
+    }
+
+    void signedPositionForm_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0 << " 0";
+        QTest::newRow("3071") << 3071 << " 3071";
+        QTest::newRow("negative") << -5 << "-5";
+    }
+    void signedPositionForm()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, text);
+        QCOMPARE(DeviceLink::signedPosition(value), text);
+    }
+};
+
+WHIRLAN_TEST_MAIN(ProgrammerLinkTest)
+#include "tst_programmer_link.moc"
