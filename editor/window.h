@@ -2,6 +2,7 @@
 
 #include "grid.h"
 #include "model.h"
+#include "tools.h"
 #include "userdialogs.h"
 
 #include <QMainWindow>
@@ -91,9 +92,14 @@ private:
     void canvasMouseDown(std::int16_t button, float x, float y);
     void canvasMouseMove(std::int16_t buttons, float x, float y);
     void canvasMouseUp(std::int16_t button, float x, float y);
+    void DrawCircle(float X1, float Y1, float X2, float Y2);
+    void plotWithWaitPointer(const std::function<void()>& plot);
 
     // Photograph tracing (window_trace.cpp).
     void wireTracing();
+    void LoadPicture();
+    void HidePicture();
+    void TracePicture();
 
     // Project file, offsets and export (window_files.cpp).
     void wireFiles();
@@ -120,6 +126,7 @@ private:
     bool m_Dragging = false;
     std::int16_t m_DragStartX = 0;
     std::int16_t m_DragStartY = 0;
+    DotLookup m_dotLookup;
 
     // Files.
     QString m_CurrentFileName;

@@ -1,0 +1,81 @@
+#include "trace.h"
+
+#include "canvas.h"
+
+#include <QImageReader>
+#include <array>
+
+namespace whirlan {
+
+namespace {
+
+enum class Side { Below, Equal, Above };
+
+Side compare(std::uint8_t average, std::uint8_t threshold)
+{
+    if (average > threshold)
+        return Side::Above;
+    if (average < threshold)
+        return Side::Below;
+    return Side::Equal;
+}
+
+// The design's channel split of a read pixel; integer division truncates
+// towards zero, so the -1 of a pixel off the canvas gives (255, 0, 0).
+int redOf(std::int32_t c) { return c & 255; }
+int greenOf(std::int32_t c) { return (c / 256) & 255; }
+int blueOf(std::int32_t c) { return c / 65536; }
+
+}  // namespace
+
+std::uint8_t classifyAverage(std::uint8_t red, std::uint8_t green, std::uint8_t blue, Thresholds thresholds)
+{
+    const Side r = compare(red, thresholds.R);
+    const Side g = compare(green, thresholds.G);
+    const Side b = compare(blue, thresholds.B);
+    if (r == Side::Equal || g == Side::Equal || b == Side::Equal)
+        return 0;
+    // Indexed by red, green, blue above their thresholds as bits 2, 1, 0.
+    constexpr std::array<std::uint8_t, 8> kClass{0, 5, 3, 4, 1, 6, 2, 7};
+    const int key = (r == Side::Above ? 4 : 0) | (g == Side::Above ? 2 : 0) | (b == Side::Above ? 1 : 0);
+    return kClass[static_cast<std::size_t>(key)];
+}
+
+AverageColour averageAt(const platform::Canvas& canvas, int px, int py)
+{
+    const std::int32_t pixels[4] = {canvas.pixel(px, py), canvas.pixel(px + 1, py), canvas.pixel(px, py + 1),
+                                    canvas.pixel(px + 1, py + 1)};
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    for (const std::int32_t c : pixels) {
+        red += redOf(c);
+        green += greenOf(c);
+        blue += blueOf(c);
+    }
+    return {static_cast<std::uint8_t>(red / 4), static_cast<std::uint8_t>(green / 4),
+            static_cast<std::uint8_t>(blue / 4)};
+}
+
+void TraceCells(const platform::Canvas& canvas, const PositionTable& PointPos, Thresholds thresholds,
+                PointColorTable& PointColor)
+{
+    for (int i = kFirstCell; i <= kLastCell; ++i) {
+        const PixelPos& p = PointPos[static_cast<std::size_t>(i)];
+        const AverageColour a = averageAt(canvas, p.X, p.Y);
+        PointColor[static_cast<std::size_t>(i)] = classifyAverage(a.red, a.green, a.blue, thresholds);
+    }
+}
+
+std::optional<QImage> loadPicture(const QString& path)
+{
+    QImageReader reader(path);
+    // The content decides, so a photograph with the wrong suffix still loads.
+    reader.setDecideFormatFromContent(true);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return std::nullopt;
+    return picture;
+}
+
+}  // namespace whirlan

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "grid.h"
+#include "model.h"
+
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+class Canvas;
+}
+
+namespace whirlan {
+
+// One threshold per colour channel, set by the "Color Threshold" scroll bars.
+struct Thresholds {
+    std::uint8_t R = 128;
+    std::uint8_t G = 128;
+    std::uint8_t B = 128;
+};
+
+// The colour index for a cell's average colour. Each channel must lie
+// strictly above or below its threshold; one channel on its threshold gives 0.
+std::uint8_t classifyAverage(std::uint8_t red, std::uint8_t green, std::uint8_t blue, Thresholds thresholds);
+
+// The per-channel average of the four pixels (px, py) .. (px + 1, py + 1) as
+// read from the canvas, each sum truncated by the division by 4. A pixel off
+// the canvas reads as -1, which splits into red 255, green 0, blue 0.
+struct AverageColour {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+};
+AverageColour averageAt(const platform::Canvas& canvas, int px, int py);
+
+// Replaces every cell 1..8192 by the class of the average colour that the
+// canvas shows at the cell's position.
+void TraceCells(const platform::Canvas& canvas, const PositionTable& PointPos, Thresholds thresholds,
+                PointColorTable& PointColor);
+
+// Decodes a photograph with Qt's image readers; nothing when the file is
+// missing or is not a picture Qt can decode.
+std::optional<QImage> loadPicture(const QString& path);
+
+}  // namespace whirlan
