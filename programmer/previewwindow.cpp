@@ -5,10 +5,16 @@
 
 namespace programmer {
 
+namespace {
+// Where the window opens on the screen; a .ui file only carries a top-level
+// window's size.
+constexpr QPoint kDesignPosition{481, 104};
+}  // namespace
+
 PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form2>())
 {
     ui->setupUi(this);
-    m_designPosition = pos();
+    move(kDesignPosition);
     ui->Form2Surface->setFrameShape(QFrame::NoFrame);
     auto& surface = ui->Form2Surface->canvas();
     surface.setBackgroundColour(platform::bgrFromRgb(palette().color(QPalette::Window).rgb()));
@@ -20,7 +26,7 @@ PreviewWindow::~PreviewWindow() = default;
 void PreviewWindow::showInFront()
 {
     if (!isVisible())
-        move(m_designPosition);
+        move(kDesignPosition);
     show();
     raise();
     activateWindow();

@@ -29,7 +29,6 @@ public:
 
 private:
     std::unique_ptr<Ui::Form2> ui;
-    QPoint m_designPosition;
 };
 
 }  // namespace programmer

@@ -1,0 +1,158 @@
+// The programmer window's design, start state and "Load File" paths.
+
+#include "programmer/runfixture.h"
+#include "canvas.h"
+#include "previewwindow.h"
+#include "serialportname.h"
+#include "testmain.h"
+
+#include <QTemporaryDir>
+
+class ProgrammerWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void controlsFollowTheDesign_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("Command2") << "Command2" << "Load File" << QRect(16, 24, 81, 33) << true;
+        QTest::newRow("Label2") << "Label2" << "File not selected" << QRect(104, 24, 289, 33) << true;
+        QTest::newRow("Command1") << "Command1" << "Program Chip" << QRect(16, 88, 81, 33) << false;
+        QTest::newRow("Command3") << "Command3" << "Compare" << QRect(128, 88, 81, 33) << false;
+        QTest::newRow("List1") << "List1" << QString() << QRect(272, 88, 73, 30) << true;
+        QTest::newRow("Label1") << "Label1" << "" << QRect(8, 160, 161, 25) << true;
+        QTest::newRow("ProgressBar1") << "ProgressBar1" << QString() << QRect(184, 160, 209, 25) << true;
+    }
+    void controlsFollowTheDesign()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QRect, geometry);
+        QFETCH(bool, enabled);
+        WindowFixture f;
+        QWidget* control = f.window.findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), geometry);
+        QCOMPARE(control->isEnabled(), enabled);
+        if (auto* button = qobject_cast<QPushButton*>(control))
+            QCOMPARE(button->text(), text);
+        if (auto* label = qobject_cast<QLabel*>(control))
+            QCOMPARE(label->text(), text);
+    }
+
+    void startState()
+    {
+        WindowFixture f;
+        QCOMPARE(f.window.objectName(), QString("Form1"));
+        QCOMPARE(f.window.windowTitle(), QString("RER Ivarovovar"));
+        QCOMPARE(f.window.size(), QSize(400, 292));
+        QCOMPARE(f.child<QLabel>("Label3")->text(), QString("COM Port:"));
+        QCOMPARE(f.child<QLabel>("Label3")->pos(), QPoint(280, 64));
+
+        QListWidget* list = f.portList();
+        QCOMPARE(list->count(), 10);
+        QCOMPARE(list->item(0)->text(), QString("COM  1"));
+        QCOMPARE(list->item(9)->text(), QString("COM  10"));
+        QCOMPARE(list->item(4)->toolTip(), platform::serialDeviceName(5));
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(int(f.window.SelectedPort()), 1);
+
+        QCOMPARE(f.progressBar()->minimum(), 0);
+        QCOMPARE(f.progressBar()->value(), 0);
+        QVERIFY(!f.window.Form2().isVisible());
+        // Nothing to program yet: the click does nothing and shows nothing.
+        QTest::mouseClick(f.button("Command1"), Qt::LeftButton);
+        QVERIFY(f.dialogs.messages.empty());
+        QVERIFY(f.statuses.isEmpty());
+    }
+
+    void portNamesFollowTheEnvironment()
+    {
+        qputenv("PROGRAMMER_COM3", "/dev/ttyUSB0");
+        QCOMPARE(platform::serialDeviceName(3), QString("/dev/ttyUSB0"));
+        qunsetenv("PROGRAMMER_COM3");
+        QCOMPARE(platform::serialDeviceName(3), QString("/dev/ttyS2"));
+        QCOMPARE(platform::serialDeviceName(10), QString("/dev/ttyS9"));
+    }
+
+    void tenthPortIsPickedByClick()
+    {
+        WindowFixture f;
+        QListWidget* list = f.portList();
+        list->scrollToItem(list->item(9));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(9)).center());
+        QCOMPARE(list->currentRow(), 9);
+        QCOMPARE(int(f.window.SelectedPort()), 10);
+    }
+
+    void cancellingTheFirstLoadChangesNothing()
+    {
+        WindowFixture f;
+        f.loadFile(std::nullopt);
+        QCOMPARE(f.dialogs.fileRequests.size(), std::size_t(1));
+        QCOMPARE(f.dialogs.fileRequests.front().filter, QString("Binary Memory Files *.BIN|*.bin"));
+        QCOMPARE(f.dialogs.fileRequests.front().forSaving, false);
+        QVERIFY(!f.button("Command1")->isEnabled());
+        QCOMPARE(f.child<QLabel>("Label2")->text(), QString("File not selected"));
+        QVERIFY(!f.window.Form2().isVisible());
+        QVERIFY(f.dialogs.messages.empty());
+    }
+
+    void cancellingALaterLoadKeepsTheFile()
+    {
+        QTemporaryDir dir;
+        QByteArray image(3072, '\xFF');
+        image[0] = '\x7F';
+        writeFile(dir.filePath("one.bin"), image);
+        WindowFixture f;
+        f.loadFile(dir.filePath("one.bin"));
+        const QImage before = f.window.Form2().canvas().image().copy();
+
+        f.loadFile(std::nullopt);
+        QVERIFY(f.button("Command1")->isEnabled());
+        QCOMPARE(f.child<QLabel>("Label2")->text(), dir.filePath("one.bin"));
+        QCOMPARE(f.window.MemoryFileName(), dir.filePath("one.bin"));
+        QCOMPARE(f.window.Form2().canvas().image(), before);
+        // The dialog proposes the file chosen last.
+        QCOMPARE(f.dialogs.fileRequests.back().proposedPath, dir.filePath("one.bin"));
+    }
+
+    // A closed Preview comes back at its design position; an open one stays put.
+    void previewReopensAtItsDesignPosition()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("one.bin"), QByteArray(3072, '\xFF'));
+        WindowFixture f;
+        programmer::PreviewWindow& form2 = f.window.Form2();
+        f.loadFile(dir.filePath("one.bin"));
+        form2.move(600, 300);
+        f.loadFile(dir.filePath("one.bin"));
+        QVERIFY(form2.isVisible());
+        QCOMPARE(form2.pos(), QPoint(600, 300));
+
+        form2.close();
+        QVERIFY(!form2.isVisible());
+        QCOMPARE(f.programEnds, 0);
+        f.loadFile(dir.filePath("one.bin"));
+        QVERIFY(form2.isVisible());
+        QCOMPARE(form2.pos(), QPoint(481, 104));
+    }
+
+    void closingTheWindowEndsTheProgram()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("one.bin"), QByteArray(3072, '\xFF'));
+        WindowFixture f;
+        f.loadFile(dir.filePath("one.bin"));
+        f.window.close();
+        QCOMPARE(f.programEnds, 1);
+        QVERIFY(!f.window.Form2().isVisible());
+        QVERIFY(f.dialogs.questions.isEmpty());
+    }
+};
+
+WHIRLAN_TEST_MAIN(ProgrammerWindowTest)
+#include "tst_programmer_window.moc"
