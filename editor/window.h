@@ -2,6 +2,7 @@
 
 #include "grid.h"
 #include "model.h"
+#include "offsets.h"
 #include "tools.h"
 #include "userdialogs.h"
 
@@ -65,6 +66,8 @@ public:
     int CurrentTool() const { return m_CurrentTool; }
     const QString& CurrentFileName() const { return m_CurrentFileName; }
     QTimer& Timer1() { return m_Timer1; }
+    const ColourOffsets& offsets() const { return m_offsets; }
+    ColourOffsets& offsets() { return m_offsets; }
 
     // The full redraw that ends every change of the picture or background.
     void redrawAll();
@@ -105,6 +108,10 @@ private:
     void wireFiles();
     void LoadOffsets();
     void SaveOffsets();
+    void openProject();
+    void saveProject();
+    void exportImage();
+    void showAppearanceSetup();
 
     std::unique_ptr<Ui::Form1> ui;
     EditorEnvironment m_environment;
@@ -132,6 +139,7 @@ private:
     QString m_CurrentFileName;
     platform::FileDialogState m_CommonDialog1;
     platform::FileDialogState m_CommonDialog2;
+    ColourOffsets m_offsets;
 
     bool m_ending = false;
 };

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "failure.h"
+#include "model.h"
+#include "offsets.h"
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace whirlan {
+
+// LED channels as ColorBits indexes them.
+enum class LedChannel : std::size_t { Blue = 0, Green = 1, Red = 2 };
+
+// For each colour index 0..8 the state of the blue, green and red LED:
+// 1 off, 0 lit (the LEDs are driven active low). Row 8 stays 0, so colour
+// index 8 lights all three.
+inline constexpr std::size_t kColorBitsRows = 9;
+using ColorBitsTable = std::array<std::array<std::uint8_t, 3>, kColorBitsRows>;
+ColorBitsTable makeColorBits();
+
+// The memory image: 256 columns of 12 bytes, column 1 first. Byte k of a
+// column holds LED rows 8k + 1 (bit 7) to 8k + 8 (bit 0); rows run from the
+// outermost ring to the innermost, three per ring: red, blue, green.
+inline constexpr int kColumnCount = 256;
+inline constexpr int kLedRowCount = 96;
+inline constexpr int kBytesPerColumn = kLedRowCount / 8;
+inline constexpr int kMemoryImageSize = kColumnCount * kBytesPerColumn;
+using MemoryImage = std::array<std::uint8_t, kMemoryImageSize>;
+
+// The dump is written in the current working folder under this name.
+inline const QString kDumpFileName = QStringLiteral("debug.txt");
+
+// The sectors that column i samples: P0 for the blue LEDs, Pg for the green,
+// Pb for the red ones, each wrapped into 1..256.
+struct SamplingSectors {
+    int P0 = 0;
+    int Pg = 0;
+    int Pb = 0;
+};
+SamplingSectors samplingSectors(int column, const ColourOffsets& offsets);
+
+// One wrap step (add 256 below 1, then take 256 off above 256) brings every
+// sum of in-range offsets into 1..256. A sum that is still outside, from
+// offsets that a foreign offsets file brought in, is reduced modulo 256.
+int wrapSector(int sector);
+
+struct ExportData {
+    MemoryImage image{};
+    // "debug.txt" as it is written: 256 lines ended by CR LF.
+    QByteArray dump;
+};
+
+// Samples the picture for every column and LED and packs the image; builds
+// the dump beside it. Reads cells 1..8192 only.
+ExportData buildExport(const PointColorTable& PointColor, const ColourOffsets& offsets);
+
+// What went wrong while writing; each file is written as far as it can be,
+// whatever happened to the other.
+struct ExportFailures {
+    std::optional<platform::Failure> image;
+    std::optional<platform::Failure> dump;
+};
+
+// Writes the image from the first byte of imagePath (created when missing,
+// never truncated) and replaces dumpPath with the dump; the dump is complete
+// before the first byte of the image goes out.
+ExportFailures writeExport(const QString& imagePath, const QString& dumpPath, const ExportData& data);
+
+}  // namespace whirlan

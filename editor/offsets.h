@@ -1,0 +1,38 @@
+#pragma once
+
+#include "failure.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace whirlan {
+
+// The three angular offsets, in sectors (1/256 of a turn), that the export
+// applies when it samples the picture for the LEDs.
+struct ColourOffsets {
+    std::int16_t GeneralOffset = 0;
+    std::int16_t GreenOffset = 0;
+    std::int16_t BlueOffset = 0;
+};
+
+// The ranges the "Appearance Setup" dialog allows. A foreign offsets file may
+// hold anything else; such values are kept as they are.
+inline constexpr int kGeneralOffsetMin = -127;
+inline constexpr int kGeneralOffsetMax = 128;
+inline constexpr int kColourOffsetMin = -50;
+inline constexpr int kColourOffsetMax = 50;
+
+// The offsets file: GeneralOffset, GreenOffset, BlueOffset, each 16-bit two's
+// complement, least significant byte first; nothing else.
+inline constexpr int kOffsetsFileSize = 6;
+
+// Reads the offsets that the file holds. A missing file is created empty; an
+// offset whose two bytes lie (even partly) beyond the file's end keeps its
+// value. On a failure the offsets read so far keep their new values.
+std::optional<platform::Failure> LoadOffsets(const QString& path, ColourOffsets& offsets);
+
+// Rewrites the first six bytes of the file; bytes after them stay as they are.
+std::optional<platform::Failure> SaveOffsets(const QString& path, const ColourOffsets& offsets);
+
+}  // namespace whirlan

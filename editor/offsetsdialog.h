@@ -1,0 +1,41 @@
+#pragma once
+
+#include "offsets.h"
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class Form2;
+}
+
+namespace platform {
+class Canvas;
+}
+
+namespace whirlan {
+
+// "Appearance Setup": three scroll bars that change the colour offsets at
+// once (there is no OK or Cancel; closing keeps every change), and a dial
+// that shows GeneralOffset as an angle.
+class Form2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form2(ColourOffsets& offsets, QWidget* parent = nullptr);
+    ~Form2() override;
+
+    // Clears the dial and draws it again from GeneralOffset.
+    void RedrawCircle();
+    platform::Canvas& dial();
+
+private:
+    void loadValues();
+    void generalChanged(int value);
+    void greenChanged(int value);
+    void blueChanged(int value);
+
+    std::unique_ptr<Ui::Form2> ui;
+    ColourOffsets& m_offsets;
+};
+
+}  // namespace whirlan

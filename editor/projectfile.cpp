@@ -1,0 +1,60 @@
+#include "projectfile.h"
+
+#include "rawfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+
+namespace whirlan {
+
+platform::Failure writeFailure(const platform::RawFile& file)
+{
+    if (file.isReadOnly())
+        return platform::failureFromErrno(EACCES);
+    return file.lastFailure();
+}
+
+std::optional<platform::Failure> readProjectFile(const QString& path, PointColorTable& PointColor)
+{
+    platform::RawFile file;
+    if (!file.openForUpdate(path))
+        return file.lastFailure();
+    std::array<std::uint8_t, kProjectFileSize> bytes{};
+    const std::int64_t got = file.read(bytes.data(), kProjectFileSize);
+    if (got < 0)
+        return file.lastFailure();
+    for (std::int64_t n = 0; n < got; ++n)
+        PointColor[static_cast<std::size_t>(kFirstCell + n)] = bytes[static_cast<std::size_t>(n)];
+    if (!file.close())
+        return file.lastFailure();
+    return std::nullopt;
+}
+
+std::optional<platform::Failure> writeProjectFile(const QString& path,
+                                                  const PointColorTable& PointColor)
+{
+    platform::RawFile file;
+    if (!file.openForUpdate(path))
+        return file.lastFailure();
+    if (file.isReadOnly() || !file.write(PointColor.data() + kFirstCell, kProjectFileSize))
+        return writeFailure(file);
+    if (!file.close())
+        return file.lastFailure();
+    return std::nullopt;
+}
+
+QString listedFileName(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    // The directory search matches without regard to case on every system;
+    // an exact spelling wins where the system tells cases apart.
+    const QStringList listed = info.dir().entryList(
+        QStringList{name}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (listed.isEmpty() || listed.contains(name))
+        return name;
+    return listed.constFirst();
+}
+
+}  // namespace whirlan
