@@ -1,0 +1,190 @@
+// One complete programming run (4 probes, 96 blocks, 3072 reads) of the real
+// link code against the display simulator, next to a minimal blocking client
+// that sends the same messages over the same kind of pseudo-terminal. Also the
+// processor time the link uses while it waits through a silent detection.
+
+#include "link.h"
+#include "serialchannel.h"
+#include "userdialogs.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kRounds = 7;
+constexpr int kExchanges = 4 + 96 + 3072;
+// Bytes on the line in one complete run, both ways.
+constexpr int kLineBytes = 4 * (4 + 1) + 96 * (35 + 1) + 3072 * (4 + 1);
+
+class SilentDialogs final : public platform::UserDialogs {
+public:
+    QStringList shown;
+    void showMessage(const QString& text, const QString&, platform::MessageIcon) override { shown << text; }
+    bool askYesNo(const QString&) override { return false; }
+    std::optional<QString> askOpenFileName(platform::FileDialogState&, const QString&) override { return {}; }
+    std::optional<QString> askSaveFileName(platform::FileDialogState&, const QString&) override { return {}; }
+};
+
+class Simulator {
+public:
+    Simulator(const QString& link, const QStringList& switches)
+    {
+        m_process.start(QStringLiteral(DISPLAYSIM_PATH), QStringList{"--link", link} + switches);
+        if (!m_process.waitForReadyRead(10000)) {
+            std::fprintf(stderr, "bench_link: the simulator did not start\n");
+            std::exit(1);
+        }
+    }
+    ~Simulator()
+    {
+        m_process.terminate();
+        m_process.waitForFinished();
+    }
+
+private:
+    QProcess m_process;
+};
+
+double processSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Sends one message and waits up to 300 ms for a one-byte reply.
+bool exchange(int fd, const unsigned char* message, std::size_t size, unsigned char& reply)
+{
+    if (::write(fd, message, size) != static_cast<ssize_t>(size))
+        return false;
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 300) <= 0)
+        return false;
+    return ::read(fd, &reply, 1) == 1;
+}
+
+// The same run as the link's, written the plainest blocking way.
+double blockingRun(const QString& device, const QByteArray& image)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const int fd = ::open(QFile::encodeName(device).constData(), O_RDWR | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    termios t{};
+    tcgetattr(fd, &t);
+    cfmakeraw(&t);
+    cfsetispeed(&t, B19200);
+    cfsetospeed(&t, B19200);
+    tcsetattr(fd, TCSANOW, &t);
+    bool ok = true;
+    unsigned char reply = 0;
+    const unsigned char probe[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i)
+        ok = exchange(fd, probe, 4, reply) && reply == 'R' && ok;
+    for (int address = 0; ok && address < 3072; address += 32) {
+        unsigned char block[35] = {1, static_cast<unsigned char>(address / 256),
+                                   static_cast<unsigned char>(address % 256)};
+        std::copy(image.begin() + address, image.begin() + address + 32, block + 3);
+        ok = exchange(fd, block, 35, reply) && reply == 'W';
+    }
+    for (int address = 0; ok && address < 3072; ++address) {
+        const unsigned char read[4] = {2, static_cast<unsigned char>(address / 256),
+                                       static_cast<unsigned char>(address % 256), 0};
+        ok = exchange(fd, read, 4, reply) && reply == static_cast<unsigned char>(image[address]);
+    }
+    ::close(fd);
+    return ok ? double(clock.nsecsElapsed()) * 1e-9 : -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString link = dir.filePath("COM1");
+    const QString file = dir.filePath("image.bin");
+    QByteArray image(3072, '\0');
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = static_cast<char>((i * 7 + i / 256) & 0xFF);
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly) || f.write(image) != image.size())
+            return 1;
+    }
+
+    SilentDialogs dialogs;
+    programmer::SerialChannel channel;
+    programmer::DeviceLink deviceLink(channel, dialogs);
+
+    std::vector<double> linkTimes;
+    std::vector<double> blockingTimes;
+    {
+        Simulator sim(link, {});
+        for (int round = 0; round < kRounds; ++round) {
+            dialogs.shown.clear();
+            QElapsedTimer clock;
+            clock.start();
+            deviceLink.ProgramChip(link, file);
+            linkTimes.push_back(double(clock.nsecsElapsed()) * 1e-9);
+            if (dialogs.shown != QStringList{"Memory succesfull compared"}) {
+                std::fprintf(stderr, "bench_link: the run failed: %s\n", qPrintable(dialogs.shown.join(", ")));
+                return 1;
+            }
+            const double blocking = blockingRun(link, image);
+            if (blocking < 0) {
+                std::fprintf(stderr, "bench_link: the blocking client failed\n");
+                return 1;
+            }
+            blockingTimes.push_back(blocking);
+        }
+    }
+    const double linkMedian = median(linkTimes);
+    const double blockingMedian = median(blockingTimes);
+
+    double waitWall = 0;
+    double waitProcessor = 0;
+    {
+        Simulator silent(link, {"--silent"});
+        dialogs.shown.clear();
+        QElapsedTimer clock;
+        const double before = processSeconds();
+        clock.start();
+        deviceLink.ProgramChip(link, file);
+        waitWall = double(clock.nsecsElapsed()) * 1e-9;
+        waitProcessor = processSeconds() - before;
+    }
+
+    std::printf("complete run, %d exchanges, median of %d rounds:\n", kExchanges, kRounds);
+    std::printf("  programmer link code     %8.3f s\n", linkMedian);
+    std::printf("  blocking read/write      %8.3f s\n", blockingMedian);
+    std::printf("  ratio                    %8.2f   (target at most 1.5)\n", linkMedian / blockingMedian);
+    std::printf("  overhead per exchange    %8.1f us\n", (linkMedian - blockingMedian) / kExchanges * 1e6);
+    std::printf("  on a real 19200-baud line%8.3f s  (%d bytes, 10 bits each)\n",
+                kLineBytes * 10.0 / 19200.0, kLineBytes);
+    std::printf("detection against a silent device (%s):\n", qPrintable(dialogs.shown.join(", ")));
+    std::printf("  wall time                %8.3f s\n", waitWall);
+    std::printf("  processor time           %8.4f s = %.2f %% of the wall time (target at most 5 %%)\n",
+                waitProcessor, waitProcessor / waitWall * 100.0);
+    return 0;
+}
