@@ -116,7 +116,7 @@ double blockingRun(const QString& device, const QByteArray& image)
     return ok ? double(clock.nsecsElapsed()) * 1e-9 : -1;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -148,7 +148,8 @@ int main(int argc, char** argv)
             deviceLink.ProgramChip(link, file);
             linkTimes.push_back(double(clock.nsecsElapsed()) * 1e-9);
             if (dialogs.shown != QStringList{"Memory succesfull compared"}) {
-                std::fprintf(stderr, "bench_link: the run failed: %s\n", qPrintable(dialogs.shown.join(", ")));
+                std::fprintf(stderr, "bench_link: the run failed: %s\n",
+                             qPrintable(dialogs.shown.join(", ")));
                 return 1;
             }
             const double blocking = blockingRun(link, image);
@@ -180,8 +181,8 @@ int main(int argc, char** argv)
     std::printf("  blocking read/write      %8.3f s\n", blockingMedian);
     std::printf("  ratio                    %8.2f   (target at most 1.5)\n", linkMedian / blockingMedian);
     std::printf("  overhead per exchange    %8.1f us\n", (linkMedian - blockingMedian) / kExchanges * 1e6);
-    std::printf("  on a real 19200-baud line%8.3f s  (%d bytes, 10 bits each)\n",
-                kLineBytes * 10.0 / 19200.0, kLineBytes);
+    std::printf("  on a real 19200-baud line%8.3f s  (%d bytes, 10 bits each)\n", kLineBytes * 10.0 / 19200.0,
+                kLineBytes);
     std::printf("detection against a silent device (%s):\n", qPrintable(dialogs.shown.join(", ")));
     std::printf("  wall time                %8.3f s\n", waitWall);
     std::printf("  processor time           %8.4f s = %.2f %% of the wall time (target at most 5 %%)\n",

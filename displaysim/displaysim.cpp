@@ -57,44 +57,46 @@ struct Options {
     bool verbose = false;
 };
 
-const char kHelp[] =
-    "Usage: displaysim --link PATH [options]\n"
-    "\n"
-    "Simulates the display's electronics on a pseudo-terminal. PATH becomes a\n"
-    "symbolic link to the terminal's device; the path is printed on its own line\n"
-    "once the device is ready. Point the programmer at it with\n"
-    "PROGRAMMER_COM1=PATH. The simulator runs until SIGINT or SIGTERM.\n"
-    "\n"
-    "Device model: a 3072-byte memory (0xFF at start). A probe 00 00 00 00 is\n"
-    "answered \"R\"; a write block 01 HI LO + 32 bytes stores the bytes at address\n"
-    "HI*256+LO and is answered \"W\"; a read message 02 HI LO 00 is answered with the\n"
-    "stored byte. Malformed messages get no reply.\n"
-    "\n"
-    "Options:\n"
-    "  --link PATH          symbolic link to create for the terminal (required)\n"
-    "  --dump FILE          write the memory to FILE when the simulator ends and\n"
-    "                       after every read of the last address (3071), that is\n"
-    "                       after each complete verify pass\n"
-    "  --load FILE          fill the memory from FILE at start (missing bytes 0xFF)\n"
-    "  --record FILE        append every byte received to FILE, as it arrives\n"
-    "  --verbose            log every message on standard error\n"
-    "  -h, --help           show this text\n"
-    "\n"
-    "Faults:\n"
-    "  --silent             never answer anything\n"
-    "  --probes N           answer only the first N probes, then ignore probes\n"
-    "  --refuse-block ADDR  store nothing and answer nothing for the write block\n"
-    "                       at address ADDR\n"
-    "  --wrong-byte ADDR    answer a read of address ADDR with the complement of\n"
-    "                       the stored byte\n"
-    "  --cr                 add a carriage return (0x0D) to every reply\n"
-    "  --delay MS           send every reply MS milliseconds after its message\n"
-    "  --drop-after N       answer N messages; when message N+1 arrives, hang up\n"
-    "                       the line (close the terminal) and end\n";
+const char kHelp[] = "Usage: displaysim --link PATH [options]\n"
+                     "\n"
+                     "Simulates the display's electronics on a pseudo-terminal. PATH becomes a\n"
+                     "symbolic link to the terminal's device; the path is printed on its own line\n"
+                     "once the device is ready. Point the programmer at it with\n"
+                     "PROGRAMMER_COM1=PATH. The simulator runs until SIGINT or SIGTERM.\n"
+                     "\n"
+                     "Device model: a 3072-byte memory (0xFF at start). A probe 00 00 00 00 is\n"
+                     "answered \"R\"; a write block 01 HI LO + 32 bytes stores the bytes at address\n"
+                     "HI*256+LO and is answered \"W\"; a read message 02 HI LO 00 is answered with the\n"
+                     "stored byte. Malformed messages get no reply.\n"
+                     "\n"
+                     "Options:\n"
+                     "  --link PATH          symbolic link to create for the terminal (required)\n"
+                     "  --dump FILE          write the memory to FILE when the simulator ends and\n"
+                     "                       after every read of the last address (3071), that is\n"
+                     "                       after each complete verify pass\n"
+                     "  --load FILE          fill the memory from FILE at start (missing bytes 0xFF)\n"
+                     "  --record FILE        append every byte received to FILE, as it arrives\n"
+                     "  --verbose            log every message on standard error\n"
+                     "  -h, --help           show this text\n"
+                     "\n"
+                     "Faults:\n"
+                     "  --silent             never answer anything\n"
+                     "  --probes N           answer only the first N probes, then ignore probes\n"
+                     "  --refuse-block ADDR  store nothing and answer nothing for the write block\n"
+                     "                       at address ADDR\n"
+                     "  --wrong-byte ADDR    answer a read of address ADDR with the complement of\n"
+                     "                       the stored byte\n"
+                     "  --cr                 add a carriage return (0x0D) to every reply\n"
+                     "  --delay MS           send every reply MS milliseconds after its message\n"
+                     "  --drop-after N       answer N messages; when message N+1 arrives, hang up\n"
+                     "                       the line (close the terminal) and end\n";
 
 volatile std::sig_atomic_t g_stopSignal = 0;
 
-void onStopSignal(int signalNumber) { g_stopSignal = signalNumber; }
+void onStopSignal(int signalNumber)
+{
+    g_stopSignal = signalNumber;
+}
 
 bool parseNumber(const char* text, long& value)
 {
@@ -239,8 +241,7 @@ public:
 
     // Takes received bytes; complete messages produce replies through `reply`.
     // Returns false once the line is to be dropped.
-    template <typename ReplyFn>
-    bool receive(const std::uint8_t* data, std::size_t size, ReplyFn&& reply)
+    template <typename ReplyFn> bool receive(const std::uint8_t* data, std::size_t size, ReplyFn&& reply)
     {
         for (std::size_t i = 0; i < size; ++i) {
             m_pending.push_back(data[i]);
@@ -260,8 +261,7 @@ public:
     }
 
 private:
-    template <typename ReplyFn>
-    bool parse(ReplyFn&& reply)
+    template <typename ReplyFn> bool parse(ReplyFn&& reply)
     {
         const std::uint8_t kind = m_pending.front();
         std::size_t length = 0;
@@ -294,8 +294,7 @@ private:
         return true;
     }
 
-    template <typename ReplyFn>
-    void handle(const std::vector<std::uint8_t>& message, ReplyFn&& reply)
+    template <typename ReplyFn> void handle(const std::vector<std::uint8_t>& message, ReplyFn&& reply)
     {
         const long address = message[0] == kProbe ? 0 : message[1] * 256L + message[2];
         switch (message[0]) {
@@ -341,8 +340,7 @@ private:
         }
     }
 
-    template <typename ReplyFn>
-    void send(ReplyFn&& reply, std::uint8_t value)
+    template <typename ReplyFn> void send(ReplyFn&& reply, std::uint8_t value)
     {
         if (m_options.silent)
             return;
@@ -359,8 +357,7 @@ private:
         m_pending.clear();
     }
 
-    template <typename... Args>
-    void log(const char* format, Args... args)
+    template <typename... Args> void log(const char* format, Args... args)
     {
         if (!m_options.verbose)
             return;
@@ -421,8 +418,8 @@ int run(const Options& options, const sigset_t& waitMask)
 
     ::unlink(options.linkPath.c_str());
     if (::symlink(slaveName, options.linkPath.c_str()) != 0) {
-        std::fprintf(stderr, "displaysim: cannot link %s to %s: %s\n", options.linkPath.c_str(),
-                     slaveName, std::strerror(errno));
+        std::fprintf(stderr, "displaysim: cannot link %s to %s: %s\n", options.linkPath.c_str(), slaveName,
+                     std::strerror(errno));
         return 1;
     }
     std::printf("%s\n", options.linkPath.c_str());
@@ -509,7 +506,7 @@ int run(const Options& options, const sigset_t& waitMask)
     return status;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -26,12 +26,12 @@ QByteArray writeBlockMessage(int address, const std::uint8_t* data)
 
 QByteArray readByteMessage(int address)
 {
-    const char bytes[4] = {kReadByte, static_cast<char>(address / 256),
-                           static_cast<char>(address % 256), 0x00};
+    const char bytes[4] = {kReadByte, static_cast<char>(address / 256), static_cast<char>(address % 256),
+                           0x00};
     return QByteArray(bytes, 4);
 }
 
-}  // namespace
+} // namespace
 
 DeviceLink::DeviceLink(ByteChannel& channel, platform::UserDialogs& dialogs, QObject* parent)
     : QObject(parent), m_channel(channel), m_dialogs(dialogs)
@@ -69,7 +69,10 @@ void DeviceLink::onLineFailed(const platform::Failure& failure)
         m_lineFailure = failure;
 }
 
-void DeviceLink::tellUser(const QString& text) { m_dialogs.showMessage(text); }
+void DeviceLink::tellUser(const QString& text)
+{
+    m_dialogs.showMessage(text);
+}
 
 template <typename Condition>
 DeviceLink::Outcome DeviceLink::exchange(const QByteArray& message, Condition condition)
@@ -118,8 +121,7 @@ void DeviceLink::run(const QString& deviceName, const QString& memoryFileName)
     for (int probe = 0; probe < kProbeCount; ++probe) {
         m_replyTimedOut = false;
         m_replyText.clear();
-        if (exchange(QByteArray(kProbeMessage, 4), [this] { return m_replyText == "R"; }) ==
-            Outcome::Stopped)
+        if (exchange(QByteArray(kProbeMessage, 4), [this] { return m_replyText == "R"; }) == Outcome::Stopped)
             return stopped();
     }
     if (m_replyText != "R") {
@@ -182,4 +184,4 @@ void DeviceLink::run(const QString& deviceName, const QString& memoryFileName)
     tellUser(QStringLiteral("Memory succesfull compared"));
 }
 
-}  // namespace programmer
+} // namespace programmer

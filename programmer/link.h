@@ -65,8 +65,7 @@ private:
     // Sends one message with the reply timer running and waits until the
     // condition holds or the reply time is over. Stopped: the line broke or
     // the program is closing.
-    template <typename Condition>
-    Outcome exchange(const QByteArray& message, Condition condition);
+    template <typename Condition> Outcome exchange(const QByteArray& message, Condition condition);
     bool stopRequested() const { return m_abandoned || m_lineFailure.has_value(); }
     void setStatus(const QString& text) { emit statusTextSet(text); }
     void tellUser(const QString& text);
@@ -82,4 +81,4 @@ private:
     std::optional<platform::Failure> m_lineFailure;
 };
 
-}  // namespace programmer
+} // namespace programmer

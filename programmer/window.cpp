@@ -13,18 +13,15 @@ namespace programmer {
 namespace {
 const QString kMemoryFileFilter = QStringLiteral("Binary Memory Files *.BIN|*.bin");
 const QString kProgramTitle = QStringLiteral("programmer");
-}  // namespace
+} // namespace
 
 ProgrammerWindow::ProgrammerWindow(platform::UserDialogs* dialogs, std::function<void()> endProgram,
                                    QWidget* parent)
-    : QWidget(parent),
-      ui(std::make_unique<Ui::Form1>()),
+    : QWidget(parent), ui(std::make_unique<Ui::Form1>()),
       m_ownDialogs(dialogs ? nullptr : std::make_unique<platform::QtUserDialogs>(this, kProgramTitle)),
       m_dialogs(dialogs ? dialogs : m_ownDialogs.get()),
-      m_endProgram(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); }),
-      m_port(this),
-      m_link(m_port, *m_dialogs, this),
-      m_form2(std::make_unique<PreviewWindow>()),
+      m_endProgram(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); }), m_port(this),
+      m_link(m_port, *m_dialogs, this), m_form2(std::make_unique<PreviewWindow>()),
       m_ledSpot(std::make_unique<LedSpotTable>())
 {
     ui->setupUi(this);
@@ -35,8 +32,8 @@ ProgrammerWindow::ProgrammerWindow(platform::UserDialogs* dialogs, std::function
     ui->Label1->setText(QString());
     ui->Label2->setText(QStringLiteral("File not selected"));
     for (int port = 1; port <= kPortCount; ++port) {
-        auto* item = new QListWidgetItem(QStringLiteral("COM ") + DeviceLink::signedPosition(port),
-                                         ui->List1);
+        auto* item =
+            new QListWidgetItem(QStringLiteral("COM ") + DeviceLink::signedPosition(port), ui->List1);
         item->setToolTip(platform::serialDeviceName(port));
     }
     ui->List1->setCurrentRow(0);
@@ -103,4 +100,4 @@ void ProgrammerWindow::closeEvent(QCloseEvent* event)
     m_endProgram();
 }
 
-}  // namespace programmer
+} // namespace programmer

@@ -25,8 +25,8 @@ class ProgrammerWindow : public QWidget {
 public:
     // Without dialogs the window uses the real message boxes and file dialog.
     // endProgram runs when the window is closed; it ends the application.
-    explicit ProgrammerWindow(platform::UserDialogs* dialogs = nullptr,
-                              std::function<void()> endProgram = {}, QWidget* parent = nullptr);
+    explicit ProgrammerWindow(platform::UserDialogs* dialogs = nullptr, std::function<void()> endProgram = {},
+                              QWidget* parent = nullptr);
     ~ProgrammerWindow() override;
 
     std::int16_t SelectedPort() const { return m_selectedPort; }
@@ -60,4 +60,4 @@ private:
     std::int16_t m_selectedPort = 1;
 };
 
-}  // namespace programmer
+} // namespace programmer

@@ -33,7 +33,7 @@ struct LinkFixture {
     QStringList statuses;
 };
 
-}  // namespace
+} // namespace
 
 class ProgrammerLinkTest : public QObject {
     Q_OBJECT
@@ -70,7 +70,9 @@ private slots:
         LinkFixture f;
         QByteArray image(3072, '\0');
         image[1234] = '\x01';
-        f.display.shape = [](char k, int, QByteArray reply) { return k == '\x02' ? QByteArray(1, '\0') : reply; };
+        f.display.shape = [](char k, int, QByteArray reply) {
+            return k == '\x02' ? QByteArray(1, '\0') : reply;
+        };
         f.run(image);
         QCOMPARE(f.dialogs.messageTexts(), QStringList{"Read error, adress:  1234"});
         QCOMPARE(f.channel.written.size(), 4 + 96 + 1235);

@@ -11,9 +11,12 @@
 
 namespace {
 
-const QStringList kAllStatuses{"Device detection",      "Device connected",
-                               "Writing memory, please wait.", "Memory writed",
-                               "Checking memory, please wait.", "Memory checked"};
+const QStringList kAllStatuses{"Device detection",
+                               "Device connected",
+                               "Writing memory, please wait.",
+                               "Memory writed",
+                               "Checking memory, please wait.",
+                               "Memory checked"};
 
 // The bytes a complete run puts on the line for an image.
 QByteArray completeRunTraffic(const QByteArray& image)
@@ -28,7 +31,7 @@ QByteArray completeRunTraffic(const QByteArray& image)
     return traffic;
 }
 
-}  // namespace
+} // namespace
 
 class ProgrammerRunTest : public QObject {
     Q_OBJECT
@@ -50,7 +53,7 @@ private slots:
         f.programChip();
 
         QCOMPARE(f.dialogs.messageTexts(), QStringList{"Memory succesfull compared"});
-        QCOMPARE(f.dialogs.messages.front().title, QString());  // the program's own title
+        QCOMPARE(f.dialogs.messages.front().title, QString()); // the program's own title
         QCOMPARE(f.statuses, kAllStatuses);
         QCOMPARE(f.child<QLabel>("Label1")->text(), QString("Memory checked"));
         QCOMPARE(f.progressBar()->value(), 3071);
@@ -230,7 +233,7 @@ private slots:
 
         WindowFixture f;
         f.loadFile(sim.filePath("nothing.bin"));
-        QCOMPARE(f.dialogs.messageTexts(), QStringList{"2No such file or directory"});  // the preview
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"2No such file or directory"}); // the preview
         f.programChip();
 
         QCOMPARE(f.dialogs.messageTexts().size(), 2);

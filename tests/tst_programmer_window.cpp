@@ -17,12 +17,17 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("Command2") << "Command2" << "Load File" << QRect(16, 24, 81, 33) << true;
-        QTest::newRow("Label2") << "Label2" << "File not selected" << QRect(104, 24, 289, 33) << true;
-        QTest::newRow("Command1") << "Command1" << "Program Chip" << QRect(16, 88, 81, 33) << false;
-        QTest::newRow("Command3") << "Command3" << "Compare" << QRect(128, 88, 81, 33) << false;
+        QTest::newRow("Command2") << "Command2"
+                                  << "Load File" << QRect(16, 24, 81, 33) << true;
+        QTest::newRow("Label2") << "Label2"
+                                << "File not selected" << QRect(104, 24, 289, 33) << true;
+        QTest::newRow("Command1") << "Command1"
+                                  << "Program Chip" << QRect(16, 88, 81, 33) << false;
+        QTest::newRow("Command3") << "Command3"
+                                  << "Compare" << QRect(128, 88, 81, 33) << false;
         QTest::newRow("List1") << "List1" << QString() << QRect(272, 88, 73, 30) << true;
-        QTest::newRow("Label1") << "Label1" << "" << QRect(8, 160, 161, 25) << true;
+        QTest::newRow("Label1") << "Label1"
+                                << "" << QRect(8, 160, 161, 25) << true;
         QTest::newRow("ProgressBar1") << "ProgressBar1" << QString() << QRect(184, 160, 209, 25) << true;
     }
     void controlsFollowTheDesign()
@@ -82,8 +87,7 @@ private slots:
         WindowFixture f;
         QListWidget* list = f.portList();
         list->scrollToItem(list->item(9));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(9)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(9)).center());
         QCOMPARE(list->currentRow(), 9);
         QCOMPARE(int(f.window.SelectedPort()), 10);
     }

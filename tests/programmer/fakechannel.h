@@ -62,7 +62,8 @@ struct FakeDisplay {
 
     std::optional<FakeChannel::Reply> operator()(const QByteArray& m)
     {
-        const int address = m.size() >= 3 ? (static_cast<unsigned char>(m[1]) << 8) | static_cast<unsigned char>(m[2]) : 0;
+        const int address =
+            m.size() >= 3 ? (static_cast<unsigned char>(m[1]) << 8) | static_cast<unsigned char>(m[2]) : 0;
         QByteArray reply;
         if (m == QByteArray(4, '\0')) {
             reply = "R";

@@ -26,8 +26,7 @@ public:
         window.show();
     }
 
-    template <typename T>
-    T* child(const char* name)
+    template <typename T> T* child(const char* name)
     {
         return window.findChild<T*>(QString::fromLatin1(name));
     }

@@ -14,9 +14,8 @@ public:
     explicit Simulator(const QStringList& switches = {})
     {
         m_process.setProgram(QStringLiteral(DISPLAYSIM_PATH));
-        m_process.setArguments(QStringList{"--link", linkPath(), "--dump", dumpPath(), "--record",
-                                           recordPath()} +
-                               switches);
+        m_process.setArguments(
+            QStringList{"--link", linkPath(), "--dump", dumpPath(), "--record", recordPath()} + switches);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start();
         // The simulator prints the link's path once the terminal is ready.
