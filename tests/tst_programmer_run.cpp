@@ -287,6 +287,32 @@ private slots:
         QVERIFY(!f.button("Command3")->isEnabled());
     }
 
+    // Broken messages get no reply and do not upset the simulator: the next
+    // good message is answered, and only it.
+    void simulatorIgnoresMalformedMessages()
+    {
+        Simulator sim;
+        QVERIFY(sim.isReady());
+        QSerialPort port(sim.linkPath());
+        port.setBaudRate(QSerialPort::Baud19200);
+        QVERIFY(port.open(QIODevice::ReadWrite));
+        QByteArray garbage("\x07", 1);
+        garbage += QByteArray("\x00\x01\x00\x00", 4);                      // probe with a non-zero byte
+        garbage += QByteArray("\x02\x0C\x00\x00", 4);                      // read beyond the memory
+        garbage += QByteArray("\x02\x00\x00\x05", 4);                      // read with a bad last byte
+        garbage += QByteArray("\x01\x0B\xF0", 3) + QByteArray(32, '\x11'); // block beyond the memory
+        port.write(garbage + QByteArray(4, '\0'));
+        QByteArray replies;
+        QVERIFY(QTest::qWaitFor([&] {
+            replies += port.readAll();
+            return !replies.isEmpty();
+        }));
+        QCOMPARE(replies, QByteArray("R"));
+        QVERIFY(!sim.hasEnded());
+        port.close();
+        QCOMPARE(sim.stopAndDump(), QByteArray(3072, '\xFF'));
+    }
+
     void closingTheWindowDuringARunEndsTheProgram()
     {
         Simulator sim;
