@@ -1,0 +1,174 @@
+#include "projectfile.h"
+#include "testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <unistd.h>
+
+using namespace whirlan;
+
+namespace {
+
+// Every byte value occurs, including those above 7 that only foreign files hold.
+PointColorTable patterned(int seed)
+{
+    PointColorTable PointColor{};
+    for (std::size_t i = 0; i < PointColor.size(); ++i)
+        PointColor[i] = static_cast<std::uint8_t>((i * 13 + static_cast<std::size_t>(seed)) % 256);
+    return PointColor;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray cellBytes(const PointColorTable& PointColor)
+{
+    return QByteArray(reinterpret_cast<const char*>(PointColor.data() + kFirstCell), kCellCount);
+}
+
+}  // namespace
+
+class ProjectFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTripRestoresEveryCellAndNothingElse()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("pic.pov");
+        const PointColorTable saved = patterned(1);
+        QVERIFY(!writeProjectFile(path, saved));
+        QCOMPARE(fileBytes(path), cellBytes(saved));
+
+        PointColorTable loaded = patterned(99);
+        QVERIFY(!readProjectFile(path, loaded));
+        const PointColorTable untouched = patterned(99);
+        QCOMPARE(loaded[0], untouched[0]);
+        for (int cell = kFirstCell; cell <= kLastCell; ++cell)
+            QCOMPARE(loaded[static_cast<std::size_t>(cell)], saved[static_cast<std::size_t>(cell)]);
+        for (std::size_t i = kLastCell + 1; i < loaded.size(); ++i)
+            QCOMPARE(loaded[i], untouched[i]);
+    }
+
+    void cellNIsAtOffsetNMinus1()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("one.pov");
+        PointColorTable PointColor{};
+        PointColor[1] = 1;
+        PointColor[kLastCell] = 5;
+        QVERIFY(!writeProjectFile(path, PointColor));
+        QByteArray expected(kCellCount, '\0');
+        expected[0] = 1;
+        expected[kCellCount - 1] = 5;
+        QCOMPARE(fileBytes(path), expected);
+    }
+
+    void savingOverALongerFileKeepsItsTail()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("long.pov");
+        const QByteArray tail("tail that a foreign tool left behind");
+        writeBytes(path, QByteArray(kCellCount, 'x') + tail);
+        const PointColorTable saved = patterned(3);
+        QVERIFY(!writeProjectFile(path, saved));
+        QCOMPARE(fileBytes(path), cellBytes(saved) + tail);
+        PointColorTable loaded{};
+        QVERIFY(!readProjectFile(path, loaded));
+        QCOMPARE(cellBytes(loaded), cellBytes(saved));
+    }
+
+    // Cells beyond a short file's end keep what the picture held.
+    void shortFilesSetOnlyTheCellsTheyHold_data()
+    {
+        QTest::addColumn<int>("length");  // -1: the file does not exist
+        QTest::newRow("missing") << -1;
+        QTest::newRow("empty") << 0;
+        QTest::newRow("one byte") << 1;
+        QTest::newRow("one ring") << 256;
+        QTest::newRow("one byte short") << kCellCount - 1;
+    }
+    void shortFilesSetOnlyTheCellsTheyHold()
+    {
+        QFETCH(int, length);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("short.pov");
+        const QByteArray content = cellBytes(patterned(7)).left(std::max(length, 0));
+        if (length >= 0)
+            writeBytes(path, content);
+        PointColorTable PointColor = patterned(50);
+        QVERIFY(!readProjectFile(path, PointColor));
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(fileBytes(path), content);  // reading never writes
+        const QByteArray before = cellBytes(patterned(50));
+        QCOMPARE(cellBytes(PointColor), content + before.mid(content.size()));
+    }
+
+    void failuresCarryTheErrorNumber_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("number");
+        QTest::newRow("a folder") << "folder" << EISDIR;
+        QTest::newRow("in a missing folder") << "missing/pic.pov" << ENOENT;
+    }
+    void failuresCarryTheErrorNumber()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, number);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("folder"));
+        const QString path = dir.filePath(name);
+        PointColorTable PointColor = patterned(2);
+        const auto readFailure = readProjectFile(path, PointColor);
+        QVERIFY(readFailure);
+        QCOMPARE(readFailure->number, number);
+        QCOMPARE(readFailure->text(), QString::number(number) + readFailure->description);
+        QCOMPARE(cellBytes(PointColor), cellBytes(patterned(2)));
+        const auto writeFailure = writeProjectFile(path, PointColor);
+        QVERIFY(writeFailure);
+        QCOMPARE(writeFailure->number, number);
+    }
+
+    void readOnlyFileOpensButRefusesTheSave()
+    {
+        if (geteuid() == 0)
+            QSKIP("root may write any file");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("ro.pov");
+        const QByteArray content = cellBytes(patterned(4));
+        writeBytes(path, content);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        PointColorTable PointColor{};
+        QVERIFY(!readProjectFile(path, PointColor));
+        QCOMPARE(cellBytes(PointColor), content);
+        const auto failure = writeProjectFile(path, patterned(5));
+        QVERIFY(failure);
+        QCOMPARE(failure->number, EACCES);
+        QCOMPARE(fileBytes(path), content);
+    }
+
+    void listedNameIsTheNamePartOnly()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("sub/inner"));
+        const QString path = dir.filePath("sub/inner/My Picture.POV");
+        writeBytes(path, "x");
+        QCOMPARE(listedFileName(path), QString("My Picture.POV"));
+        QCOMPARE(listedFileName(dir.filePath("sub/never.pov")), QString("never.pov"));
+    }
+};
+
+WHIRLAN_TEST_MAIN(ProjectFileTest)
+#include "tst_projectfile.moc"
