@@ -1,0 +1,378 @@
+#include "canvas.h"
+#include "export.h"
+#include "scripteddialogs.h"
+#include "testmain.h"
+#include "window.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <unistd.h>
+
+using namespace whirlan;
+
+Q_DECLARE_METATYPE(ColourOffsets)
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QString errorText(int number) { return QString::number(number) + QString::fromLocal8Bit(std::strerror(number)); }
+
+QByteArray cellBytes(const Picture& picture)
+{
+    return QByteArray(reinterpret_cast<const char*>(picture.PointColor.data() + kFirstCell), kCellCount);
+}
+
+// An editor window in a fresh folder that is also the working folder, so
+// "debug.txt" lands there. The offsets file may be prepared before start-up.
+struct FilesFixture {
+    QTemporaryDir folder;
+    QString previousWorkingFolder = QDir::currentPath();
+    platform::ScriptedDialogs dialogs;
+    int endRequests = 0;
+    std::unique_ptr<Form1> window;
+
+    FilesFixture() { QDir::setCurrent(folder.path()); }
+    ~FilesFixture()
+    {
+        window.reset();
+        QDir::setCurrent(previousWorkingFolder);
+    }
+
+    QString path(const QString& name) const { return folder.filePath(name); }
+    QString offsetsFile() const { return path("offset.dat"); }
+
+    void start(const QString& offsetsPath = {})
+    {
+        dialogs.onUnexpected = [](const QString& what) { QFAIL(qPrintable(what)); };
+        EditorEnvironment environment;
+        environment.dialogs = &dialogs;
+        environment.programFolder = QStringLiteral(WHIRLAN_RESOURCES_DIR);
+        environment.offsetsFile = offsetsPath.isEmpty() ? offsetsFile() : offsetsPath;
+        environment.endProgram = [this] { ++endRequests; };
+        window = std::make_unique<Form1>(environment);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void trigger(const char* action) { window->findChild<QAction*>(QString::fromLatin1(action))->trigger(); }
+
+    void answer(const QString& name) { dialogs.fileAnswers.push_back(name); }
+    void cancel() { dialogs.fileAnswers.push_back(std::nullopt); }
+
+    void fillPicture()
+    {
+        for (int cell = kFirstCell; cell <= kLastCell; ++cell)
+            window->picture().PointColor[static_cast<std::size_t>(cell)] =
+                static_cast<std::uint8_t>((cell * 5) % 8);
+    }
+};
+
+const QString kProjectFilter = QStringLiteral("Whirlan Projects *.POV|*.pov");
+const QString kImageFilter = QStringLiteral("Binary Memory Files *.BIN|*.bin");
+
+}  // namespace
+
+class FilesWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void saveThenOpenRestoresThePicture()
+    {
+        FilesFixture f;
+        f.start();
+        f.fillPicture();
+        f.window->redrawAll();
+        const QImage drawn = f.window->canvas().image();
+        const QByteArray cells = cellBytes(f.window->picture());
+
+        f.answer(f.path("pic.pov"));
+        f.trigger("mnuSave");
+        QCOMPARE(f.window->windowTitle(), QString("Whirlan pic.pov"));
+        QCOMPARE(f.window->CurrentFileName(), f.path("pic.pov"));
+        QCOMPARE(fileBytes(f.path("pic.pov")), cells);
+
+        f.window->picture().PointColor.fill(0);
+        f.window->redrawAll();
+        f.window->setWindowTitle("Whirlan");
+        f.answer(f.path("pic.pov"));
+        f.trigger("mnuOpen");
+        QCOMPARE(cellBytes(f.window->picture()), cells);
+        QCOMPARE(f.window->windowTitle(), QString("Whirlan pic.pov"));
+        QCOMPARE(f.window->canvas().image(), drawn);
+
+        // One dialog serves both commands and proposes the path chosen last.
+        QCOMPARE(f.dialogs.fileRequests.size(), std::size_t(2));
+        QVERIFY(f.dialogs.fileRequests[0].forSaving);
+        QVERIFY(!f.dialogs.fileRequests[1].forSaving);
+        for (const auto& request : f.dialogs.fileRequests)
+            QCOMPARE(request.filter, kProjectFilter);
+        QCOMPARE(f.dialogs.fileRequests[1].proposedPath, f.path("pic.pov"));
+        QVERIFY(f.dialogs.messages.empty());
+    }
+
+    void captionNamesOnlyTheFile()
+    {
+        FilesFixture f;
+        f.start();
+        QVERIFY(QDir(f.folder.path()).mkpath("sub/inner"));
+        f.answer(f.path("sub/inner/Star Map.POV"));
+        f.trigger("mnuSave");
+        QCOMPARE(f.window->windowTitle(), QString("Whirlan Star Map.POV"));
+    }
+
+    void openingAMissingNameCreatesItAndKeepsThePicture()
+    {
+        FilesFixture f;
+        f.start();
+        f.fillPicture();
+        const QByteArray cells = cellBytes(f.window->picture());
+        f.answer(f.path("new.pov"));
+        f.trigger("mnuOpen");
+        QVERIFY(QFile::exists(f.path("new.pov")));
+        QCOMPARE(fileBytes(f.path("new.pov")).size(), 0);
+        QCOMPARE(cellBytes(f.window->picture()), cells);
+        QCOMPARE(f.window->windowTitle(), QString("Whirlan new.pov"));
+        QVERIFY(f.dialogs.messages.empty());
+    }
+
+    // A failure shows the error number directly followed by its text, in a
+    // box without a title of its own, and changes neither caption nor picture.
+    void failuresShowTheErrorAndChangeNothing_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("number");
+        QTest::newRow("open a folder") << "mnuOpen" << "folder" << EISDIR;
+        QTest::newRow("open in a missing folder") << "mnuOpen" << "missing/a.pov" << ENOENT;
+        QTest::newRow("save onto a folder") << "mnuSave" << "folder" << EISDIR;
+        QTest::newRow("save in a missing folder") << "mnuSave" << "missing/a.pov" << ENOENT;
+    }
+    void failuresShowTheErrorAndChangeNothing()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, name);
+        QFETCH(int, number);
+        FilesFixture f;
+        f.start();
+        QVERIFY(QDir(f.folder.path()).mkdir("folder"));
+        f.fillPicture();
+        f.window->redrawAll();
+        const QByteArray cells = cellBytes(f.window->picture());
+        const QImage drawn = f.window->canvas().image();
+        const QString caption = f.window->windowTitle();
+        f.answer(f.path(name));
+        f.trigger(qPrintable(action));
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{errorText(number)});
+        QVERIFY(f.dialogs.messages[0].title.isEmpty());
+        QCOMPARE(f.window->windowTitle(), caption);
+        QCOMPARE(cellBytes(f.window->picture()), cells);
+        QCOMPARE(f.window->canvas().image(), drawn);
+        QCOMPARE(f.window->CurrentFileName(), f.path(name));
+    }
+
+    void readOnlyProjectOpensButSavingReportsTheFailure()
+    {
+        if (geteuid() == 0)
+            QSKIP("root may write any file");
+        FilesFixture f;
+        f.start();
+        const QByteArray content(kCellCount, '\x03');
+        writeBytes(f.path("ro.pov"), content);
+        QVERIFY(QFile::setPermissions(f.path("ro.pov"), QFile::ReadOwner));
+        f.answer(f.path("ro.pov"));
+        f.trigger("mnuOpen");
+        QVERIFY(f.dialogs.messages.empty());
+        QCOMPARE(cellBytes(f.window->picture()), content);
+        f.window->picture().PointColor[1] = 7;
+        f.window->setWindowTitle("Whirlan");
+        f.answer(f.path("ro.pov"));
+        f.trigger("mnuSave");
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{errorText(EACCES)});
+        QCOMPARE(f.window->windowTitle(), QString("Whirlan"));
+        QCOMPARE(fileBytes(f.path("ro.pov")), content);
+    }
+
+    void cancellingADialogChangesNothing_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("Open") << "mnuOpen";
+        QTest::newRow("Save") << "mnuSave";
+        QTest::newRow("Export") << "mnuExport";
+    }
+    void cancellingADialogChangesNothing()
+    {
+        QFETCH(QString, action);
+        FilesFixture f;
+        f.start();
+        writeBytes(f.path("debug.txt"), "earlier dump");
+        f.fillPicture();
+        f.window->redrawAll();
+        const QByteArray cells = cellBytes(f.window->picture());
+        const QImage drawn = f.window->canvas().image();
+        const QStringList filesBefore = QDir(f.folder.path()).entryList(QDir::Files);
+        f.cancel();
+        f.trigger(qPrintable(action));
+        QCOMPARE(f.dialogs.fileRequests.size(), std::size_t(1));
+        QVERIFY(f.dialogs.messages.empty());
+        QCOMPARE(cellBytes(f.window->picture()), cells);
+        QCOMPARE(f.window->canvas().image(), drawn);
+        QCOMPARE(f.window->windowTitle(), QString("Whirlan"));
+        QVERIFY(f.window->CurrentFileName().isEmpty());
+        QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files), filesBefore);
+        QCOMPARE(fileBytes(f.path("debug.txt")), QByteArray("earlier dump"));
+    }
+
+    void exportWritesTheImageAndTheDump()
+    {
+        FilesFixture f;
+        f.start();
+        f.fillPicture();
+        f.window->offsets() = ColourOffsets{5, -3, 2};
+        const ExportData expected = buildExport(f.window->picture().PointColor, f.window->offsets());
+        const QString caption = f.window->windowTitle();
+        f.answer(f.path("out.bin"));
+        f.trigger("mnuExport");
+        QVERIFY(f.dialogs.messages.empty());
+        QCOMPARE(f.dialogs.fileRequests[0].filter, kImageFilter);
+        QVERIFY(f.dialogs.fileRequests[0].forSaving);
+        QCOMPARE(fileBytes(f.path("out.bin")),
+                 QByteArray(reinterpret_cast<const char*>(expected.image.data()), kMemoryImageSize));
+        QCOMPARE(fileBytes(f.path("debug.txt")), expected.dump);
+        QCOMPARE(f.window->CurrentFileName(), f.path("out.bin"));
+        QCOMPARE(f.window->windowTitle(), caption);
+
+        // The export keeps its own dialog and path; the project dialog keeps its own.
+        f.answer(f.path("second.bin"));
+        f.trigger("mnuExport");
+        QCOMPARE(f.dialogs.fileRequests[1].proposedPath, f.path("out.bin"));
+        f.cancel();
+        f.trigger("mnuSave");
+        QVERIFY(f.dialogs.fileRequests[2].proposedPath.isEmpty());
+        QCOMPARE(fileBytes(f.path("second.bin")), fileBytes(f.path("out.bin")));
+    }
+
+    void exportThatCannotWriteTheImageSaysSoAndStillDumps()
+    {
+        FilesFixture f;
+        f.start();
+        f.answer(f.path("no/such/folder/out.bin"));
+        f.trigger("mnuExport");
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{errorText(ENOENT)});
+        QVERIFY(f.dialogs.messages[0].title.isEmpty());
+        const ExportData expected = buildExport(f.window->picture().PointColor, f.window->offsets());
+        QCOMPARE(fileBytes(f.path("debug.txt")), expected.dump);
+    }
+
+    void offsetsLiveFromStartUpToExit_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<ColourOffsets>("loaded");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("no file") << false << QByteArray() << ColourOffsets{} << QByteArray(6, '\0');
+        QTest::newRow("1 0 255 255 50 0") << true << QByteArray("\x01\x00\xff\xff\x32\x00", 6)
+                                          << ColourOffsets{1, -1, 50}
+                                          << QByteArray("\x01\x00\xff\xff\x32\x00", 6);
+        QTest::newRow("longer file") << true << QByteArray("\x02\x00\x03\x00\x04\x00tail", 10)
+                                     << ColourOffsets{2, 3, 4}
+                                     << QByteArray("\x02\x00\x03\x00\x04\x00tail", 10);
+    }
+    void offsetsLiveFromStartUpToExit()
+    {
+        QFETCH(bool, exists);
+        QFETCH(QByteArray, before);
+        QFETCH(ColourOffsets, loaded);
+        QFETCH(QByteArray, after);
+        FilesFixture f;
+        if (exists)
+            writeBytes(f.offsetsFile(), before);
+        f.start();
+        const ColourOffsets& o = f.window->offsets();
+        QCOMPARE(o.GeneralOffset, loaded.GeneralOffset);
+        QCOMPARE(o.GreenOffset, loaded.GreenOffset);
+        QCOMPARE(o.BlueOffset, loaded.BlueOffset);
+        QVERIFY(QFile::exists(f.offsetsFile()));
+        QCOMPARE(fileBytes(f.offsetsFile()), before);
+
+        f.dialogs.yesNoAnswers.push_back(false);
+        QVERIFY(!f.window->close());
+        QCOMPARE(fileBytes(f.offsetsFile()), before);
+        f.dialogs.yesNoAnswers.push_back(true);
+        QVERIFY(f.window->close());
+        QCOMPARE(fileBytes(f.offsetsFile()), after);
+        QCOMPARE(f.endRequests, 1);
+        QVERIFY(f.dialogs.messages.empty());
+    }
+
+    void offsetsFileFailuresAreReportedAndTheEditorCarriesOn()
+    {
+        FilesFixture f;
+        f.start(f.folder.path());  // a folder where the file should be
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{errorText(EISDIR)});
+        QVERIFY(f.window->isVisible());
+        f.dialogs.yesNoAnswers.push_back(true);
+        QVERIFY(f.window->close());
+        QCOMPARE(f.dialogs.messageTexts(), (QStringList{errorText(EISDIR), errorText(EISDIR)}));
+        QCOMPARE(f.endRequests, 1);
+    }
+
+    void appearanceSetupChangesTheOffsetsTheExportUses()
+    {
+        FilesFixture f;
+        writeBytes(f.offsetsFile(), QByteArray("\x10\x00\x00\x00\x05\x00", 6));
+        f.start();
+        f.trigger("mnuApearance");
+        QPointer<QDialog> dialog = f.window->findChild<QDialog*>("Form2");
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(dialog->findChild<QLabel*>("lblGenOffset")->text(), QString("16"));
+        QCOMPARE(dialog->findChild<QLabel*>("lblBlueOffset")->text(), QString("5"));
+        dialog->findChild<QScrollBar*>("HScroll4")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(f.window->offsets().BlueOffset, std::int16_t(6));
+        QTest::mouseClick(dialog->findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return dialog.isNull(); }));
+
+        // A new showing loads the values afresh.
+        f.trigger("mnuApearance");
+        dialog = f.window->findChild<QDialog*>("Form2");
+        QVERIFY(dialog);
+        QCOMPARE(dialog->findChild<QLabel*>("lblBlueOffset")->text(), QString("6"));
+        QCOMPARE(dialog->findChild<QScrollBar*>("HScroll4")->value(), 6);
+        dialog->close();
+        QVERIFY(QTest::qWaitFor([&] { return dialog.isNull(); }));
+
+        f.answer(f.path("out.bin"));
+        f.trigger("mnuExport");
+        const ExportData expected = buildExport(f.window->picture().PointColor, ColourOffsets{16, 0, 6});
+        QCOMPARE(fileBytes(f.path("out.bin")),
+                 QByteArray(reinterpret_cast<const char*>(expected.image.data()), kMemoryImageSize));
+        f.dialogs.yesNoAnswers.push_back(true);
+        QVERIFY(f.window->close());
+        QCOMPARE(fileBytes(f.offsetsFile()), QByteArray("\x10\x00\x00\x00\x06\x00", 6));
+    }
+};
+
+WHIRLAN_TEST_MAIN(FilesWindowTest)
+#include "tst_files_window.moc"
