@@ -14,7 +14,7 @@ std::int16_t fromLittleEndian(std::uint8_t low, std::uint8_t high)
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
 }
 
-}  // namespace
+} // namespace
 
 std::optional<platform::Failure> LoadOffsets(const QString& path, ColourOffsets& offsets)
 {
@@ -25,8 +25,7 @@ std::optional<platform::Failure> LoadOffsets(const QString& path, ColourOffsets&
     const std::int64_t got = file.read(bytes.data(), kOffsetsFileSize);
     if (got < 0)
         return file.lastFailure();
-    std::int16_t* const targets[] = {&offsets.GeneralOffset, &offsets.GreenOffset,
-                                     &offsets.BlueOffset};
+    std::int16_t* const targets[] = {&offsets.GeneralOffset, &offsets.GreenOffset, &offsets.BlueOffset};
     for (std::size_t i = 0; i < 3; ++i) {
         if (static_cast<std::int64_t>(2 * i + 2) <= got)
             *targets[i] = fromLittleEndian(bytes[2 * i], bytes[2 * i + 1]);
@@ -55,4 +54,4 @@ std::optional<platform::Failure> SaveOffsets(const QString& path, const ColourOf
     return std::nullopt;
 }
 
-}  // namespace whirlan
+} // namespace whirlan

@@ -31,8 +31,7 @@ std::optional<platform::Failure> readProjectFile(const QString& path, PointColor
     return std::nullopt;
 }
 
-std::optional<platform::Failure> writeProjectFile(const QString& path,
-                                                  const PointColorTable& PointColor)
+std::optional<platform::Failure> writeProjectFile(const QString& path, const PointColorTable& PointColor)
 {
     platform::RawFile file;
     if (!file.openForUpdate(path))
@@ -57,4 +56,4 @@ QString listedFileName(const QString& path)
     return listed.constFirst();
 }
 
-}  // namespace whirlan
+} // namespace whirlan

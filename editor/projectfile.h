@@ -24,8 +24,7 @@ std::optional<platform::Failure> readProjectFile(const QString& path, PointColor
 
 // Writes cells 1..8192 from the file's first byte on; the file is created
 // when missing and never truncated, so a longer file keeps its tail.
-std::optional<platform::Failure> writeProjectFile(const QString& path,
-                                                  const PointColorTable& PointColor);
+std::optional<platform::Failure> writeProjectFile(const QString& path, const PointColorTable& PointColor);
 
 // The name part of path as the file system lists it (the listed spelling on a
 // system that ignores case); the plain name part when no entry is listed.
@@ -35,4 +34,4 @@ QString listedFileName(const QString& path);
 // the access it was refused, not the bad descriptor its writes ran into.
 platform::Failure writeFailure(const platform::RawFile& file);
 
-}  // namespace whirlan
+} // namespace whirlan

@@ -44,7 +44,7 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 
 constexpr int kRing31Sector1 = cellNumber(31, 1);
 
-}  // namespace
+} // namespace
 
 Q_DECLARE_METATYPE(ColourOffsets)
 
@@ -57,7 +57,7 @@ private slots:
         QTest::addColumn<QList<QPoint>>("cells");
         QTest::addColumn<int>("fill");
         QTest::addColumn<ColourOffsets>("offsets");
-        QTest::addColumn<QList<QPoint>>("expected");  // (file offset, byte)
+        QTest::addColumn<QList<QPoint>>("expected"); // (file offset, byte)
         QTest::addColumn<int>("others");
 
         const ColourOffsets none{};
@@ -143,14 +143,14 @@ private slots:
         QTest::addColumn<ColourOffsets>("offsets");
         QTest::addColumn<QByteArray>("line1Ring31");
         QTest::addColumn<QByteArray>("line256Ring31");
-        QTest::newRow("red, offsets 0") << 1 << ColourOffsets{} << QByteArray(" 1 1 0")
-                                        << QByteArray(" 1 1 1");
-        QTest::newRow("red, BlueOffset 1") << 1 << ColourOffsets{0, 0, 1} << QByteArray(" 1 1 0")
-                                           << QByteArray(" 1 1 1");
-        QTest::newRow("red, GeneralOffset 1") << 1 << ColourOffsets{1, 0, 0} << QByteArray(" 1 1 1")
-                                              << QByteArray(" 1 1 0");
-        QTest::newRow("cyan, GreenOffset 1") << 4 << ColourOffsets{0, 1, 0} << QByteArray(" 0 0 1")
-                                             << QByteArray(" 1 1 1");
+        QTest::newRow("red, offsets 0")
+            << 1 << ColourOffsets{} << QByteArray(" 1 1 0") << QByteArray(" 1 1 1");
+        QTest::newRow("red, BlueOffset 1")
+            << 1 << ColourOffsets{0, 0, 1} << QByteArray(" 1 1 0") << QByteArray(" 1 1 1");
+        QTest::newRow("red, GeneralOffset 1")
+            << 1 << ColourOffsets{1, 0, 0} << QByteArray(" 1 1 1") << QByteArray(" 1 1 0");
+        QTest::newRow("cyan, GreenOffset 1")
+            << 4 << ColourOffsets{0, 1, 0} << QByteArray(" 0 0 1") << QByteArray(" 1 1 1");
         QTest::newRow("colour 8") << 8 << ColourOffsets{} << QByteArray(" 0 0 0") << QByteArray(" 1 1 1");
     }
     void dumpDigits()
@@ -176,7 +176,7 @@ private slots:
         const QList<QByteArray> lines = dumpLines(data.dump);
         QCOMPARE(lines[2].size() - 1, 196 - 6);
         QCOMPARE(lines[3].size() - 1, 196);
-        QCOMPARE(data.image[24], std::uint8_t(0xE3));  // rows 4..6 of column 3 lit
+        QCOMPARE(data.image[24], std::uint8_t(0xE3)); // rows 4..6 of column 3 lit
     }
 
     void samplingSectors_data()
@@ -194,8 +194,7 @@ private slots:
         QTest::newRow("exactly 0") << 1 << ColourOffsets{-1, 0, 0} << 256 << 256 << 256;
         // Foreign offsets: reduced modulo 256 into 1..256.
         QTest::newRow("beyond one wrap") << 1 << ColourOffsets{600, -1000, 32767} << 89 << 113 << 88;
-        QTest::newRow("16-bit extremes") << 256 << ColourOffsets{-32768, 32767, -32768} << 256 << 255
-                                         << 256;
+        QTest::newRow("16-bit extremes") << 256 << ColourOffsets{-32768, 32767, -32768} << 256 << 255 << 256;
     }
     void samplingSectors()
     {

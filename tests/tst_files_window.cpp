@@ -37,7 +37,10 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-QString errorText(int number) { return QString::number(number) + QString::fromLocal8Bit(std::strerror(number)); }
+QString errorText(int number)
+{
+    return QString::number(number) + QString::fromLocal8Bit(std::strerror(number));
+}
 
 QByteArray cellBytes(const Picture& picture)
 {
@@ -92,7 +95,7 @@ struct FilesFixture {
 const QString kProjectFilter = QStringLiteral("Whirlan Projects *.POV|*.pov");
 const QString kImageFilter = QStringLiteral("Binary Memory Files *.BIN|*.bin");
 
-}  // namespace
+} // namespace
 
 class FilesWindowTest : public QObject {
     Q_OBJECT
@@ -163,10 +166,14 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("number");
-        QTest::newRow("open a folder") << "mnuOpen" << "folder" << EISDIR;
-        QTest::newRow("open in a missing folder") << "mnuOpen" << "missing/a.pov" << ENOENT;
-        QTest::newRow("save onto a folder") << "mnuSave" << "folder" << EISDIR;
-        QTest::newRow("save in a missing folder") << "mnuSave" << "missing/a.pov" << ENOENT;
+        QTest::newRow("open a folder") << "mnuOpen"
+                                       << "folder" << EISDIR;
+        QTest::newRow("open in a missing folder") << "mnuOpen"
+                                                  << "missing/a.pov" << ENOENT;
+        QTest::newRow("save onto a folder") << "mnuSave"
+                                            << "folder" << EISDIR;
+        QTest::newRow("save in a missing folder") << "mnuSave"
+                                                  << "missing/a.pov" << ENOENT;
     }
     void failuresShowTheErrorAndChangeNothing()
     {
@@ -291,9 +298,9 @@ private slots:
         QTest::addColumn<ColourOffsets>("loaded");
         QTest::addColumn<QByteArray>("after");
         QTest::newRow("no file") << false << QByteArray() << ColourOffsets{} << QByteArray(6, '\0');
-        QTest::newRow("1 0 255 255 50 0") << true << QByteArray("\x01\x00\xff\xff\x32\x00", 6)
-                                          << ColourOffsets{1, -1, 50}
-                                          << QByteArray("\x01\x00\xff\xff\x32\x00", 6);
+        QTest::newRow("1 0 255 255 50 0")
+            << true << QByteArray("\x01\x00\xff\xff\x32\x00", 6) << ColourOffsets{1, -1, 50}
+            << QByteArray("\x01\x00\xff\xff\x32\x00", 6);
         QTest::newRow("longer file") << true << QByteArray("\x02\x00\x03\x00\x04\x00tail", 10)
                                      << ColourOffsets{2, 3, 4}
                                      << QByteArray("\x02\x00\x03\x00\x04\x00tail", 10);
@@ -328,7 +335,7 @@ private slots:
     void offsetsFileFailuresAreReportedAndTheEditorCarriesOn()
     {
         FilesFixture f;
-        f.start(f.folder.path());  // a folder where the file should be
+        f.start(f.folder.path()); // a folder where the file should be
         QCOMPARE(f.dialogs.messageTexts(), QStringList{errorText(EISDIR)});
         QVERIFY(f.window->isVisible());
         f.dialogs.yesNoAnswers.push_back(true);

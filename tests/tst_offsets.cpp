@@ -57,7 +57,7 @@ void clickAddArrow(QScrollBar* bar)
     QTest::mouseClick(bar, Qt::LeftButton, {}, arrow.center());
 }
 
-}  // namespace
+} // namespace
 
 class OffsetsTest : public QObject {
     Q_OBJECT
@@ -71,12 +71,12 @@ private slots:
         QTest::newRow("two bytes") << QByteArray("\x01\x00", 2) << ColourOffsets{1, 8, 9};
         QTest::newRow("odd length") << QByteArray("\x01\x00\xff", 3) << ColourOffsets{1, 8, 9};
         QTest::newRow("four bytes") << QByteArray("\x01\x00\xff\xff", 4) << ColourOffsets{1, -1, 9};
-        QTest::newRow("1 0 255 255 50 0") << QByteArray("\x01\x00\xff\xff\x32\x00", 6)
-                                          << ColourOffsets{1, -1, 50};
+        QTest::newRow("1 0 255 255 50 0")
+            << QByteArray("\x01\x00\xff\xff\x32\x00", 6) << ColourOffsets{1, -1, 50};
         QTest::newRow("longer") << QByteArray("\x81\xff\xce\xff\x80\x00zzz", 9)
                                 << ColourOffsets{-127, -50, 128};
-        QTest::newRow("16-bit extremes") << QByteArray("\x00\x80\xff\x7f\x00\x01", 6)
-                                         << ColourOffsets{-32768, 32767, 256};
+        QTest::newRow("16-bit extremes")
+            << QByteArray("\x00\x80\xff\x7f\x00\x01", 6) << ColourOffsets{-32768, 32767, 256};
     }
     void loadReadsWhatTheFileHolds()
     {
@@ -107,15 +107,14 @@ private slots:
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<ColourOffsets>("offsets");
         QTest::addColumn<QByteArray>("after");
-        QTest::newRow("missing file") << QByteArray() << ColourOffsets{}
-                                      << QByteArray(6, '\0');
+        QTest::newRow("missing file") << QByteArray() << ColourOffsets{} << QByteArray(6, '\0');
         QTest::newRow("written back identically")
             << QByteArray("\x01\x00\xff\xff\x32\x00", 6) << ColourOffsets{1, -1, 50}
             << QByteArray("\x01\x00\xff\xff\x32\x00", 6);
         QTest::newRow("tail kept") << QByteArray("abcdefTAIL") << ColourOffsets{-127, 50, -50}
                                    << QByteArray("\x81\xff\x32\x00\xce\xffTAIL", 10);
-        QTest::newRow("shorter file grows") << QByteArray("ab") << ColourOffsets{128, 0, 1}
-                                            << QByteArray("\x80\x00\x00\x00\x01\x00", 6);
+        QTest::newRow("shorter file grows")
+            << QByteArray("ab") << ColourOffsets{128, 0, 1} << QByteArray("\x80\x00\x00\x00\x01\x00", 6);
     }
     void saveRewritesTheFirstSixBytes()
     {
