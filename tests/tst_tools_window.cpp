@@ -1,0 +1,247 @@
+#include "canvas.h"
+#include "editorfixture.h"
+#include "testmain.h"
+#include "tools.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+using namespace whirlan;
+
+namespace {
+
+// Mouse gestures on the editor canvas, in canvas pixels.
+struct Gestures {
+    QWidget* canvas;
+
+    QPoint at(int x, int y) const { return canvas->contentsRect().topLeft() + QPoint(x, y); }
+    QPoint at(const PixelPos& p) const { return at(p.X, p.Y); }
+    void press(Qt::MouseButton b, QPoint p) const { QTest::mousePress(canvas, b, {}, p); }
+    void move(QPoint p) const { QTest::mouseMove(canvas, p); }
+    void release(Qt::MouseButton b, QPoint p) const { QTest::mouseRelease(canvas, b, {}, p); }
+};
+
+struct ToolWindow : EditorFixture {
+    Gestures mouse{child<QWidget>("canvas")};
+
+    void selectTool(int tool)
+    {
+        auto* button = child<QPushButton>(qPrintable(QStringLiteral("OptionTool_%1").arg(tool)));
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+    PixelPos pos(int cell) const { return window->positions().PointPos[cell]; }
+    std::uint8_t cell(int i) const { return window->picture().PointColor[i]; }
+    std::uint32_t drawingColour() const
+    {
+        const Picture& p = window->picture();
+        return p.Palette[static_cast<std::size_t>(p.CurrentColor)];
+    }
+    // A pixel that the dot of a lit cell covers (pen 5 around radius 1).
+    std::int32_t dotPixel(int i) const { return window->canvas().pixel(pos(i).X + 1, pos(i).Y); }
+};
+
+Qt::MouseButton qtButton(int code)
+{
+    switch (code) {
+    case 1:
+        return Qt::LeftButton;
+    case 2:
+        return Qt::RightButton;
+    default:
+        return Qt::MiddleButton;
+    }
+}
+
+// Outer-ring cells lie far enough apart that the dot under a cell's own
+// position is that cell.
+const int kCellA = cellNumber(31, 10);
+const int kCellB = cellNumber(31, 14);
+const int kCellC = cellNumber(31, 18);
+
+}  // namespace
+
+class ToolsWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void toolButtonsOnlySelect()
+    {
+        ToolWindow w;
+        QCOMPARE(w.window->CurrentTool(), 0);
+        const QImage before = w.window->canvas().image();
+        for (const int tool : {2, 3, 1, 0, 3}) {
+            w.selectTool(tool);
+            QCOMPARE(w.window->CurrentTool(), tool);
+        }
+        QCOMPARE(w.window->canvas().image(), before);
+        QVERIFY(!w.window->Timer1().isActive());
+    }
+
+    void pointPaintsWithLeftAndErasesWithOthers_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("left paints") << 1 << 5;
+        QTest::newRow("right erases") << 2 << 0;
+        QTest::newRow("middle erases") << 4 << 0;
+    }
+    void pointPaintsWithLeftAndErasesWithOthers()
+    {
+        QFETCH(int, button);
+        QFETCH(int, expected);
+        ToolWindow w;
+        w.window->picture().CurrentColor = 5;
+        w.window->picture().PointColor[kCellA] = 2;
+        w.mouse.press(qtButton(button), w.mouse.at(w.pos(kCellA)));
+        QVERIFY(w.window->Timer1().isActive());
+        QCOMPARE(int(w.cell(kCellA)), expected);
+        // The press redraws at once.
+        const std::uint32_t shown = expected ? w.window->picture().Palette[5] : w.window->picture().Palette[2];
+        QCOMPARE(w.dotPixel(kCellA) == std::int32_t(shown), expected != 0);
+        w.mouse.release(qtButton(button), w.mouse.at(w.pos(kCellA)));
+        QVERIFY(!w.window->Timer1().isActive());
+    }
+
+    void penPaintsOnMovesOnly()
+    {
+        ToolWindow w;
+        w.selectTool(1);
+        w.window->picture().CurrentColor = 3;
+        const PointColorTable before = w.window->picture().PointColor;
+        w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
+        QVERIFY(w.window->Timer1().isActive());
+        QVERIFY(w.window->picture().PointColor == before);
+        w.mouse.move(w.mouse.at(w.pos(kCellB)));
+        w.mouse.move(w.mouse.at(w.pos(kCellC)));
+        QCOMPARE(int(w.cell(kCellB)), 3);
+        QCOMPARE(int(w.cell(kCellC)), 3);
+        // No redraw during the stroke; the timer's tick shows the new dots.
+        QVERIFY(w.dotPixel(kCellB) != std::int32_t(w.drawingColour()));
+        QVERIFY(QTest::qWaitFor([&] { return w.dotPixel(kCellB) == std::int32_t(w.drawingColour()); }, 2000));
+        w.mouse.release(Qt::LeftButton, w.mouse.at(w.pos(kCellC)));
+        QVERIFY(!w.window->Timer1().isActive());
+        QCOMPARE(int(w.cell(kCellA)), 0);
+        QCOMPARE(w.dotPixel(kCellC), std::int32_t(w.drawingColour()));
+    }
+
+    void penPressAndReleaseChangeNothing()
+    {
+        ToolWindow w;
+        w.selectTool(1);
+        const PointColorTable before = w.window->picture().PointColor;
+        w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
+        w.mouse.release(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
+        QVERIFY(w.window->picture().PointColor == before);
+    }
+
+    void penWithLeftAndRightHeldErases()
+    {
+        ToolWindow w;
+        w.selectTool(1);
+        w.window->picture().PointColor[kCellB] = 4;
+        w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
+        w.mouse.press(Qt::RightButton, w.mouse.at(w.pos(kCellA)));
+        w.mouse.move(w.mouse.at(w.pos(kCellB)));
+        QCOMPARE(int(w.cell(kCellB)), 0);
+        w.mouse.release(Qt::RightButton, w.mouse.at(w.pos(kCellB)));
+        w.mouse.release(Qt::LeftButton, w.mouse.at(w.pos(kCellB)));
+        QVERIFY(!w.window->Timer1().isActive());
+    }
+
+    // Along sector 1 from ring 5 to ring 25: the rubber band shows in the
+    // drawing colour whatever the button; the release paints or erases.
+    void lineDrag_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("left paints") << 1 << 6;
+        QTest::newRow("right erases") << 2 << 0;
+    }
+    void lineDrag()
+    {
+        QFETCH(int, button);
+        QFETCH(int, expected);
+        ToolWindow w;
+        w.selectTool(2);
+        w.window->picture().CurrentColor = 6;
+        for (int ring = 5; ring <= 25; ++ring)
+            w.window->picture().PointColor[cellNumber(ring, 1)] = 2;
+        const PixelPos from = w.pos(cellNumber(5, 1));
+        const PixelPos to = w.pos(cellNumber(25, 1));
+        // A point of the line between two dots, off the rings.
+        const int midX = (w.pos(cellNumber(14, 1)).X + w.pos(cellNumber(15, 1)).X) / 2;
+        const int midY = from.Y + (to.Y - from.Y) * (midX - from.X) / (to.X - from.X);
+
+        w.mouse.press(qtButton(button), w.mouse.at(from));
+        w.mouse.move(w.mouse.at(to));
+        QCOMPARE(w.window->canvas().pixel(midX, midY), std::int32_t(w.drawingColour()));
+        QCOMPARE(int(w.cell(cellNumber(15, 1))), 2);
+
+        w.mouse.release(qtButton(button), w.mouse.at(to));
+        for (int ring = 5; ring <= 25; ++ring)
+            QCOMPARE(int(w.cell(cellNumber(ring, 1))), expected);
+        // The full redraw took the rubber band away.
+        QVERIFY(w.window->canvas().pixel(midX, midY) != std::int32_t(w.drawingColour()));
+        QCOMPARE(w.mouse.canvas->cursor().shape(), Qt::CrossCursor);
+    }
+
+    void waitPointerShowsWhilePlotting()
+    {
+        ToolWindow w;
+        w.selectTool(2);
+        const PixelPos from = w.pos(cellNumber(5, 1));
+        const PixelPos to = w.pos(cellNumber(25, 1));
+        w.mouse.press(Qt::LeftButton, w.mouse.at(from));
+        w.mouse.move(w.mouse.at(to));
+        // Runs in the one pass of pending events before the plotting.
+        Qt::CursorShape seen = Qt::ArrowCursor;
+        bool plottedYet = true;
+        QTimer::singleShot(0, w.window.get(), [&] {
+            seen = w.mouse.canvas->cursor().shape();
+            plottedYet = w.cell(cellNumber(15, 1)) != 0;
+        });
+        w.mouse.release(Qt::LeftButton, w.mouse.at(to));
+        QCOMPARE(seen, Qt::WaitCursor);
+        QVERIFY(!plottedYet);
+        QCOMPARE(int(w.cell(cellNumber(15, 1))), 1);
+        QCOMPARE(w.mouse.canvas->cursor().shape(), Qt::CrossCursor);
+    }
+
+    void circleDragShowsRubberBandAndPlotsTheRing()
+    {
+        ToolWindow w;
+        w.selectTool(3);
+        const Centre c = centreOf(QSize(w.window->canvas().width(), w.window->canvas().height()));
+        const int radius = w.pos(cellNumber(20, 1)).X - c.x;  // ring 20
+        w.mouse.press(Qt::LeftButton, w.mouse.at(c.x, c.y));
+        w.mouse.move(w.mouse.at(c.x + radius, c.y + radius));
+        const std::vector<PixelPos> band = rubberBandVertices(c.x, c.y, c.x + radius, c.y + radius);
+        QCOMPARE(w.window->canvas().pixel(band[100].X, band[100].Y), std::int32_t(w.drawingColour()));
+        w.mouse.release(Qt::LeftButton, w.mouse.at(c.x + radius, c.y + radius));
+
+        int lit = 0;
+        for (int i = kFirstCell; i <= kLastCell; ++i) {
+            if (w.cell(i) == 0 || i == 100)  // 100: the start-up dot
+                continue;
+            ++lit;
+            QCOMPARE((i - 1) / kSectorCount, 20);
+        }
+        QVERIFY2(lit > 200, qPrintable(QString::number(lit)));
+        QCOMPARE(w.dotPixel(cellNumber(20, 1)), std::int32_t(w.drawingColour()));
+    }
+
+    void circleWithoutSizeChangesTheDotUnderIt()
+    {
+        ToolWindow w;
+        w.selectTool(3);
+        const PixelPos p = w.pos(kCellB);
+        w.mouse.press(Qt::LeftButton, w.mouse.at(p));
+        w.mouse.release(Qt::LeftButton, w.mouse.at(p));
+        PointColorTable expected{};
+        expected[100] = 1;
+        expected[kCellB] = 1;
+        QVERIFY(w.window->picture().PointColor == expected);
+    }
+};
+
+WHIRLAN_TEST_MAIN(ToolsWindowTest)
+#include "tst_tools_window.moc"
