@@ -1,0 +1,312 @@
+#include "canvas.h"
+#include "editorfixture.h"
+#include "testmain.h"
+#include "trace.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QScrollBar>
+
+using namespace whirlan;
+
+namespace {
+
+const QString kLoadFilter = QStringLiteral("Files *.JPG,*.BMP,*.GIF|*.jpg;*.bmp;*.gif");
+
+std::uint32_t bgr(int r, int g, int b) { return std::uint32_t(r | (g << 8) | (b << 16)); }
+
+// Cells of ring 20 deep inside the quadrants of the fixture pictures, which
+// are white (top left), red (top right), green (bottom left) and blue (bottom
+// right), stretched over the backdrop by the start placement.
+struct QuadrantCell {
+    int cell;
+    int expected;
+};
+const std::array<QuadrantCell, 4> kQuadrants{{
+    {cellNumber(20, 161), 7},
+    {cellNumber(20, 225), 1},
+    {cellNumber(20, 97), 3},
+    {cellNumber(20, 33), 5},
+}};
+// Right of the placed picture (which ends at x 730) but on the backdrop.
+constexpr int kCellOnBackdropOnly = 8192;
+// In the red quadrant and outside the grid's outer circle.
+constexpr QPoint kRedQuadrantPixel(700, 60);
+
+struct TraceWindow : EditorFixture {
+    void click(const char* name)
+    {
+        auto* button = child<QPushButton>(name);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+    void load(const std::optional<QString>& answer)
+    {
+        dialogs.fileAnswers.push_back(answer);
+        click("Command1");
+    }
+    std::uint8_t cell(int i) const { return window->picture().PointColor[i]; }
+    bool allCellsAre(int value) const
+    {
+        for (int i = kFirstCell; i <= kLastCell; ++i)
+            if (cell(i) != value)
+                return false;
+        return true;
+    }
+    void checkQuadrants() const
+    {
+        for (const QuadrantCell& q : kQuadrants)
+            QCOMPARE(int(cell(q.cell)), q.expected);
+        QCOMPARE(int(cell(kCellOnBackdropOnly)), 7);
+    }
+};
+
+QString fixture(const char* name) { return QFINDTESTDATA(QStringLiteral("fixtures/%1").arg(QLatin1String(name))); }
+
+}  // namespace
+
+class TraceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void classification_data()
+    {
+        QTest::addColumn<QList<int>>("average");
+        QTest::addColumn<QList<int>>("thresholds");
+        QTest::addColumn<int>("expected");
+        const QList<int> mid{128, 128, 128};
+        QTest::newRow("all above: white") << QList<int>{200, 200, 200} << mid << 7;
+        QTest::newRow("red only: red") << QList<int>{200, 50, 50} << mid << 1;
+        QTest::newRow("red and green: yellow") << QList<int>{200, 200, 50} << mid << 2;
+        QTest::newRow("green only: green") << QList<int>{50, 200, 50} << mid << 3;
+        QTest::newRow("green and blue: cyan") << QList<int>{50, 200, 200} << mid << 4;
+        QTest::newRow("blue only: blue") << QList<int>{50, 50, 200} << mid << 5;
+        QTest::newRow("red and blue: magenta") << QList<int>{200, 50, 200} << mid << 6;
+        QTest::newRow("all below: black") << QList<int>{50, 50, 50} << mid << 0;
+        QTest::newRow("green on its threshold") << QList<int>{200, 128, 30} << mid << 0;
+        QTest::newRow("red on its threshold") << QList<int>{128, 200, 200} << mid << 0;
+        QTest::newRow("blue on its threshold") << QList<int>{200, 200, 128} << mid << 0;
+        QTest::newRow("own threshold per channel") << QList<int>{120, 140, 210} << QList<int>{100, 150, 200} << 6;
+        QTest::newRow("pure white at the highest thresholds") << QList<int>{255, 255, 255} << QList<int>{250, 250, 250}
+                                                              << 7;
+        QTest::newRow("pure black at the lowest thresholds") << QList<int>{0, 0, 0} << QList<int>{10, 10, 10} << 0;
+    }
+    void classification()
+    {
+        QFETCH(QList<int>, average);
+        QFETCH(QList<int>, thresholds);
+        QFETCH(int, expected);
+        const Thresholds t{std::uint8_t(thresholds[0]), std::uint8_t(thresholds[1]), std::uint8_t(thresholds[2])};
+        QCOMPARE(int(classifyAverage(std::uint8_t(average[0]), std::uint8_t(average[1]), std::uint8_t(average[2]), t)),
+                 expected);
+    }
+
+    // The four pixels at (px, py) .. (px + 1, py + 1) average per channel,
+    // truncating; green 200 and blue 30 stay fixed unless the row says otherwise.
+    void averagesTruncate_data()
+    {
+        QTest::addColumn<QList<std::uint32_t>>("pixels");
+        QTest::addColumn<QList<int>>("average");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("red 127,127,127,128 is below")
+            << QList<std::uint32_t>{bgr(127, 200, 30), bgr(127, 200, 30), bgr(127, 200, 30), bgr(128, 200, 30)}
+            << QList<int>{127, 200, 30} << 3;
+        QTest::newRow("red 128,129,129,129 sits on the threshold")
+            << QList<std::uint32_t>{bgr(128, 200, 30), bgr(129, 200, 30), bgr(129, 200, 30), bgr(129, 200, 30)}
+            << QList<int>{128, 200, 30} << 0;
+        QTest::newRow("128,128,128,131 gives 128, not 129")
+            << QList<std::uint32_t>{bgr(200, 200, 128), bgr(200, 200, 128), bgr(200, 200, 128), bgr(200, 200, 131)}
+            << QList<int>{200, 200, 128} << 0;
+        QTest::newRow("green truncates below")
+            << QList<std::uint32_t>{bgr(200, 127, 30), bgr(200, 127, 30), bgr(200, 127, 30), bgr(200, 130, 30)}
+            << QList<int>{200, 127, 30} << 1;
+        QTest::newRow("channels apart")
+            << QList<std::uint32_t>{bgr(255, 0, 0), bgr(0, 255, 0), bgr(0, 0, 255), bgr(255, 255, 255)}
+            << QList<int>{127, 127, 127} << 0;
+    }
+    void averagesTruncate()
+    {
+        QFETCH(QList<std::uint32_t>, pixels);
+        QFETCH(QList<int>, average);
+        QFETCH(int, expected);
+        platform::Canvas canvas(20, 20, 0x000000);
+        // Reading order (px, py), (px + 1, py), (px, py + 1), (px + 1, py + 1).
+        canvas.setPixel(5, 7, pixels[0]);
+        canvas.setPixel(6, 7, pixels[1]);
+        canvas.setPixel(5, 8, pixels[2]);
+        canvas.setPixel(6, 8, pixels[3]);
+        const AverageColour a = averageAt(canvas, 5, 7);
+        QCOMPARE((QList<int>{a.red, a.green, a.blue}), average);
+
+        PositionTable positions{};
+        positions.fill({0, 0});
+        positions[77] = {5, 7};
+        PointColorTable cells{};
+        TraceCells(canvas, positions, Thresholds{}, cells);
+        QCOMPARE(int(cells[77]), expected);
+    }
+
+    void pixelsOffTheCanvasReadAsMinusOne()
+    {
+        // -1 splits into red 255, green 0, blue 0 (division truncating towards zero).
+        platform::Canvas canvas(10, 10, 0x404040);
+        const AverageColour outside = averageAt(canvas, -5, -5);
+        QCOMPARE((QList<int>{outside.red, outside.green, outside.blue}), (QList<int>{255, 0, 0}));
+        const AverageColour edge = averageAt(canvas, 9, 3);
+        QCOMPARE((QList<int>{edge.red, edge.green, edge.blue}), (QList<int>{(64 + 255) / 2, 32, 32}));
+    }
+
+    void tracingReplacesEveryCellAndIsRepeatable()
+    {
+        platform::Canvas canvas(795, 722, 0xFFFFFF);
+        DotPositions positions;
+        MakePoints(1, QSize(795, 722), QSize(133, 133), positions);
+        PointColorTable cells{};
+        for (int i = kFirstCell; i <= kLastCell; ++i)
+            cells[i] = std::uint8_t(i % 8);
+        cells[0] = 9;
+        cells[8193] = 9;
+        TraceCells(canvas, positions.PointPos, Thresholds{}, cells);
+        for (int i = kFirstCell; i <= kLastCell; ++i)
+            QCOMPARE(int(cells[i]), 7);
+        // Nothing outside the picture's cells is touched.
+        QCOMPARE(int(cells[0]), 9);
+        QCOMPARE(int(cells[8193]), 9);
+    }
+
+    void loadingRefusesWhatIsNotAPicture()
+    {
+        QTemporaryDir dir;
+        const QString text = dir.filePath(QStringLiteral("notes.jpg"));
+        QFile f(text);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("GIF89a but nothing after it");
+        f.close();
+        QVERIFY(!loadPicture(text));
+        QVERIFY(!loadPicture(dir.filePath(QStringLiteral("missing.bmp"))));
+        QVERIFY(!loadPicture(dir.path()));
+        QVERIFY(loadPicture(fixture("quadrants.gif")));
+    }
+
+    void loadAndTraceEachFormat_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("BMP") << fixture("quadrants.bmp");
+        QTest::newRow("JPG") << fixture("quadrants.jpg");
+        QTest::newRow("GIF") << fixture("quadrants.gif");
+    }
+    void loadAndTraceEachFormat()
+    {
+        QFETCH(QString, file);
+        QVERIFY(!file.isEmpty());
+        TraceWindow w;
+        w.load(file);
+        QCOMPARE(w.dialogs.fileRequests.size(), std::size_t(1));
+        QCOMPARE(w.dialogs.fileRequests[0].filter, kLoadFilter);
+        QVERIFY(!w.dialogs.fileRequests[0].forSaving);
+        QVERIFY(w.window->background().PictureShown);
+        QCOMPARE(w.window->background().BackgroundPicture.size(), QSize(32, 32));
+        // Stretched over the backdrop: the top-right quadrant shows red.
+        const std::int32_t red = w.window->canvas().pixel(kRedQuadrantPixel.x(), kRedQuadrantPixel.y());
+        QVERIFY2((red & 0xFF) > 200 && ((red >> 8) & 0xFF) < 50, qPrintable(QString::number(red, 16)));
+
+        // Dots painted by hand are replaced too.
+        w.window->picture().PointColor[kQuadrants[0].cell] = 2;
+        w.click("Command2");
+        w.checkQuadrants();
+        const PointColorTable first = w.window->picture().PointColor;
+        w.click("Command2");
+        QVERIFY(w.window->picture().PointColor == first);
+    }
+
+    void cancelledLoadChangesNothing()
+    {
+        TraceWindow w;
+        const QImage before = w.window->canvas().image();
+        w.load(std::nullopt);
+        QVERIFY(!w.window->background().PictureShown);
+        QCOMPARE(w.window->canvas().image(), before);
+    }
+
+    void failedFirstLoadShowsTheBackdropAlone()
+    {
+        QTemporaryDir dir;
+        const QString text = dir.filePath(QStringLiteral("photo.bmp"));
+        QFile f(text);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a picture");
+        f.close();
+        TraceWindow w;
+        w.load(text);
+        QVERIFY(w.dialogs.messages.empty());
+        QVERIFY(w.window->background().PictureShown);
+        QVERIFY(w.window->background().BackgroundPicture.isNull());
+        QCOMPARE(w.window->canvas().pixel(100, 100), 0xFFFFFF);
+        w.click("Command2");
+        for (const QuadrantCell& q : kQuadrants)
+            QCOMPARE(int(w.cell(q.cell)), 7);
+    }
+
+    void hideThenTraceSamplesThePlainBackground()
+    {
+        TraceWindow w;
+        w.load(fixture("quadrants.bmp"));
+        w.click("Command3");
+        QVERIFY(!w.window->background().PictureShown);
+        QVERIFY(!w.window->background().BackgroundPicture.isNull());
+        QVERIFY(!w.window->canvas().hasBackgroundPicture());
+        // Moving the size bars redraws without the picture.
+        w.child<QScrollBar>("HScroll4")->setValue(0);
+        QCOMPARE(w.window->canvas().pixel(kRedQuadrantPixel.x(), kRedQuadrantPixel.y()), 0x404040);
+        w.click("Command2");
+        QVERIFY(w.allCellsAre(0));
+        // Every cell really sampled the 0x404040 background: above the lowest thresholds.
+        for (const char* bar : {"HScroll1", "HScroll2", "HScroll3"})
+            w.child<QScrollBar>(bar)->setValue(10);
+        w.click("Command2");
+        QVERIFY(w.allCellsAre(7));
+    }
+
+    void failedLoadAfterHideShowsTheEarlierPicture()
+    {
+        TraceWindow w;
+        w.load(fixture("quadrants.gif"));
+        w.click("Command3");
+        QTemporaryDir dir;
+        w.load(dir.filePath(QStringLiteral("gone.gif")));
+        QVERIFY(w.window->background().PictureShown);
+        QCOMPARE(w.window->canvas().pixel(kRedQuadrantPixel.x(), kRedQuadrantPixel.y()), std::int32_t(bgr(230, 20, 20)));
+        w.click("Command2");
+        w.checkQuadrants();
+    }
+
+    void thresholdBarsOnlyStoreTheirValue()
+    {
+        // A uniform picture whose green sits on the start threshold.
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("olive.bmp"));
+        QImage olive(8, 8, QImage::Format_RGB32);
+        olive.fill(QColor(200, 128, 30));
+        QVERIFY(olive.save(file));
+        TraceWindow w;
+        w.load(file);
+        w.click("Command2");
+        QCOMPARE(int(w.cell(kQuadrants[0].cell)), 0);
+
+        const PointColorTable traced = w.window->picture().PointColor;
+        const QImage shown = w.window->canvas().image();
+        w.child<QScrollBar>("HScroll1")->setValue(199);
+        w.child<QScrollBar>("HScroll2")->setValue(127);
+        w.child<QScrollBar>("HScroll3")->setValue(31);
+        QCOMPARE(int(w.window->ThresholdR()), 199);
+        QCOMPARE(int(w.window->ThresholdG()), 127);
+        QCOMPARE(int(w.window->ThresholdB()), 31);
+        QVERIFY(w.window->picture().PointColor == traced);
+        QCOMPARE(w.window->canvas().image(), shown);
+
+        w.click("Command2");
+        for (const QuadrantCell& q : kQuadrants)
+            QCOMPARE(int(w.cell(q.cell)), 2);  // red and green above, blue below: yellow
+    }
+};
+
+WHIRLAN_TEST_MAIN(TraceTest)
+#include "tst_trace.moc"
