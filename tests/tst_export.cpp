@@ -1,4 +1,5 @@
 #include "export.h"
+#include "filebytes.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -27,19 +28,6 @@ QList<QByteArray> dumpLines(const QByteArray& dump)
     if (!lines.isEmpty() && lines.constLast().isEmpty())
         lines.removeLast();
     return lines;
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 constexpr int kRing31Sector1 = cellNumber(31, 1);

@@ -1,6 +1,7 @@
 #include "canvas.h"
 #include "export.h"
 #include "scripteddialogs.h"
+#include "filebytes.h"
 #include "testmain.h"
 #include "window.h"
 
@@ -23,19 +24,6 @@ using namespace whirlan;
 Q_DECLARE_METATYPE(ColourOffsets)
 
 namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QString errorText(int number)
 {

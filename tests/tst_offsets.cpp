@@ -1,5 +1,6 @@
 #include "canvas.h"
 #include "offsetsdialog.h"
+#include "filebytes.h"
 #include "testmain.h"
 
 #include <QFile>
@@ -18,19 +19,6 @@ using namespace whirlan;
 Q_DECLARE_METATYPE(ColourOffsets)
 
 namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 bool operator==(const ColourOffsets& a, const ColourOffsets& b)
 {

@@ -1,4 +1,5 @@
 #include "projectfile.h"
+#include "filebytes.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -19,19 +20,6 @@ PointColorTable patterned(int seed)
     for (std::size_t i = 0; i < PointColor.size(); ++i)
         PointColor[i] = static_cast<std::uint8_t>((i * 13 + static_cast<std::size_t>(seed)) % 256);
     return PointColor;
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 QByteArray cellBytes(const PointColorTable& PointColor)
