@@ -1,0 +1,139 @@
+// Times the editing paths on the 795 x 722 canvas: the dot lookup of the
+// drawing tools against the plain scans over 8192 cells, one drag step of the
+// Circle tool, the release of the longest Line, and tracing.
+#include "benchtiming.h"
+#include "canvas.h"
+#include "grid.h"
+#include "model.h"
+#include "tools.h"
+#include "trace.h"
+
+#include <QGuiApplication>
+#include <cmath>
+
+using namespace whirlan;
+
+namespace {
+
+constexpr int kWidth = 795;
+constexpr int kHeight = 722;
+constexpr int kOuterRadius = kLastRingRadius + kDotRadiusAdd;
+
+void printPair(const char* what, double fast, double plain)
+{
+    std::printf("  %-44s lookup %8.3f ms   plain scan %8.3f ms   ratio %6.1fx\n", what, fast, plain,
+                plain / fast);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 200;
+
+    platform::Canvas canvas(kWidth, kHeight, 0x404040);
+    platform::Canvas preview(133, 133, 0x000000);
+    DotPositions positions;
+    MakePoints(1, QSize(kWidth, kHeight), QSize(133, 133), positions);
+    const PositionTable& PointPos = positions.PointPos;
+    BackgroundLayer background;
+    Picture picture;
+    picture.Palette = makePalette();
+    picture.CurrentColor = 3;
+    // Every cell lit: the heaviest redraw a drag step can meet.
+    for (int cell = kFirstCell; cell <= kLastCell; ++cell)
+        picture.PointColor[cell] = std::uint8_t(1 + cell % 7);
+    const auto fullRedraw = [&] {
+        RedrawGrid(canvas, preview, 1, background);
+        RedrawPoints(canvas, nullptr, picture, positions);
+    };
+
+    const Centre c = centreOf(QSize(kWidth, kHeight));
+    // The diagonal through the centre between the outer ring's dots at
+    // about 45 and 225 degrees; the horizontal diameter makes the most steps.
+    const PixelPos diagA = PointPos[cellNumber(31, 33)];
+    const PixelPos diagB = PointPos[cellNumber(31, 161)];
+    const PixelPos rowA = PointPos[cellNumber(31, 129)];
+    const PixelPos rowB = PointPos[cellNumber(31, 1)];
+
+    DotLookup lookup;
+    const double build = medianMilliseconds(std::max(1, runs / 10), [&] {
+        lookup = DotLookup();
+        lookup.update(PointPos);
+    });
+    const double check = medianMilliseconds(runs, [&] { lookup.update(PointPos); });
+
+    const auto scanNearest = [&](std::int16_t x, std::int16_t y, std::int16_t b) {
+        const int cell = scanNearestDot(PointPos, x, y);
+        if (cell != 0)
+            picture.PointColor[static_cast<std::size_t>(cell)] = dotColour(b, picture.CurrentColor);
+    };
+    const auto scanAt = [&](std::int16_t x, std::int16_t y, std::int16_t b) {
+        const int cell = scanDotAt(PointPos, x, y);
+        if (cell != 0)
+            picture.PointColor[static_cast<std::size_t>(cell)] = dotColour(b, picture.CurrentColor);
+    };
+
+    std::printf("editing on the %dx%d canvas, 8192 lit cells (median of %d runs)\n", kWidth, kHeight, runs);
+    std::printf("  dot lookup: build %.3f ms, check at a press or release %.3f ms\n", build, check);
+
+    printPair("PlotLine, 45-degree diameter (473 steps)",
+              medianMilliseconds(runs, [&] { PlotLine(picture, lookup, diagA.X, diagA.Y, diagB.X, diagB.Y, 1); }),
+              medianMilliseconds(runs, [&] { PlotLine(diagA.X, diagA.Y, diagB.X, diagB.Y, 1, scanNearest); }));
+    printPair("PlotLine, horizontal diameter (669 steps)",
+              medianMilliseconds(runs, [&] { PlotLine(picture, lookup, rowA.X, rowA.Y, rowB.X, rowB.Y, 1); }),
+              medianMilliseconds(runs, [&] { PlotLine(rowA.X, rowA.Y, rowB.X, rowB.Y, 1, scanNearest); }));
+    printPair("PlotEllipse, outer ring (512 points)",
+              medianMilliseconds(runs, [&] {
+                  PlotEllipse(picture, lookup, c.x, c.y, c.x + kOuterRadius, c.y + kOuterRadius, 1);
+              }),
+              medianMilliseconds(runs, [&] {
+                  PlotEllipse(c.x, c.y, c.x + kOuterRadius, c.y + kOuterRadius, 1, scanAt);
+              }));
+
+    const double redraw = medianMilliseconds(runs, [&] {
+        fullRedraw();
+        (void)canvas.image();
+    });
+    const double circleStep = medianMilliseconds(runs, [&] {
+        fullRedraw();
+        DrawCircle(canvas, picture.Palette[3], c.x, c.y, c.x + kOuterRadius, c.y + kOuterRadius);
+        (void)canvas.image();
+    });
+    const auto lineRelease = [&](bool useLookup) {
+        return medianMilliseconds(runs, [&] {
+            if (useLookup) {
+                lookup.update(PointPos);
+                PlotLine(picture, lookup, rowA.X, rowA.Y, rowB.X, rowB.Y, 1);
+            } else {
+                PlotLine(rowA.X, rowA.Y, rowB.X, rowB.Y, 1, scanNearest);
+            }
+            fullRedraw();
+            (void)canvas.image();
+        });
+    };
+    std::printf("  full redraw alone:                           %8.3f ms\n", redraw);
+    std::printf("  Circle drag step (redraw + rubber band):     %8.3f ms   (target <= 8 ms)\n", circleStep);
+    const double releaseFast = lineRelease(true);
+    const double releasePlain = lineRelease(false);
+    printPair("longest Line release (plot + redraw)", releaseFast, releasePlain);
+    std::printf("  %-44s target <= 8 ms\n", "");
+
+    // Tracing reads the canvas as the last redraw left it, after a clear.
+    Thresholds thresholds;
+    fullRedraw();
+    canvas.clear();
+    const double trace = medianMilliseconds(runs, [&] { TraceCells(canvas, PointPos, thresholds, picture.PointColor); });
+    const double traceCommand = medianMilliseconds(runs, [&] {
+        canvas.clear();
+        TraceCells(canvas, PointPos, thresholds, picture.PointColor);
+        fullRedraw();
+        (void)canvas.image();
+    });
+    std::printf("  Trace, 8192 cells (32768 pixel reads):       %8.3f ms   (target <= 5 ms)\n", trace);
+    std::printf("  Trace command (clear + trace + redraw):      %8.3f ms\n", traceCommand);
+    return 0;
+}
