@@ -103,6 +103,19 @@ int main(int argc, char** argv)
         DrawCircle(canvas, picture.Palette[3], c.x, c.y, c.x + kOuterRadius, c.y + kOuterRadius);
         (void)canvas.image();
     });
+    // The same step over a shown photograph, stretched by the start placement.
+    BackgroundLayer photo;
+    photo.PictureShown = true;
+    photo.backdropFile = QString::fromUtf8(WHIRLAN_RESOURCES_DIR "/whitebmp.bmp");
+    photo.BackgroundPicture = QImage(1024, 768, QImage::Format_RGB32);
+    photo.BackgroundPicture.fill(QColor(90, 160, 40));
+    const double circleStepPhoto = medianMilliseconds(runs, [&] {
+        RedrawGrid(canvas, preview, 1, photo);
+        RedrawPoints(canvas, nullptr, picture, positions);
+        DrawCircle(canvas, picture.Palette[3], c.x, c.y, c.x + kOuterRadius, c.y + kOuterRadius);
+        (void)canvas.image();
+    });
+    canvas.clearBackgroundPicture();
     const auto lineRelease = [&](bool useLookup) {
         return medianMilliseconds(runs, [&] {
             if (useLookup) {
@@ -117,6 +130,7 @@ int main(int argc, char** argv)
     };
     std::printf("  full redraw alone:                           %8.3f ms\n", redraw);
     std::printf("  Circle drag step (redraw + rubber band):     %8.3f ms   (target <= 8 ms)\n", circleStep);
+    std::printf("  the same over a shown 1024x768 photograph:   %8.3f ms\n", circleStepPhoto);
     const double releaseFast = lineRelease(true);
     const double releasePlain = lineRelease(false);
     printPair("longest Line release (plot + redraw)", releaseFast, releasePlain);
