@@ -25,7 +25,7 @@ void printPair(const char* what, double fast, double plain)
                 plain / fast);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -80,19 +80,19 @@ int main(int argc, char** argv)
     std::printf("editing on the %dx%d canvas, 8192 lit cells (median of %d runs)\n", kWidth, kHeight, runs);
     std::printf("  dot lookup: build %.3f ms, check at a press or release %.3f ms\n", build, check);
 
-    printPair("PlotLine, 45-degree diameter (473 steps)",
-              medianMilliseconds(runs, [&] { PlotLine(picture, lookup, diagA.X, diagA.Y, diagB.X, diagB.Y, 1); }),
-              medianMilliseconds(runs, [&] { PlotLine(diagA.X, diagA.Y, diagB.X, diagB.Y, 1, scanNearest); }));
+    printPair(
+        "PlotLine, 45-degree diameter (473 steps)",
+        medianMilliseconds(runs, [&] { PlotLine(picture, lookup, diagA.X, diagA.Y, diagB.X, diagB.Y, 1); }),
+        medianMilliseconds(runs, [&] { PlotLine(diagA.X, diagA.Y, diagB.X, diagB.Y, 1, scanNearest); }));
     printPair("PlotLine, horizontal diameter (669 steps)",
               medianMilliseconds(runs, [&] { PlotLine(picture, lookup, rowA.X, rowA.Y, rowB.X, rowB.Y, 1); }),
               medianMilliseconds(runs, [&] { PlotLine(rowA.X, rowA.Y, rowB.X, rowB.Y, 1, scanNearest); }));
-    printPair("PlotEllipse, outer ring (512 points)",
-              medianMilliseconds(runs, [&] {
-                  PlotEllipse(picture, lookup, c.x, c.y, c.x + kOuterRadius, c.y + kOuterRadius, 1);
-              }),
-              medianMilliseconds(runs, [&] {
-                  PlotEllipse(c.x, c.y, c.x + kOuterRadius, c.y + kOuterRadius, 1, scanAt);
-              }));
+    printPair(
+        "PlotEllipse, outer ring (512 points)",
+        medianMilliseconds(
+            runs, [&] { PlotEllipse(picture, lookup, c.x, c.y, c.x + kOuterRadius, c.y + kOuterRadius, 1); }),
+        medianMilliseconds(
+            runs, [&] { PlotEllipse(c.x, c.y, c.x + kOuterRadius, c.y + kOuterRadius, 1, scanAt); }));
 
     const double redraw = medianMilliseconds(runs, [&] {
         fullRedraw();
@@ -140,7 +140,8 @@ int main(int argc, char** argv)
     Thresholds thresholds;
     fullRedraw();
     canvas.clear();
-    const double trace = medianMilliseconds(runs, [&] { TraceCells(canvas, PointPos, thresholds, picture.PointColor); });
+    const double trace =
+        medianMilliseconds(runs, [&] { TraceCells(canvas, PointPos, thresholds, picture.PointColor); });
     const double traceCommand = medianMilliseconds(runs, [&] {
         canvas.clear();
         TraceCells(canvas, PointPos, thresholds, picture.PointColor);

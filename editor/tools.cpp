@@ -37,7 +37,7 @@ int squaredDistance(const PixelPos& p, int x, int y)
     return dx * dx + dy * dy;
 }
 
-}  // namespace
+} // namespace
 
 int scanDotAt(const PositionTable& PointPos, std::int16_t x, std::int16_t y)
 {
@@ -105,8 +105,7 @@ void DotLookup::update(const PositionTable& PointPos)
 
 // Calls visit(bucket begin, bucket end) for every bucket that may hold a
 // position in [x0, x1] x [y0, y1].
-template <typename Visit>
-void DotLookup::visitCandidates(int x0, int y0, int x1, int y1, Visit&& visit) const
+template <typename Visit> void DotLookup::visitCandidates(int x0, int y0, int x1, int y1, Visit&& visit) const
 {
     if (!m_built)
         return;
@@ -234,9 +233,8 @@ void PlotEllipse(float x1, float y1, float x2, float y2, std::int16_t button, co
 void PlotEllipse(Picture& picture, const DotLookup& lookup, float x1, float y1, float x2, float y2,
                  std::int16_t button)
 {
-    PlotEllipse(x1, y1, x2, y2, button, [&](std::int16_t x, std::int16_t y, std::int16_t b) {
-        SetDotAt(picture, lookup, x, y, b);
-    });
+    PlotEllipse(x1, y1, x2, y2, button,
+                [&](std::int16_t x, std::int16_t y, std::int16_t b) { SetDotAt(picture, lookup, x, y, b); });
 }
 
 std::vector<PixelPos> rubberBandVertices(float X1, float Y1, float X2, float Y2)
@@ -267,4 +265,4 @@ void DrawCircle(platform::Canvas& canvas, std::uint32_t colour, float X1, float 
     canvas.setPenWidth(penWidth);
 }
 
-}  // namespace whirlan
+} // namespace whirlan

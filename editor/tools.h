@@ -26,9 +26,9 @@ std::uint8_t dotColour(std::int16_t button, std::int32_t CurrentColor);
 // Hit boxes around a dot's position: SetDotAt takes px - 4 .. px + 3,
 // SetNearestDot px - 5 .. px + 4 (and the same in y).
 inline constexpr int kDotBoxBefore = 4;
-inline constexpr int kDotBoxAfter = 4;  // exclusive
+inline constexpr int kDotBoxAfter = 4; // exclusive
 inline constexpr int kNearBoxBefore = 5;
-inline constexpr int kNearBoxAfter = 5;  // exclusive
+inline constexpr int kNearBoxAfter = 5; // exclusive
 // Larger than any squared distance inside the near box.
 inline constexpr int kNoDistance = 100000000;
 
@@ -56,8 +56,7 @@ private:
     // Buckets of 16 pixels: a query's box spans at most two in each direction.
     static constexpr int kBucketShift = 4;
 
-    template <typename Visit>
-    void visitCandidates(int x0, int y0, int x1, int y1, Visit&& visit) const;
+    template <typename Visit> void visitCandidates(int x0, int y0, int x1, int y1, Visit&& visit) const;
 
     PositionTable m_positions{};
     bool m_built = false;
@@ -65,15 +64,14 @@ private:
     int m_originY = 0;
     int m_columns = 0;
     int m_rows = 0;
-    std::vector<int> m_bucketStart;  // m_columns * m_rows + 1 offsets into m_cells
-    std::vector<std::int16_t> m_cells;  // cell numbers, ascending within a bucket
+    std::vector<int> m_bucketStart;    // m_columns * m_rows + 1 offsets into m_cells
+    std::vector<std::int16_t> m_cells; // cell numbers, ascending within a bucket
 };
 
 // SetDotAt: the first cell in cell order whose 8 x 8 box holds the point gets
 // the button's colour. SetNearestDot: the nearest cell among those whose
 // 10 x 10 box holds the point. Both return the cell they set, or 0.
-int SetDotAt(Picture& picture, const DotLookup& lookup, std::int16_t x, std::int16_t y,
-             std::int16_t button);
+int SetDotAt(Picture& picture, const DotLookup& lookup, std::int16_t x, std::int16_t y, std::int16_t button);
 int SetNearestDot(Picture& picture, const DotLookup& lookup, std::int16_t x, std::int16_t y,
                   std::int16_t button);
 
@@ -100,4 +98,4 @@ std::vector<PixelPos> rubberBandVertices(float X1, float Y1, float X2, float Y2)
 // Draws the rubber-band ellipse one pixel wide in the given colour.
 void DrawCircle(platform::Canvas& canvas, std::uint32_t colour, float X1, float Y1, float X2, float Y2);
 
-}  // namespace whirlan
+} // namespace whirlan

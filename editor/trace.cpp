@@ -22,11 +22,20 @@ Side compare(std::uint8_t average, std::uint8_t threshold)
 
 // The design's channel split of a read pixel; integer division truncates
 // towards zero, so the -1 of a pixel off the canvas gives (255, 0, 0).
-int redOf(std::int32_t c) { return c & 255; }
-int greenOf(std::int32_t c) { return (c / 256) & 255; }
-int blueOf(std::int32_t c) { return c / 65536; }
+int redOf(std::int32_t c)
+{
+    return c & 255;
+}
+int greenOf(std::int32_t c)
+{
+    return (c / 256) & 255;
+}
+int blueOf(std::int32_t c)
+{
+    return c / 65536;
+}
 
-}  // namespace
+} // namespace
 
 std::uint8_t classifyAverage(std::uint8_t red, std::uint8_t green, std::uint8_t blue, Thresholds thresholds)
 {
@@ -78,4 +87,4 @@ std::optional<QImage> loadPicture(const QString& path)
     return picture;
 }
 
-}  // namespace whirlan
+} // namespace whirlan

@@ -16,7 +16,7 @@ namespace {
 
 enum class Tool : std::uint8_t { Point = 0, Pen = 1, Line = 2, Circle = 3 };
 
-}  // namespace
+} // namespace
 
 void Form1::wireTools()
 {
@@ -86,7 +86,8 @@ void Form1::canvasMouseUp(std::int16_t button, float x, float y)
         ui->canvas->setCursor(Qt::CrossCursor);
         break;
     case Tool::Line:
-        plotWithWaitPointer([&] { PlotLine(m_picture, m_dotLookup, m_DragStartX, m_DragStartY, x, y, button); });
+        plotWithWaitPointer(
+            [&] { PlotLine(m_picture, m_dotLookup, m_DragStartX, m_DragStartY, x, y, button); });
         break;
     case Tool::Circle:
         plotWithWaitPointer(
@@ -107,8 +108,9 @@ void Form1::plotWithWaitPointer(const std::function<void()>& plot)
 
 void Form1::DrawCircle(float X1, float Y1, float X2, float Y2)
 {
-    whirlan::DrawCircle(canvas(), paletteColour(m_picture.Palette, static_cast<std::uint8_t>(m_picture.CurrentColor)),
+    whirlan::DrawCircle(canvas(),
+                        paletteColour(m_picture.Palette, static_cast<std::uint8_t>(m_picture.CurrentColor)),
                         X1, Y1, X2, Y2);
 }
 
-}  // namespace whirlan
+} // namespace whirlan

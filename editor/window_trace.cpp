@@ -12,7 +12,7 @@ namespace {
 
 const QString kPictureFilter = QStringLiteral("Files *.JPG,*.BMP,*.GIF|*.jpg;*.bmp;*.gif");
 
-}  // namespace
+} // namespace
 
 void Form1::wireTracing()
 {
@@ -30,7 +30,8 @@ void Form1::wireTracing()
 
 void Form1::LoadPicture()
 {
-    const std::optional<QString> path = m_environment.dialogs->askOpenFileName(m_CommonDialog1, kPictureFilter);
+    const std::optional<QString> path =
+        m_environment.dialogs->askOpenFileName(m_CommonDialog1, kPictureFilter);
     if (!path)
         return;
     // A file that is not a picture keeps the earlier one, which shows again.
@@ -56,4 +57,4 @@ void Form1::TracePicture()
     redrawAll();
 }
 
-}  // namespace whirlan
+} // namespace whirlan

@@ -56,7 +56,7 @@ Calls recordEllipse(float x1, float y1, float x2, float y2)
     return calls;
 }
 
-}  // namespace
+} // namespace
 
 Q_DECLARE_METATYPE(Calls)
 
@@ -285,7 +285,8 @@ private slots:
         QFETCH(QPointF, press);
         QFETCH(QPointF, release);
         QFETCH(Calls, expected);
-        const Calls calls = recordLine(float(press.x()), float(press.y()), float(release.x()), float(release.y()));
+        const Calls calls =
+            recordLine(float(press.x()), float(press.y()), float(release.x()), float(release.y()));
         QCOMPARE(calls.size(), expected.size());
         QVERIFY(calls == expected);
     }

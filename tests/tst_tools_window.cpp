@@ -58,7 +58,7 @@ const int kCellA = cellNumber(31, 10);
 const int kCellB = cellNumber(31, 14);
 const int kCellC = cellNumber(31, 18);
 
-}  // namespace
+} // namespace
 
 class ToolsWindowTest : public QObject {
     Q_OBJECT
@@ -95,7 +95,8 @@ private slots:
         QVERIFY(w.window->Timer1().isActive());
         QCOMPARE(int(w.cell(kCellA)), expected);
         // The press redraws at once.
-        const std::uint32_t shown = expected ? w.window->picture().Palette[5] : w.window->picture().Palette[2];
+        const std::uint32_t shown =
+            expected ? w.window->picture().Palette[5] : w.window->picture().Palette[2];
         QCOMPARE(w.dotPixel(kCellA) == std::int32_t(shown), expected != 0);
         w.mouse.release(qtButton(button), w.mouse.at(w.pos(kCellA)));
         QVERIFY(!w.window->Timer1().isActive());
@@ -211,7 +212,7 @@ private slots:
         ToolWindow w;
         w.selectTool(3);
         const Centre c = centreOf(QSize(w.window->canvas().width(), w.window->canvas().height()));
-        const int radius = w.pos(cellNumber(20, 1)).X - c.x;  // ring 20
+        const int radius = w.pos(cellNumber(20, 1)).X - c.x; // ring 20
         w.mouse.press(Qt::LeftButton, w.mouse.at(c.x, c.y));
         w.mouse.move(w.mouse.at(c.x + radius, c.y + radius));
         const std::vector<PixelPos> band = rubberBandVertices(c.x, c.y, c.x + radius, c.y + radius);
@@ -220,7 +221,7 @@ private slots:
 
         int lit = 0;
         for (int i = kFirstCell; i <= kLastCell; ++i) {
-            if (w.cell(i) == 0 || i == 100)  // 100: the start-up dot
+            if (w.cell(i) == 0 || i == 100) // 100: the start-up dot
                 continue;
             ++lit;
             QCOMPARE((i - 1) / kSectorCount, 20);

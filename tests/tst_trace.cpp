@@ -13,7 +13,10 @@ namespace {
 
 const QString kLoadFilter = QStringLiteral("Files *.JPG,*.BMP,*.GIF|*.jpg;*.bmp;*.gif");
 
-std::uint32_t bgr(int r, int g, int b) { return std::uint32_t(r | (g << 8) | (b << 16)); }
+std::uint32_t bgr(int r, int g, int b)
+{
+    return std::uint32_t(r | (g << 8) | (b << 16));
+}
 
 // Cells of ring 20 deep inside the quadrants of the fixture pictures, which
 // are white (top left), red (top right), green (bottom left) and blue (bottom
@@ -60,9 +63,12 @@ struct TraceWindow : EditorFixture {
     }
 };
 
-QString fixture(const char* name) { return QFINDTESTDATA(QStringLiteral("fixtures/%1").arg(QLatin1String(name))); }
+QString fixture(const char* name)
+{
+    return QFINDTESTDATA(QStringLiteral("fixtures/%1").arg(QLatin1String(name)));
+}
 
-}  // namespace
+} // namespace
 
 class TraceTest : public QObject {
     Q_OBJECT
@@ -84,18 +90,22 @@ private slots:
         QTest::newRow("green on its threshold") << QList<int>{200, 128, 30} << mid << 0;
         QTest::newRow("red on its threshold") << QList<int>{128, 200, 200} << mid << 0;
         QTest::newRow("blue on its threshold") << QList<int>{200, 200, 128} << mid << 0;
-        QTest::newRow("own threshold per channel") << QList<int>{120, 140, 210} << QList<int>{100, 150, 200} << 6;
-        QTest::newRow("pure white at the highest thresholds") << QList<int>{255, 255, 255} << QList<int>{250, 250, 250}
-                                                              << 7;
-        QTest::newRow("pure black at the lowest thresholds") << QList<int>{0, 0, 0} << QList<int>{10, 10, 10} << 0;
+        QTest::newRow("own threshold per channel")
+            << QList<int>{120, 140, 210} << QList<int>{100, 150, 200} << 6;
+        QTest::newRow("pure white at the highest thresholds")
+            << QList<int>{255, 255, 255} << QList<int>{250, 250, 250} << 7;
+        QTest::newRow("pure black at the lowest thresholds")
+            << QList<int>{0, 0, 0} << QList<int>{10, 10, 10} << 0;
     }
     void classification()
     {
         QFETCH(QList<int>, average);
         QFETCH(QList<int>, thresholds);
         QFETCH(int, expected);
-        const Thresholds t{std::uint8_t(thresholds[0]), std::uint8_t(thresholds[1]), std::uint8_t(thresholds[2])};
-        QCOMPARE(int(classifyAverage(std::uint8_t(average[0]), std::uint8_t(average[1]), std::uint8_t(average[2]), t)),
+        const Thresholds t{std::uint8_t(thresholds[0]), std::uint8_t(thresholds[1]),
+                           std::uint8_t(thresholds[2])};
+        QCOMPARE(int(classifyAverage(std::uint8_t(average[0]), std::uint8_t(average[1]),
+                                     std::uint8_t(average[2]), t)),
                  expected);
     }
 
@@ -107,17 +117,20 @@ private slots:
         QTest::addColumn<QList<int>>("average");
         QTest::addColumn<int>("expected");
         QTest::newRow("red 127,127,127,128 is below")
-            << QList<std::uint32_t>{bgr(127, 200, 30), bgr(127, 200, 30), bgr(127, 200, 30), bgr(128, 200, 30)}
+            << QList<std::uint32_t>{bgr(127, 200, 30), bgr(127, 200, 30), bgr(127, 200, 30),
+                                    bgr(128, 200, 30)}
             << QList<int>{127, 200, 30} << 3;
         QTest::newRow("red 128,129,129,129 sits on the threshold")
-            << QList<std::uint32_t>{bgr(128, 200, 30), bgr(129, 200, 30), bgr(129, 200, 30), bgr(129, 200, 30)}
+            << QList<std::uint32_t>{bgr(128, 200, 30), bgr(129, 200, 30), bgr(129, 200, 30),
+                                    bgr(129, 200, 30)}
             << QList<int>{128, 200, 30} << 0;
         QTest::newRow("128,128,128,131 gives 128, not 129")
-            << QList<std::uint32_t>{bgr(200, 200, 128), bgr(200, 200, 128), bgr(200, 200, 128), bgr(200, 200, 131)}
+            << QList<std::uint32_t>{bgr(200, 200, 128), bgr(200, 200, 128), bgr(200, 200, 128),
+                                    bgr(200, 200, 131)}
             << QList<int>{200, 200, 128} << 0;
-        QTest::newRow("green truncates below")
-            << QList<std::uint32_t>{bgr(200, 127, 30), bgr(200, 127, 30), bgr(200, 127, 30), bgr(200, 130, 30)}
-            << QList<int>{200, 127, 30} << 1;
+        QTest::newRow("green truncates below") << QList<std::uint32_t>{bgr(200, 127, 30), bgr(200, 127, 30),
+                                                                       bgr(200, 127, 30), bgr(200, 130, 30)}
+                                               << QList<int>{200, 127, 30} << 1;
         QTest::newRow("channels apart")
             << QList<std::uint32_t>{bgr(255, 0, 0), bgr(0, 255, 0), bgr(0, 0, 255), bgr(255, 255, 255)}
             << QList<int>{127, 127, 127} << 0;
@@ -273,7 +286,8 @@ private slots:
         QTemporaryDir dir;
         w.load(dir.filePath(QStringLiteral("gone.gif")));
         QVERIFY(w.window->background().PictureShown);
-        QCOMPARE(w.window->canvas().pixel(kRedQuadrantPixel.x(), kRedQuadrantPixel.y()), std::int32_t(bgr(230, 20, 20)));
+        QCOMPARE(w.window->canvas().pixel(kRedQuadrantPixel.x(), kRedQuadrantPixel.y()),
+                 std::int32_t(bgr(230, 20, 20)));
         w.click("Command2");
         w.checkQuadrants();
     }
@@ -304,7 +318,7 @@ private slots:
 
         w.click("Command2");
         for (const QuadrantCell& q : kQuadrants)
-            QCOMPARE(int(w.cell(q.cell)), 2);  // red and green above, blue below: yellow
+            QCOMPARE(int(w.cell(q.cell)), 2); // red and green above, blue below: yellow
     }
 };
 
