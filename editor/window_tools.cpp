@@ -16,6 +16,10 @@ namespace {
 
 enum class Tool : std::uint8_t { Point = 0, Pen = 1, Line = 2, Circle = 3 };
 
+// Buttons other than left, right and middle come with code 0; they have no
+// press or release in the editor and are passed over.
+constexpr std::int16_t kNoButton = 0;
+
 } // namespace
 
 void Form1::wireTools()
@@ -35,6 +39,8 @@ void Form1::wireTools()
 
 void Form1::canvasMouseDown(std::int16_t button, float x, float y)
 {
+    if (button == kNoButton)
+        return;
     // Switching on a running timer must not restart its interval.
     if (!m_Timer1.isActive())
         m_Timer1.start();
@@ -75,6 +81,8 @@ void Form1::canvasMouseMove(std::int16_t buttons, float x, float y)
 
 void Form1::canvasMouseUp(std::int16_t button, float x, float y)
 {
+    if (button == kNoButton)
+        return;
     m_Dragging = false;
     m_Timer1.stop();
     m_dotLookup.update(m_positions.PointPos);

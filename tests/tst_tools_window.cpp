@@ -102,6 +102,16 @@ private slots:
         QVERIFY(!w.window->Timer1().isActive());
     }
 
+    void sideButtonsAreNotPresses()
+    {
+        ToolWindow w;
+        w.window->picture().PointColor[kCellA] = 2;
+        w.mouse.press(Qt::BackButton, w.mouse.at(w.pos(kCellA)));
+        QVERIFY(!w.window->Timer1().isActive());
+        w.mouse.release(Qt::BackButton, w.mouse.at(w.pos(kCellA)));
+        QCOMPARE(int(w.cell(kCellA)), 2);
+    }
+
     void penPaintsOnMovesOnly()
     {
         ToolWindow w;
