@@ -1,6 +1,5 @@
 #include "export.h"
 
-#include "projectfile.h"
 #include "rawfile.h"
 
 namespace whirlan {
@@ -119,8 +118,8 @@ ExportFailures writeExport(const QString& imagePath, const QString& dumpPath, co
 
     if (dump.isOpen() && !dump.write(data.dump.constData(), data.dump.size()))
         failures.dump = dump.lastFailure();
-    if (image.isOpen() && (image.isReadOnly() || !image.write(data.image.data(), kMemoryImageSize)))
-        failures.image = writeFailure(image);
+    if (image.isOpen() && !image.write(data.image.data(), kMemoryImageSize))
+        failures.image = image.lastFailure();
 
     if (!dump.close() && !failures.dump)
         failures.dump = dump.lastFailure();

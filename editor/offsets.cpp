@@ -1,6 +1,5 @@
 #include "offsets.h"
 
-#include "projectfile.h"
 #include "rawfile.h"
 
 #include <array>
@@ -47,8 +46,8 @@ std::optional<platform::Failure> SaveOffsets(const QString& path, const ColourOf
     platform::RawFile file;
     if (!file.openForUpdate(path))
         return file.lastFailure();
-    if (file.isReadOnly() || !file.write(bytes.data(), kOffsetsFileSize))
-        return writeFailure(file);
+    if (!file.write(bytes.data(), kOffsetsFileSize))
+        return file.lastFailure();
     if (!file.close())
         return file.lastFailure();
     return std::nullopt;

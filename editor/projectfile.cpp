@@ -4,16 +4,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <cerrno>
 
 namespace whirlan {
-
-platform::Failure writeFailure(const platform::RawFile& file)
-{
-    if (file.isReadOnly())
-        return platform::failureFromErrno(EACCES);
-    return file.lastFailure();
-}
 
 std::optional<platform::Failure> readProjectFile(const QString& path, PointColorTable& PointColor)
 {
@@ -36,8 +28,8 @@ std::optional<platform::Failure> writeProjectFile(const QString& path, const Poi
     platform::RawFile file;
     if (!file.openForUpdate(path))
         return file.lastFailure();
-    if (file.isReadOnly() || !file.write(PointColor.data() + kFirstCell, kProjectFileSize))
-        return writeFailure(file);
+    if (!file.write(PointColor.data() + kFirstCell, kProjectFileSize))
+        return file.lastFailure();
     if (!file.close())
         return file.lastFailure();
     return std::nullopt;

@@ -6,10 +6,6 @@
 #include <QString>
 #include <optional>
 
-namespace platform {
-class RawFile;
-}
-
 namespace whirlan {
 
 // A project file holds cells 1..8192 of the picture, one byte each, in cell
@@ -29,9 +25,5 @@ std::optional<platform::Failure> writeProjectFile(const QString& path, const Poi
 // The name part of path as the file system lists it (the listed spelling on a
 // system that ignores case); the plain name part when no entry is listed.
 QString listedFileName(const QString& path);
-
-// Why a write to file failed. A file that fell back to reading only reports
-// the access it was refused, not the bad descriptor its writes ran into.
-platform::Failure writeFailure(const platform::RawFile& file);
 
 } // namespace whirlan

@@ -105,6 +105,12 @@ bool RawFile::write(const void* buffer, std::int64_t size)
         errno = EBADF;
         return fail();
     }
+    // A file that fell back to reading reports the access it was refused,
+    // not the bad descriptor a write would run into.
+    if (m_readOnly) {
+        errno = EACCES;
+        return fail();
+    }
     const auto* in = static_cast<const char*>(buffer);
     std::int64_t done = 0;
     while (done < size) {

@@ -31,7 +31,8 @@ public:
     // Reads up to size bytes; returns how many arrived (fewer at the end of the
     // file), or -1 on failure.
     std::int64_t read(void* buffer, std::int64_t size);
-    // Writes all bytes or fails.
+    // Writes all bytes or fails; on a file opened for reading only, with
+    // "permission denied".
     bool write(const void* buffer, std::int64_t size);
     bool close();
 

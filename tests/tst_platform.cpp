@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QFile>
+#include <cerrno>
 #include <unistd.h>
 
 using namespace platform;
@@ -138,6 +139,7 @@ private slots:
         char b[2];
         QCOMPARE(file.read(b, 2), std::int64_t(2));
         QVERIFY(!file.write("q", 1));
+        QCOMPARE(file.lastFailure().number, EACCES);
     }
 };
 
