@@ -25,7 +25,7 @@ void printPair(const char* what, double fast, double plain)
                 plain / fast);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -116,7 +116,7 @@ double blockingRun(const QString& device, const QByteArray& image)
     return ok ? double(clock.nsecsElapsed()) * 1e-9 : -1;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -6,8 +6,7 @@
 #include <vector>
 
 // Median wall time of repeated runs, in milliseconds.
-template <typename Work>
-double medianMilliseconds(int runs, Work&& work)
+template <typename Work> double medianMilliseconds(int runs, Work&& work)
 {
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(runs));

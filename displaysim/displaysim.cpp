@@ -506,7 +506,7 @@ int run(const Options& options, const sigset_t& waitMask)
     return status;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -18,20 +18,20 @@ std::optional<std::uint8_t> colourBit(const ColorBitsTable& ColorBits, std::uint
     return ColorBits[colour][static_cast<std::size_t>(channel)];
 }
 
-} // namespace
+}  // namespace
 
 ColorBitsTable makeColorBits()
 {
     //            blue green red
-    return {{{1, 1, 1},   // black
-             {1, 1, 0},   // red
-             {1, 0, 0},   // yellow
-             {1, 0, 1},   // green
-             {0, 0, 1},   // cyan
-             {0, 1, 1},   // blue
-             {0, 1, 0},   // magenta
-             {0, 0, 0},   // white
-             {0, 0, 0}}}; // never filled
+    return {{{1, 1, 1},    // black
+             {1, 1, 0},    // red
+             {1, 0, 0},    // yellow
+             {1, 0, 1},    // green
+             {0, 0, 1},    // cyan
+             {0, 1, 1},    // blue
+             {0, 1, 0},    // magenta
+             {0, 0, 0},    // white
+             {0, 0, 0}}};  // never filled
 }
 
 int wrapSector(int sector)
@@ -128,4 +128,4 @@ ExportFailures writeExport(const QString& imagePath, const QString& dumpPath, co
     return failures;
 }
 
-} // namespace whirlan
+}  // namespace whirlan

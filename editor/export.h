@@ -70,4 +70,4 @@ struct ExportFailures {
 // before the first byte of the image goes out.
 ExportFailures writeExport(const QString& imagePath, const QString& dumpPath, const ExportData& data);
 
-} // namespace whirlan
+}  // namespace whirlan

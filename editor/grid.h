@@ -23,9 +23,9 @@ inline constexpr double kAngleLimit = 6.282;
 // Each dot sits this far clockwise of its sector's grid line.
 inline constexpr double kDotAngleOffset = 0.01;
 
-inline constexpr int kInnerRadius = 20;     // times the zoom factor
+inline constexpr int kInnerRadius = 20;  // times the zoom factor
 inline constexpr int kRingPitch = 10;
-inline constexpr int kLastRingRadius = 330; // times the zoom factor, inclusive
+inline constexpr int kLastRingRadius = 330;  // times the zoom factor, inclusive
 inline constexpr int kDotRadiusAdd = 4;
 inline constexpr int kGridOuterRadius = 340;
 inline constexpr int kCrossHalfLength = 15;
@@ -61,9 +61,9 @@ int MakePoints(std::int16_t Magnifier, QSize canvasSize, QSize previewSize, DotP
 // The photograph under the grid, as the tracing commands leave it.
 struct BackgroundLayer {
     bool PictureShown = false;
-    QImage BackgroundPicture;  // null while none was loaded successfully
+    QImage BackgroundPicture;           // null while none was loaded successfully
     QRect placement{60, 30, 670, 670};  // HScroll4 .. HScroll7
-    QString backdropFile;  // whitebmp.bmp in the program folder
+    QString backdropFile;               // whitebmp.bmp in the program folder
 };
 
 // Clears canvas and preview, paints backdrop and photograph when shown (and

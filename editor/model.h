@@ -17,7 +17,10 @@ inline constexpr int kPointColorSize = 16385;
 
 using PointColorTable = std::array<std::uint8_t, kPointColorSize>;
 
-constexpr int cellNumber(int ring, int sector) { return ring * kSectorCount + sector; }
+constexpr int cellNumber(int ring, int sector)
+{
+    return ring * kSectorCount + sector;
+}
 
 // Colour indices: 0 off, 1..7 the lit colours. A project file that the editor
 // did not write may hold larger values; they are kept as they are (so a Save
@@ -33,7 +36,10 @@ PaletteTable makePalette();
 std::uint32_t paletteColour(const PaletteTable& Palette, std::uint8_t colourIndex);
 
 // The colour index that colour chip i (0..6) selects.
-constexpr std::int32_t chipColour(int chip) { return chip + 1; }
+constexpr std::int32_t chipColour(int chip)
+{
+    return chip + 1;
+}
 inline constexpr int kChipCount = 7;
 
 // The whole-picture operations behind "Clear" and "Invert", on cells 1..8192 only.

@@ -13,7 +13,7 @@ std::int16_t fromLittleEndian(std::uint8_t low, std::uint8_t high)
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
 }
 
-} // namespace
+}  // namespace
 
 std::optional<platform::Failure> LoadOffsets(const QString& path, ColourOffsets& offsets)
 {
@@ -53,4 +53,4 @@ std::optional<platform::Failure> SaveOffsets(const QString& path, const ColourOf
     return std::nullopt;
 }
 
-} // namespace whirlan
+}  // namespace whirlan

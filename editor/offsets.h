@@ -35,4 +35,4 @@ std::optional<platform::Failure> LoadOffsets(const QString& path, ColourOffsets&
 // Rewrites the first six bytes of the file; bytes after them stay as they are.
 std::optional<platform::Failure> SaveOffsets(const QString& path, const ColourOffsets& offsets);
 
-} // namespace whirlan
+}  // namespace whirlan

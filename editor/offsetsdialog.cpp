@@ -13,11 +13,11 @@ namespace whirlan {
 namespace {
 
 constexpr double kDialHubRadius = 10;
-constexpr std::uint32_t kDialForeground = 0x000000; // window text
-constexpr std::uint32_t kDialPointer = 0x0080FF;    // orange: red 255, green 128, blue 0
+constexpr std::uint32_t kDialForeground = 0x000000;  // window text
+constexpr std::uint32_t kDialPointer = 0x0080FF;     // orange: red 255, green 128, blue 0
 constexpr int kPointerWidth = 2;
 
-} // namespace
+}  // namespace
 
 Form2::Form2(ColourOffsets& offsets, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::Form2>()), m_offsets(offsets)
@@ -98,4 +98,4 @@ void Form2::RedrawCircle()
     box.setPenWidth(1);
 }
 
-} // namespace whirlan
+}  // namespace whirlan

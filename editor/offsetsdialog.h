@@ -38,4 +38,4 @@ private:
     ColourOffsets& m_offsets;
 };
 
-} // namespace whirlan
+}  // namespace whirlan

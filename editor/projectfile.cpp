@@ -48,4 +48,4 @@ QString listedFileName(const QString& path)
     return listed.constFirst();
 }
 
-} // namespace whirlan
+}  // namespace whirlan

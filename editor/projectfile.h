@@ -26,4 +26,4 @@ std::optional<platform::Failure> writeProjectFile(const QString& path, const Poi
 // system that ignores case); the plain name part when no entry is listed.
 QString listedFileName(const QString& path);
 
-} // namespace whirlan
+}  // namespace whirlan

@@ -37,7 +37,7 @@ int squaredDistance(const PixelPos& p, int x, int y)
     return dx * dx + dy * dy;
 }
 
-} // namespace
+}  // namespace
 
 int scanDotAt(const PositionTable& PointPos, std::int16_t x, std::int16_t y)
 {
@@ -265,4 +265,4 @@ void DrawCircle(platform::Canvas& canvas, std::uint32_t colour, float X1, float 
     canvas.setPenWidth(penWidth);
 }
 
-} // namespace whirlan
+}  // namespace whirlan

@@ -26,9 +26,9 @@ std::uint8_t dotColour(std::int16_t button, std::int32_t CurrentColor);
 // Hit boxes around a dot's position: SetDotAt takes px - 4 .. px + 3,
 // SetNearestDot px - 5 .. px + 4 (and the same in y).
 inline constexpr int kDotBoxBefore = 4;
-inline constexpr int kDotBoxAfter = 4; // exclusive
+inline constexpr int kDotBoxAfter = 4;  // exclusive
 inline constexpr int kNearBoxBefore = 5;
-inline constexpr int kNearBoxAfter = 5; // exclusive
+inline constexpr int kNearBoxAfter = 5;  // exclusive
 // Larger than any squared distance inside the near box.
 inline constexpr int kNoDistance = 100000000;
 
@@ -64,8 +64,8 @@ private:
     int m_originY = 0;
     int m_columns = 0;
     int m_rows = 0;
-    std::vector<int> m_bucketStart;    // m_columns * m_rows + 1 offsets into m_cells
-    std::vector<std::int16_t> m_cells; // cell numbers, ascending within a bucket
+    std::vector<int> m_bucketStart;     // m_columns * m_rows + 1 offsets into m_cells
+    std::vector<std::int16_t> m_cells;  // cell numbers, ascending within a bucket
 };
 
 // SetDotAt: the first cell in cell order whose 8 x 8 box holds the point gets
@@ -98,4 +98,4 @@ std::vector<PixelPos> rubberBandVertices(float X1, float Y1, float X2, float Y2)
 // Draws the rubber-band ellipse one pixel wide in the given colour.
 void DrawCircle(platform::Canvas& canvas, std::uint32_t colour, float X1, float Y1, float X2, float Y2);
 
-} // namespace whirlan
+}  // namespace whirlan

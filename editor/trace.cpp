@@ -35,7 +35,7 @@ int blueOf(std::int32_t c)
     return c / 65536;
 }
 
-} // namespace
+}  // namespace
 
 std::uint8_t classifyAverage(std::uint8_t red, std::uint8_t green, std::uint8_t blue, Thresholds thresholds)
 {
@@ -87,4 +87,4 @@ std::optional<QImage> loadPicture(const QString& path)
     return picture;
 }
 
-} // namespace whirlan
+}  // namespace whirlan

@@ -44,4 +44,4 @@ void TraceCells(const platform::Canvas& canvas, const PositionTable& PointPos, T
 // missing or is not a picture Qt can decode.
 std::optional<QImage> loadPicture(const QString& path);
 
-} // namespace whirlan
+}  // namespace whirlan

@@ -19,14 +19,13 @@ constexpr std::array<std::int16_t, 4> kZoomFactors{1, 2, 4, 8};
 
 const QString kExitQuestion = QStringLiteral("Do you want to exit?");
 const QString kAboutTitle = QStringLiteral("About Whirlan Editor");
-const QString kAboutText = QStringLiteral(
-    "Whirlan Editor, written by the Whirlan project's developers as a team.\r\n"
-    "For help and contact, see the README of the Whirlan project.");
+const QString kAboutText =
+    QStringLiteral("Whirlan Editor, written by the Whirlan project's developers as a team.\r\n"
+                   "For help and contact, see the README of the Whirlan project.");
 
 QString chipStyle(std::uint32_t bgr)
 {
-    return QStringLiteral("background-color: %1;")
-        .arg(QColor::fromRgb(platform::rgbFromBgr(bgr)).name());
+    return QStringLiteral("background-color: %1;").arg(QColor::fromRgb(platform::rgbFromBgr(bgr)).name());
 }
 
 }  // namespace
@@ -83,9 +82,15 @@ Form1::Form1(EditorEnvironment environment, QWidget* parent)
 
 Form1::~Form1() = default;
 
-platform::Canvas& Form1::canvas() { return ui->canvas->canvas(); }
+platform::Canvas& Form1::canvas()
+{
+    return ui->canvas->canvas();
+}
 
-platform::Canvas& Form1::previewCanvas() { return ui->Picture1->canvas(); }
+platform::Canvas& Form1::previewCanvas()
+{
+    return ui->Picture1->canvas();
+}
 
 void Form1::startUp()
 {
@@ -131,7 +136,10 @@ void Form1::InvertPicture()
     redrawAll();
 }
 
-void Form1::chipClicked(int chip) { m_picture.CurrentColor = chipColour(chip); }
+void Form1::chipClicked(int chip)
+{
+    m_picture.CurrentColor = chipColour(chip);
+}
 
 void Form1::previewToggled()
 {
@@ -154,8 +162,8 @@ void Form1::zoomClicked(int index)
 
 void Form1::placementChanged()
 {
-    m_background.placement = QRect(ui->HScroll4->value(), ui->HScroll5->value(), ui->HScroll6->value(),
-                                   ui->HScroll7->value());
+    m_background.placement =
+        QRect(ui->HScroll4->value(), ui->HScroll5->value(), ui->HScroll6->value(), ui->HScroll7->value());
     redrawAll();
 }
 
@@ -169,8 +177,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (int i = 0; i < kChipCount; ++i) {
-            if (watched == m_chips[i] && m_chips[i]->rect().contains(
-                                             static_cast<QMouseEvent*>(event)->position().toPoint())) {
+            if (watched == m_chips[i] &&
+                m_chips[i]->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
                 chipClicked(i);
                 return true;
             }

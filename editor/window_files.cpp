@@ -15,7 +15,7 @@ const QString kProjectFilter = QStringLiteral("Whirlan Projects *.POV|*.pov");
 const QString kImageFilter = QStringLiteral("Binary Memory Files *.BIN|*.bin");
 const QString kCaptionPrefix = QStringLiteral("Whirlan ");
 
-} // namespace
+}  // namespace
 
 void Form1::wireFiles()
 {
@@ -92,4 +92,4 @@ void Form1::SaveOffsets()
         m_environment.dialogs->showMessage(failure->text());
 }
 
-} // namespace whirlan
+}  // namespace whirlan

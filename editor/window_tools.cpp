@@ -20,7 +20,7 @@ enum class Tool : std::uint8_t { Point = 0, Pen = 1, Line = 2, Circle = 3 };
 // press or release in the editor and are passed over.
 constexpr std::int16_t kNoButton = 0;
 
-} // namespace
+}  // namespace
 
 void Form1::wireTools()
 {
@@ -121,4 +121,4 @@ void Form1::DrawCircle(float X1, float Y1, float X2, float Y2)
                         X1, Y1, X2, Y2);
 }
 
-} // namespace whirlan
+}  // namespace whirlan

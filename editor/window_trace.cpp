@@ -12,7 +12,7 @@ namespace {
 
 const QString kPictureFilter = QStringLiteral("Files *.JPG,*.BMP,*.GIF|*.jpg;*.bmp;*.gif");
 
-} // namespace
+}  // namespace
 
 void Form1::wireTracing()
 {
@@ -57,4 +57,4 @@ void Form1::TracePicture()
     redrawAll();
 }
 
-} // namespace whirlan
+}  // namespace whirlan

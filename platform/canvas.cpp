@@ -41,7 +41,10 @@ Canvas::Canvas(int width, int height, std::uint32_t backgroundColour)
     m_image.fill(rgbFromBgr(m_backgroundColour));
 }
 
-Canvas::~Canvas() { finishPainting(); }
+Canvas::~Canvas()
+{
+    finishPainting();
+}
 
 void Canvas::resize(int width, int height)
 {
@@ -85,9 +88,15 @@ void Canvas::clear()
     changed();
 }
 
-void Canvas::setBackgroundPicture(const QImage& picture) { m_backgroundPicture = picture; }
+void Canvas::setBackgroundPicture(const QImage& picture)
+{
+    m_backgroundPicture = picture;
+}
 
-void Canvas::clearBackgroundPicture() { m_backgroundPicture = QImage(); }
+void Canvas::clearBackgroundPicture()
+{
+    m_backgroundPicture = QImage();
+}
 
 void Canvas::snapshotToBackgroundPicture()
 {
@@ -180,8 +189,7 @@ std::int32_t Canvas::pixel(int x, int y) const
     if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
         return -1;
     finishPainting();
-    return static_cast<std::int32_t>(
-        bgrFromRgb(reinterpret_cast<const QRgb*>(m_image.constScanLine(y))[x]));
+    return static_cast<std::int32_t>(bgrFromRgb(reinterpret_cast<const QRgb*>(m_image.constScanLine(y))[x]));
 }
 
 PixelLayer Canvas::record(int width, int height, const std::function<void(Canvas&)>& draw)

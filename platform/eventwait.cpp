@@ -5,7 +5,10 @@
 
 namespace platform {
 
-void processPendingEventsOnce() { QCoreApplication::processEvents(); }
+void processPendingEventsOnce()
+{
+    QCoreApplication::processEvents();
+}
 
 void processEventsUntil(const std::function<bool()>& condition)
 {

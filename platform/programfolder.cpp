@@ -7,7 +7,10 @@
 
 namespace platform {
 
-QString programFolder() { return QCoreApplication::applicationDirPath(); }
+QString programFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
 
 QString settingsFilePath(const QString& fileName)
 {

@@ -19,8 +19,7 @@ void QtUserDialogs::showMessage(const QString& text, const QString& title, Messa
 
 bool QtUserDialogs::askYesNo(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, m_programTitle, text, QMessageBox::Yes | QMessageBox::No,
-                    m_parent);
+    QMessageBox box(QMessageBox::NoIcon, m_programTitle, text, QMessageBox::Yes | QMessageBox::No, m_parent);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -8,7 +8,10 @@ namespace platform {
 
 // Every float-to-integer conversion of both programs goes through these, so a
 // half always goes to the even neighbour (397.5 -> 398, 66.5 -> 66).
-inline double roundHalfEven(double value) { return std::nearbyint(value); }
+inline double roundHalfEven(double value)
+{
+    return std::nearbyint(value);
+}
 
 // Conversion into a 16-bit signed value. Values beyond the 16-bit range saturate
 // instead of overflowing; no caller expects them, but a coordinate far off the

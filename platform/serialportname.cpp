@@ -17,4 +17,4 @@ QString serialDeviceName(int portNumber)
 #endif
 }
 
-} // namespace platform
+}  // namespace platform

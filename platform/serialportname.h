@@ -9,4 +9,4 @@ namespace platform {
 // display simulator), else COM<n> on Windows and /dev/ttyS<n-1> elsewhere.
 QString serialDeviceName(int portNumber);
 
-} // namespace platform
+}  // namespace platform

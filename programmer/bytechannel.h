@@ -30,4 +30,4 @@ signals:
     void lineFailed(const platform::Failure& failure);
 };
 
-} // namespace programmer
+}  // namespace programmer

@@ -31,7 +31,7 @@ QByteArray readByteMessage(int address)
     return QByteArray(bytes, 4);
 }
 
-} // namespace
+}  // namespace
 
 DeviceLink::DeviceLink(ByteChannel& channel, platform::UserDialogs& dialogs, QObject* parent)
     : QObject(parent), m_channel(channel), m_dialogs(dialogs)
@@ -184,4 +184,4 @@ void DeviceLink::run(const QString& deviceName, const QString& memoryFileName)
     tellUser(QStringLiteral("Memory succesfull compared"));
 }
 
-} // namespace programmer
+}  // namespace programmer

@@ -81,4 +81,4 @@ private:
     std::optional<platform::Failure> m_lineFailure;
 };
 
-} // namespace programmer
+}  // namespace programmer

@@ -15,4 +15,4 @@ bool readImageBytes(platform::RawFile& file, std::uint8_t* out, int size)
     return true;
 }
 
-} // namespace programmer
+}  // namespace programmer

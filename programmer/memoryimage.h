@@ -25,4 +25,4 @@ using MemoryImage = std::array<std::uint8_t, kMemorySize>;
 // false when reading fails (the failure is in file.lastFailure()).
 bool readImageBytes(platform::RawFile& file, std::uint8_t* out, int size);
 
-} // namespace programmer
+}  // namespace programmer

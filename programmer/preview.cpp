@@ -19,7 +19,7 @@ void drawDot(platform::Canvas& canvas, int x, int y, std::uint32_t colour)
             canvas.setPixel(x + dx, y + dy, colour);
 }
 
-} // namespace
+}  // namespace
 
 void BuildPreviewGeometry(LedSpotTable& LedSpot)
 {
@@ -75,4 +75,4 @@ std::optional<platform::Failure> ShowMemoryPreview(LedSpotTable& LedSpot, const 
     return std::nullopt;
 }
 
-} // namespace programmer
+}  // namespace programmer

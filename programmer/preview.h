@@ -18,7 +18,7 @@ namespace programmer {
 struct LedSpot {
     std::int16_t X = 0;
     std::int16_t Y = 0;
-    std::uint32_t Color = 0; // 0xBBGGRR
+    std::uint32_t Color = 0;  // 0xBBGGRR
     std::uint8_t Lit = 0;
 };
 
@@ -56,4 +56,4 @@ void BuildPreviewGeometry(LedSpotTable& LedSpot);
 std::optional<platform::Failure> ShowMemoryPreview(LedSpotTable& LedSpot, const QString& MemoryFileName,
                                                    platform::Canvas& form2);
 
-} // namespace programmer
+}  // namespace programmer

@@ -9,7 +9,7 @@ namespace {
 // Where the window opens on the screen; a .ui file only carries a top-level
 // window's size.
 constexpr QPoint kDesignPosition{481, 104};
-} // namespace
+}  // namespace
 
 PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form2>())
 {
@@ -37,4 +37,4 @@ platform::Canvas& PreviewWindow::canvas()
     return ui->Form2Surface->canvas();
 }
 
-} // namespace programmer
+}  // namespace programmer

@@ -31,4 +31,4 @@ private:
     std::unique_ptr<Ui::Form2> ui;
 };
 
-} // namespace programmer
+}  // namespace programmer

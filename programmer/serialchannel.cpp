@@ -55,4 +55,4 @@ void SerialChannel::onError(QSerialPort::SerialPortError error)
     emit lineFailed(platform::Failure{static_cast<int>(error), m_port.errorString()});
 }
 
-} // namespace programmer
+}  // namespace programmer

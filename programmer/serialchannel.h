@@ -28,4 +28,4 @@ private:
     bool m_reporting = false;
 };
 
-} // namespace programmer
+}  // namespace programmer

@@ -13,7 +13,7 @@ namespace programmer {
 namespace {
 const QString kMemoryFileFilter = QStringLiteral("Binary Memory Files *.BIN|*.bin");
 const QString kProgramTitle = QStringLiteral("programmer");
-} // namespace
+}  // namespace
 
 ProgrammerWindow::ProgrammerWindow(platform::UserDialogs* dialogs, std::function<void()> endProgram,
                                    QWidget* parent)
@@ -100,4 +100,4 @@ void ProgrammerWindow::closeEvent(QCloseEvent* event)
     m_endProgram();
 }
 
-} // namespace programmer
+}  // namespace programmer

@@ -60,4 +60,4 @@ private:
     std::int16_t m_selectedPort = 1;
 };
 
-} // namespace programmer
+}  // namespace programmer

@@ -30,7 +30,10 @@ std::int32_t dotPixel(Form1& w, int cell)
     return w.canvas().pixel(p.X + 1, p.Y);
 }
 
-void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+void click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
 
 }  // namespace
 

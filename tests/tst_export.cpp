@@ -32,7 +32,7 @@ QList<QByteArray> dumpLines(const QByteArray& dump)
 
 constexpr int kRing31Sector1 = cellNumber(31, 1);
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(ColourOffsets)
 
@@ -45,7 +45,7 @@ private slots:
         QTest::addColumn<QList<QPoint>>("cells");
         QTest::addColumn<int>("fill");
         QTest::addColumn<ColourOffsets>("offsets");
-        QTest::addColumn<QList<QPoint>>("expected"); // (file offset, byte)
+        QTest::addColumn<QList<QPoint>>("expected");  // (file offset, byte)
         QTest::addColumn<int>("others");
 
         const ColourOffsets none{};
@@ -164,7 +164,7 @@ private slots:
         const QList<QByteArray> lines = dumpLines(data.dump);
         QCOMPARE(lines[2].size() - 1, 196 - 6);
         QCOMPARE(lines[3].size() - 1, 196);
-        QCOMPARE(data.image[24], std::uint8_t(0xE3)); // rows 4..6 of column 3 lit
+        QCOMPARE(data.image[24], std::uint8_t(0xE3));  // rows 4..6 of column 3 lit
     }
 
     void samplingSectors_data()

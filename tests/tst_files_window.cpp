@@ -83,7 +83,7 @@ struct FilesFixture {
 const QString kProjectFilter = QStringLiteral("Whirlan Projects *.POV|*.pov");
 const QString kImageFilter = QStringLiteral("Binary Memory Files *.BIN|*.bin");
 
-} // namespace
+}  // namespace
 
 class FilesWindowTest : public QObject {
     Q_OBJECT
@@ -323,7 +323,7 @@ private slots:
     void offsetsFileFailuresAreReportedAndTheEditorCarriesOn()
     {
         FilesFixture f;
-        f.start(f.folder.path()); // a folder where the file should be
+        f.start(f.folder.path());  // a folder where the file should be
         QCOMPARE(f.dialogs.messageTexts(), QStringList{errorText(EISDIR)});
         QVERIFY(f.window->isVisible());
         f.dialogs.yesNoAnswers.push_back(true);

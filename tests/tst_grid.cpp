@@ -98,8 +98,8 @@ private slots:
             scene.picture.PointColor[std::min(cellNumber(ring, 1), kPointColorSize - 1)] = 7;
         scene.redraw(false, 2);
         const QImage& img = scene.canvas.image();
-        QCOMPARE(img.pixel(398 + 30, 361), qRgb(64, 64, 64));     // no circle and no line inside 40
-        QCOMPARE(img.pixel(398, 361 - 40), qRgb(0, 0, 0));        // circle at 40
+        QCOMPARE(img.pixel(398 + 30, 361), qRgb(64, 64, 64));           // no circle and no line inside 40
+        QCOMPARE(img.pixel(398, 361 - 40), qRgb(0, 0, 0));              // circle at 40
         const PixelPos ring31 = positions.PointPos[cellNumber(31, 1)];  // dot radius 354
         const PixelPos ring32 = positions.PointPos[cellNumber(32, 1)];  // beyond the picture
         QCOMPARE(ring31.X, std::int16_t(398 + 354));
@@ -119,7 +119,8 @@ private slots:
         DotPositions positions;
         QCOMPARE(MakePoints(std::int16_t(magnifier), kCanvasSize, kPreviewSize, positions),
                  kPointColorSize - 1);
-        QVERIFY(positions.PointPos[kPointColorSize - 1].X != 0 || positions.PointPos[kPointColorSize - 1].Y != 0);
+        QVERIFY(positions.PointPos[kPointColorSize - 1].X != 0 ||
+                positions.PointPos[kPointColorSize - 1].Y != 0);
     }
 
     // The editor's redraw (replayed grid, stamped dots) against drawing everything directly.
@@ -156,9 +157,9 @@ private slots:
         Scene scene;
         scene.picture.PointColor[100] = 1;
         scene.redraw();
-        QCOMPARE(scene.canvas.pixel(380 + 1, 376), std::int32_t(0x0000FF));  // red start-up dot
-        QCOMPARE(scene.canvas.pixel(398 + 10, 361), std::int32_t(0xFF0000));  // blue cross
-        QCOMPARE(scene.canvas.pixel(398, 361 - 340), std::int32_t(0x000000)); // outer circle
+        QCOMPARE(scene.canvas.pixel(380 + 1, 376), std::int32_t(0x0000FF));    // red start-up dot
+        QCOMPARE(scene.canvas.pixel(398 + 10, 361), std::int32_t(0xFF0000));   // blue cross
+        QCOMPARE(scene.canvas.pixel(398, 361 - 340), std::int32_t(0x000000));  // outer circle
         QCOMPARE(scene.canvas.pixel(5, 5), std::int32_t(kBackground));
         QCOMPARE(scene.preview.pixel(scene.positions.PreviewPos[100].X, scene.positions.PreviewPos[100].Y),
                  std::int32_t(0x0000FF));
@@ -171,7 +172,8 @@ private slots:
         scene.redraw();
         scene.picture.PointColor[1] = 0;
         RedrawPoints(scene.canvas, nullptr, scene.picture, scene.positions);
-        QCOMPARE(scene.canvas.pixel(422 + 1, 361), std::int32_t(0x00FF00));  // stale until the next RedrawGrid
+        QCOMPARE(scene.canvas.pixel(422 + 1, 361),
+                 std::int32_t(0x00FF00));  // stale until the next RedrawGrid
         RedrawGrid(scene.canvas, scene.preview, 1, scene.background);
         QVERIFY(scene.canvas.pixel(422 + 1, 361) != 0x00FF00);
 

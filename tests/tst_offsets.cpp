@@ -45,7 +45,7 @@ void clickAddArrow(QScrollBar* bar)
     QTest::mouseClick(bar, Qt::LeftButton, {}, arrow.center());
 }
 
-} // namespace
+}  // namespace
 
 class OffsetsTest : public QObject {
     Q_OBJECT

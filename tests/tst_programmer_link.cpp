@@ -33,7 +33,7 @@ struct LinkFixture {
     QStringList statuses;
 };
 
-} // namespace
+}  // namespace
 
 class ProgrammerLinkTest : public QObject {
     Q_OBJECT

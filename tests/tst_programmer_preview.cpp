@@ -52,7 +52,7 @@ public:
     QTemporaryDir dir;
 };
 
-} // namespace
+}  // namespace
 
 class ProgrammerPreviewTest : public QObject {
     Q_OBJECT

@@ -31,7 +31,7 @@ QByteArray completeRunTraffic(const QByteArray& image)
     return traffic;
 }
 
-} // namespace
+}  // namespace
 
 class ProgrammerRunTest : public QObject {
     Q_OBJECT
@@ -53,7 +53,7 @@ private slots:
         f.programChip();
 
         QCOMPARE(f.dialogs.messageTexts(), QStringList{"Memory succesfull compared"});
-        QCOMPARE(f.dialogs.messages.front().title, QString()); // the program's own title
+        QCOMPARE(f.dialogs.messages.front().title, QString());  // the program's own title
         QCOMPARE(f.statuses, kAllStatuses);
         QCOMPARE(f.child<QLabel>("Label1")->text(), QString("Memory checked"));
         QCOMPARE(f.progressBar()->value(), 3071);
@@ -233,7 +233,7 @@ private slots:
 
         WindowFixture f;
         f.loadFile(sim.filePath("nothing.bin"));
-        QCOMPARE(f.dialogs.messageTexts(), QStringList{"2No such file or directory"}); // the preview
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"2No such file or directory"});  // the preview
         f.programChip();
 
         QCOMPARE(f.dialogs.messageTexts().size(), 2);
@@ -297,10 +297,10 @@ private slots:
         port.setBaudRate(QSerialPort::Baud19200);
         QVERIFY(port.open(QIODevice::ReadWrite));
         QByteArray garbage("\x07", 1);
-        garbage += QByteArray("\x00\x01\x00\x00", 4);                      // probe with a non-zero byte
-        garbage += QByteArray("\x02\x0C\x00\x00", 4);                      // read beyond the memory
-        garbage += QByteArray("\x02\x00\x00\x05", 4);                      // read with a bad last byte
-        garbage += QByteArray("\x01\x0B\xF0", 3) + QByteArray(32, '\x11'); // block beyond the memory
+        garbage += QByteArray("\x00\x01\x00\x00", 4);                       // probe with a non-zero byte
+        garbage += QByteArray("\x02\x0C\x00\x00", 4);                       // read beyond the memory
+        garbage += QByteArray("\x02\x00\x00\x05", 4);                       // read with a bad last byte
+        garbage += QByteArray("\x01\x0B\xF0", 3) + QByteArray(32, '\x11');  // block beyond the memory
         port.write(garbage + QByteArray(4, '\0'));
         QByteArray replies;
         QVERIFY(QTest::qWaitFor([&] {

@@ -27,7 +27,7 @@ QByteArray cellBytes(const PointColorTable& PointColor)
     return QByteArray(reinterpret_cast<const char*>(PointColor.data() + kFirstCell), kCellCount);
 }
 
-} // namespace
+}  // namespace
 
 class ProjectFileTest : public QObject {
     Q_OBJECT
@@ -81,7 +81,7 @@ private slots:
     // Cells beyond a short file's end keep what the picture held.
     void shortFilesSetOnlyTheCellsTheyHold_data()
     {
-        QTest::addColumn<int>("length"); // -1: the file does not exist
+        QTest::addColumn<int>("length");  // -1: the file does not exist
         QTest::newRow("missing") << -1;
         QTest::newRow("empty") << 0;
         QTest::newRow("one byte") << 1;
@@ -99,7 +99,7 @@ private slots:
         PointColorTable PointColor = patterned(50);
         QVERIFY(!readProjectFile(path, PointColor));
         QVERIFY(QFileInfo::exists(path));
-        QCOMPARE(fileBytes(path), content); // reading never writes
+        QCOMPARE(fileBytes(path), content);  // reading never writes
         const QByteArray before = cellBytes(patterned(50));
         QCOMPARE(cellBytes(PointColor), content + before.mid(content.size()));
     }

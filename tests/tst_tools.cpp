@@ -56,7 +56,7 @@ Calls recordEllipse(float x1, float y1, float x2, float y2)
     return calls;
 }
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(Calls)
 

@@ -58,7 +58,7 @@ const int kCellA = cellNumber(31, 10);
 const int kCellB = cellNumber(31, 14);
 const int kCellC = cellNumber(31, 18);
 
-} // namespace
+}  // namespace
 
 class ToolsWindowTest : public QObject {
     Q_OBJECT
@@ -222,7 +222,7 @@ private slots:
         ToolWindow w;
         w.selectTool(3);
         const Centre c = centreOf(QSize(w.window->canvas().width(), w.window->canvas().height()));
-        const int radius = w.pos(cellNumber(20, 1)).X - c.x; // ring 20
+        const int radius = w.pos(cellNumber(20, 1)).X - c.x;  // ring 20
         w.mouse.press(Qt::LeftButton, w.mouse.at(c.x, c.y));
         w.mouse.move(w.mouse.at(c.x + radius, c.y + radius));
         const std::vector<PixelPos> band = rubberBandVertices(c.x, c.y, c.x + radius, c.y + radius);
@@ -231,7 +231,7 @@ private slots:
 
         int lit = 0;
         for (int i = kFirstCell; i <= kLastCell; ++i) {
-            if (w.cell(i) == 0 || i == 100) // 100: the start-up dot
+            if (w.cell(i) == 0 || i == 100)  // 100: the start-up dot
                 continue;
             ++lit;
             QCOMPARE((i - 1) / kSectorCount, 20);

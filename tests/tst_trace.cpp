@@ -68,7 +68,7 @@ QString fixture(const char* name)
     return QFINDTESTDATA(QStringLiteral("fixtures/%1").arg(QLatin1String(name)));
 }
 
-} // namespace
+}  // namespace
 
 class TraceTest : public QObject {
     Q_OBJECT
@@ -318,7 +318,7 @@ private slots:
 
         w.click("Command2");
         for (const QuadrantCell& q : kQuadrants)
-            QCOMPARE(int(w.cell(q.cell)), 2); // red and green above, blue below: yellow
+            QCOMPARE(int(w.cell(q.cell)), 2);  // red and green above, blue below: yellow
     }
 };
 
