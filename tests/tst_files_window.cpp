@@ -2,6 +2,7 @@
 #include "export.h"
 #include "scripteddialogs.h"
 #include "filebytes.h"
+#include "readonlyfile.h"
 #include "testmain.h"
 #include "window.h"
 
@@ -188,13 +189,11 @@ private slots:
 
     void readOnlyProjectOpensButSavingReportsTheFailure()
     {
-        if (geteuid() == 0)
-            QSKIP("root may write any file");
         FilesFixture f;
         f.start();
         const QByteArray content(kCellCount, '\x03');
         writeBytes(f.path("ro.pov"), content);
-        QVERIFY(QFile::setPermissions(f.path("ro.pov"), QFile::ReadOwner));
+        const ReadOnlyFile readOnly(f.path("ro.pov"));
         f.answer(f.path("ro.pov"));
         f.trigger("mnuOpen");
         QVERIFY(f.dialogs.messages.empty());

@@ -1,6 +1,7 @@
 #include "canvas.h"
 #include "offsetsdialog.h"
 #include "filebytes.h"
+#include "readonlyfile.h"
 #include "testmain.h"
 
 #include <QFile>
@@ -135,12 +136,10 @@ private slots:
 
     void readOnlyFileLoadsButRefusesTheSave()
     {
-        if (geteuid() == 0)
-            QSKIP("root may write any file");
         QTemporaryDir dir;
         const QString path = dir.filePath("offset.dat");
         writeBytes(path, QByteArray("\x05\x00\x06\x00\x07\x00", 6));
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        const ReadOnlyFile readOnly(path);
         ColourOffsets offsets;
         QVERIFY(!LoadOffsets(path, offsets));
         QVERIFY(offsets == (ColourOffsets{5, 6, 7}));

@@ -2,6 +2,7 @@
 #include "rawfile.h"
 #include "rounding.h"
 #include "userdialogs.h"
+#include "readonlyfile.h"
 #include "testmain.h"
 
 #include <QPainter>
@@ -123,18 +124,16 @@ private slots:
 
     void rawFileOpensReadOnlyFileForReading()
     {
-        if (geteuid() == 0)
-            QSKIP("root may write any file");
         QTemporaryDir dir;
         const QString path = dir.filePath("ro.bin");
         {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("zz");
-            f.setPermissions(QFile::ReadOwner);
         }
+        const ReadOnlyFile readOnly(path);
         RawFile file;
-        QVERIFY(file.openForUpdate(path));
+        QVERIFY2(file.openForUpdate(path), qPrintable(file.lastFailure().text() + path));
         QVERIFY(file.isReadOnly());
         char b[2];
         QCOMPARE(file.read(b, 2), std::int64_t(2));

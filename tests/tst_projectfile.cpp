@@ -1,5 +1,6 @@
 #include "projectfile.h"
 #include "filebytes.h"
+#include "readonlyfile.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -131,13 +132,11 @@ private slots:
 
     void readOnlyFileOpensButRefusesTheSave()
     {
-        if (geteuid() == 0)
-            QSKIP("root may write any file");
         QTemporaryDir dir;
         const QString path = dir.filePath("ro.pov");
         const QByteArray content = cellBytes(patterned(4));
         writeBytes(path, content);
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        const ReadOnlyFile readOnly(path);
         PointColorTable PointColor{};
         QVERIFY(!readProjectFile(path, PointColor));
         QCOMPARE(cellBytes(PointColor), content);

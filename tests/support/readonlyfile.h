@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+// Makes a file readable but not writable for the test process while the guard
+// lives. Root may write any file, so when the tests run as root (as CI does)
+// the process acts as the unprivileged user "nobody" meanwhile; the file's
+// folder is opened to others for that.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const QString& path)
+    {
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+#ifndef _WIN32
+        if (geteuid() == 0) {
+            const QString folder = QFileInfo(path).absolutePath();
+            // Group and others alike: the process keeps root's groups.
+            QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadGroup |
+                                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+            constexpr uid_t kNobody = 65534;
+            QVERIFY(seteuid(kNobody) == 0);
+            m_droppedRoot = true;
+        }
+#endif
+    }
+    ~ReadOnlyFile()
+    {
+#ifndef _WIN32
+        if (m_droppedRoot && seteuid(0) != 0)
+            qFatal("could not return to root");
+#endif
+    }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+private:
+    bool m_droppedRoot = false;
+};
