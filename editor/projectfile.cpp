@@ -40,12 +40,17 @@ QString listedFileName(const QString& path)
     const QFileInfo info(path);
     const QString name = info.fileName();
     // The directory search matches without regard to case on every system;
-    // an exact spelling wins where the system tells cases apart.
-    const QStringList listed = info.dir().entryList(
-        QStringList{name}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    if (listed.isEmpty() || listed.contains(name))
+    // an exact spelling wins where the system tells cases apart. The name is
+    // compared as it is, not used as a pattern: brackets are plain characters.
+    const QStringList listed =
+        info.dir().entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (listed.contains(name))
         return name;
-    return listed.constFirst();
+    for (const QString& entry : listed) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return name;
 }
 
 }  // namespace whirlan

@@ -155,6 +155,29 @@ private slots:
         QCOMPARE(listedFileName(path), QString("My Picture.POV"));
         QCOMPARE(listedFileName(dir.filePath("sub/never.pov")), QString("never.pov"));
     }
+
+    // Characters that a name pattern would read as wildcards are plain
+    // characters of a file name; the caption never names a neighbouring file.
+    void listedNameIsNeverAnotherFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("neighbour");
+        QTest::newRow("brackets") << "pic[1].pov"
+                                  << "pic1.pov";
+        QTest::newRow("star") << "a*.pov"
+                              << "ab.pov";
+        QTest::newRow("question mark") << "a?.pov"
+                                       << "ab.pov";
+    }
+    void listedNameIsNeverAnotherFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, neighbour);
+        QTemporaryDir dir;
+        writeBytes(dir.filePath(neighbour), "x");
+        writeBytes(dir.filePath(name), "x");
+        QCOMPARE(listedFileName(dir.filePath(name)), name);
+    }
 };
 
 WHIRLAN_TEST_MAIN(ProjectFileTest)
