@@ -266,16 +266,63 @@ private slots:
         QCOMPARE(fileBytes(f.path("second.bin")), fileBytes(f.path("out.bin")));
     }
 
+    void exportThatCannotWriteTheImageSaysSoAndStillDumps_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("locked");  // made read-only during the export
+        QTest::addColumn<int>("number");
+        QTest::newRow("missing folder") << "no/such/folder/out.bin"
+                                        << "" << ENOENT;
+        QTest::newRow("write-protected folder") << "locked/out.bin"
+                                                << "locked" << EACCES;
+        QTest::newRow("read-only image file") << "ro.bin"
+                                              << "ro.bin" << EACCES;
+    }
     void exportThatCannotWriteTheImageSaysSoAndStillDumps()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, locked);
+        QFETCH(int, number);
         FilesFixture f;
         f.start();
-        f.answer(f.path("no/such/folder/out.bin"));
-        f.trigger("mnuExport");
-        QCOMPARE(f.dialogs.messageTexts(), QStringList{errorText(ENOENT)});
+        QVERIFY(QDir(f.folder.path()).mkdir("locked"));
+        const QByteArray earlierImage(100, 'x');
+        writeBytes(f.path("ro.bin"), earlierImage);
+        // The dump stays writable for whoever runs the export.
+        writeBytes(f.path("debug.txt"), "earlier dump");
+        QVERIFY(QFile::setPermissions(f.path("debug.txt"), QFile::ReadOwner | QFile::WriteOwner |
+                                                               QFile::ReadGroup | QFile::WriteGroup |
+                                                               QFile::ReadOther | QFile::WriteOther));
+        f.answer(f.path(name));
+        {
+            std::unique_ptr<ReadOnlyFile> readOnly;
+            if (!locked.isEmpty())
+                readOnly = std::make_unique<ReadOnlyFile>(f.path(locked));
+            f.trigger("mnuExport");
+        }
+        QVERIFY(
+            QFile::setPermissions(f.path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{errorText(number)});
         QVERIFY(f.dialogs.messages[0].title.isEmpty());
         const ExportData expected = buildExport(f.window->picture().PointColor, f.window->offsets());
         QCOMPARE(fileBytes(f.path("debug.txt")), expected.dump);
+        QCOMPARE(fileBytes(f.path("ro.bin")), earlierImage);
+        QVERIFY(!QFile::exists(f.path("locked/out.bin")));
+    }
+
+    // The dump is complete before the first byte of the image goes out: an
+    // image exported under the dump's own name overwrites the dump's start.
+    void exportWritesTheDumpBeforeTheImage()
+    {
+        FilesFixture f;
+        f.start();
+        f.answer(f.path("debug.txt"));
+        f.trigger("mnuExport");
+        QVERIFY(f.dialogs.messages.empty());
+        const ExportData expected = buildExport(f.window->picture().PointColor, f.window->offsets());
+        QCOMPARE(fileBytes(f.path("debug.txt")),
+                 QByteArray(reinterpret_cast<const char*>(expected.image.data()), kMemoryImageSize) +
+                     expected.dump.mid(kMemoryImageSize));
     }
 
     void offsetsLiveFromStartUpToExit_data()
