@@ -67,20 +67,48 @@ QPointF CanvasWidget::canvasPoint(const QMouseEvent* event) const
     return QPointF(std::floor(p.x()), std::floor(p.y()));
 }
 
+bool CanvasWidget::pressIsOwn(const QMouseEvent* event)
+{
+    // Buttons let go of where the canvas did not see it no longer count.
+    m_ownButtons &= event->buttons();
+    // While a button pressed on the canvas is held, the canvas has the mouse
+    // and every further press is its own, wherever the pointer is.
+    if (m_ownButtons & ~event->button())
+        return true;
+    // A first press is the canvas's own when no control lies under the
+    // pointer; with another button held, some control has the mouse.
+    return event->buttons() == event->button() && childAt(event->position().toPoint()) == nullptr;
+}
+
 void CanvasWidget::mousePressEvent(QMouseEvent* event)
 {
+    if (!pressIsOwn(event)) {
+        event->ignore();
+        return;
+    }
+    m_ownButtons |= event->button();
     const QPointF p = canvasPoint(event);
     emit mousePressed(buttonCode(event->button()), float(p.x()), float(p.y()));
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event)
 {
+    m_ownButtons &= event->buttons();
+    if (!m_ownButtons) {
+        event->ignore();
+        return;
+    }
     const QPointF p = canvasPoint(event);
     emit mouseMoved(buttonCodeSum(event->buttons()), float(p.x()), float(p.y()));
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (!(m_ownButtons & event->button())) {
+        event->ignore();
+        return;
+    }
+    m_ownButtons &= ~event->button();
     const QPointF p = canvasPoint(event);
     emit mouseReleased(buttonCode(event->button()), float(p.x()), float(p.y()));
 }

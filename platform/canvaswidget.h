@@ -37,9 +37,15 @@ protected:
 
 private:
     QPointF canvasPoint(const QMouseEvent* event) const;
+    bool pressIsOwn(const QMouseEvent* event);
 
     Canvas m_canvas;
     bool m_repaintPending = false;
+    // The buttons pressed on the canvas itself and still held. A press on a
+    // control over the canvas that the control passes over (the right button
+    // on a push button, say) comes up to the canvas too; it, and the moves
+    // and the release after it, are no gesture on the canvas.
+    Qt::MouseButtons m_ownButtons;
 };
 
 }  // namespace platform

@@ -122,6 +122,20 @@ private slots:
         QCOMPARE(QColor(shown.pixel(381, 376)), QColor(255, 0, 0));
     }
 
+    // The crosshair belongs to the canvas; the controls on it keep the
+    // normal pointer. The disabled "Zoom" frame takes no mouse input and
+    // shows the canvas's pointer.
+    void pointerShapes()
+    {
+        EditorFixture f;
+        QCOMPARE(f.child<QWidget>("canvas")->cursor().shape(), Qt::CrossCursor);
+        for (const char* name :
+             {"Frame5", "Label6_0", "Command4", "Command5", "Frame2", "OptionTool_1", "Command1", "Frame4",
+              "HScroll4", "Frame3", "HScroll1", "Picture1", "Check1"})
+            QCOMPARE(f.child<QWidget>(name)->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(f.child<QWidget>("Option1_0")->cursor().shape(), Qt::CrossCursor);
+    }
+
     void menusAreInDesignOrder()
     {
         EditorFixture f;

@@ -240,6 +240,58 @@ private slots:
         QCOMPARE(w.dotPixel(cellNumber(20, 1)), std::int32_t(w.drawingColour()));
     }
 
+    // The controls over the canvas take their own clicks: a press that a
+    // button, frame or label passes over (the right button on "Clear", say)
+    // is no gesture on the canvas, nor are the moves and the release after it.
+    void pressesOnControlsAreNoGestures_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<int>("button");
+        QTest::newRow("right on Clear, Line") << "Command4" << 2 << 2;
+        QTest::newRow("middle on Invert, Circle") << "Command5" << 3 << 4;
+        QTest::newRow("right on the Tools frame, Line") << "Frame2" << 2 << 2;
+        QTest::newRow("right on the Offset label, Line") << "Label4" << 2 << 2;
+        QTest::newRow("right on a chip, Point") << "Label6_2" << 0 << 2;
+        QTest::newRow("right on Preview, Pen") << "Check1" << 1 << 2;
+    }
+    void pressesOnControlsAreNoGestures()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, tool);
+        QFETCH(int, button);
+        ToolWindow w;
+        w.selectTool(tool);
+        const int target = cellNumber(31, 129);  // the outer ring's leftmost dot
+        w.window->picture().PointColor[target] = 2;
+        const PointColorTable before = w.window->picture().PointColor;
+        auto* widget = w.child<QWidget>(qPrintable(control));
+        QVERIFY(widget);
+        const QPoint onControl = widget->rect().center();
+        const QPoint onTarget = widget->mapFrom(w.mouse.canvas, w.mouse.at(w.pos(target)));
+        QTest::mousePress(widget, qtButton(button), {}, onControl);
+        QVERIFY(!w.window->Timer1().isActive());
+        QTest::mouseMove(widget, onTarget);
+        QTest::mouseRelease(widget, qtButton(button), {}, onTarget);
+        QVERIFY(w.window->picture().PointColor == before);
+        QVERIFY(!w.window->Timer1().isActive());
+    }
+
+    // A drag that starts on the canvas keeps the mouse: it may end over a control.
+    void dragFromTheCanvasMayEndOverAControl()
+    {
+        ToolWindow w;
+        w.selectTool(2);
+        const int start = cellNumber(31, 129);
+        auto* clear = w.child<QWidget>("Command4");
+        const QPoint overClear = clear->mapTo(w.mouse.canvas, clear->rect().center());
+        w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(start)));
+        w.mouse.move(overClear);
+        w.mouse.release(Qt::LeftButton, overClear);
+        QVERIFY(!w.window->Timer1().isActive());
+        QCOMPARE(int(w.cell(start)), 1);
+    }
+
     void circleWithoutSizeChangesTheDotUnderIt()
     {
         ToolWindow w;
