@@ -124,6 +124,25 @@ private slots:
         QCOMPARE(f.dialogs.fileRequests.back().proposedPath, dir.filePath("one.bin"));
     }
 
+    // The label shows the path as it is, also one that reads like markup.
+    void fileLabelShowsThePathLetterForLetter()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("<b>bold &lt;.bin");
+        writeFile(path, QByteArray(3072, '\xFF'));
+        WindowFixture f;
+        f.loadFile(path);
+        QLabel* label2 = f.child<QLabel>("Label2");
+        QCOMPARE(label2->text(), path);
+
+        QLabel plain(&f.window);
+        plain.setTextFormat(Qt::PlainText);
+        plain.setWordWrap(label2->wordWrap());
+        plain.setText(path);
+        plain.resize(label2->size());
+        QCOMPARE(label2->grab().toImage(), plain.grab().toImage());
+    }
+
     // A closed Preview comes back at its design position; an open one stays put.
     void previewReopensAtItsDesignPosition()
     {
