@@ -39,6 +39,7 @@ constexpr std::uint8_t kReadByte = 0x02;
 // incomplete this long is a broken one; dropping it keeps the next message
 // from being read out of step.
 constexpr int kIncompleteMessageMs = 100;
+constexpr long kLongestDelayMs = 60000;
 
 using Clock = std::chrono::steady_clock;
 
@@ -57,39 +58,40 @@ struct Options {
     bool verbose = false;
 };
 
-const char kHelp[] = "Usage: displaysim --link PATH [options]\n"
-                     "\n"
-                     "Simulates the display's electronics on a pseudo-terminal. PATH becomes a\n"
-                     "symbolic link to the terminal's device; the path is printed on its own line\n"
-                     "once the device is ready. Point the programmer at it with\n"
-                     "PROGRAMMER_COM1=PATH. The simulator runs until SIGINT or SIGTERM.\n"
-                     "\n"
-                     "Device model: a 3072-byte memory (0xFF at start). A probe 00 00 00 00 is\n"
-                     "answered \"R\"; a write block 01 HI LO + 32 bytes stores the bytes at address\n"
-                     "HI*256+LO and is answered \"W\"; a read message 02 HI LO 00 is answered with the\n"
-                     "stored byte. Malformed messages get no reply.\n"
-                     "\n"
-                     "Options:\n"
-                     "  --link PATH          symbolic link to create for the terminal (required)\n"
-                     "  --dump FILE          write the memory to FILE when the simulator ends and\n"
-                     "                       after every read of the last address (3071), that is\n"
-                     "                       after each complete verify pass\n"
-                     "  --load FILE          fill the memory from FILE at start (missing bytes 0xFF)\n"
-                     "  --record FILE        append every byte received to FILE, as it arrives\n"
-                     "  --verbose            log every message on standard error\n"
-                     "  -h, --help           show this text\n"
-                     "\n"
-                     "Faults:\n"
-                     "  --silent             never answer anything\n"
-                     "  --probes N           answer only the first N probes, then ignore probes\n"
-                     "  --refuse-block ADDR  store nothing and answer nothing for the write block\n"
-                     "                       at address ADDR\n"
-                     "  --wrong-byte ADDR    answer a read of address ADDR with the complement of\n"
-                     "                       the stored byte\n"
-                     "  --cr                 add a carriage return (0x0D) to every reply\n"
-                     "  --delay MS           send every reply MS milliseconds after its message\n"
-                     "  --drop-after N       answer N messages; when message N+1 arrives, hang up\n"
-                     "                       the line (close the terminal) and end\n";
+const char kHelp[] =
+    "Usage: displaysim --link PATH [options]\n"
+    "\n"
+    "Simulates the display's electronics on a pseudo-terminal. PATH becomes a\n"
+    "symbolic link to the terminal's device; the path is printed on its own line\n"
+    "once the device is ready. Point the programmer at it with\n"
+    "PROGRAMMER_COM1=PATH. The simulator runs until SIGINT or SIGTERM.\n"
+    "\n"
+    "Device model: a 3072-byte memory (0xFF at start). A probe 00 00 00 00 is\n"
+    "answered \"R\"; a write block 01 HI LO + 32 bytes stores the bytes at address\n"
+    "HI*256+LO and is answered \"W\"; a read message 02 HI LO 00 is answered with the\n"
+    "stored byte. Malformed messages get no reply.\n"
+    "\n"
+    "Options:\n"
+    "  --link PATH          symbolic link to create for the terminal (required)\n"
+    "  --dump FILE          write the memory to FILE when the simulator ends and\n"
+    "                       after every read of the last address (3071), that is\n"
+    "                       after each complete verify pass\n"
+    "  --load FILE          fill the memory from FILE at start (missing bytes 0xFF)\n"
+    "  --record FILE        append every byte received to FILE, as it arrives\n"
+    "  --verbose            log every message on standard error\n"
+    "  -h, --help           show this text\n"
+    "\n"
+    "Faults:\n"
+    "  --silent             never answer anything\n"
+    "  --probes N           answer only the first N probes, then ignore probes\n"
+    "  --refuse-block ADDR  store nothing and answer nothing for the write block\n"
+    "                       at address ADDR\n"
+    "  --wrong-byte ADDR    answer a read of address ADDR with the complement of\n"
+    "                       the stored byte\n"
+    "  --cr                 add a carriage return (0x0D) to every reply\n"
+    "  --delay MS           send every reply MS milliseconds (0 to 60000) after its message\n"
+    "  --drop-after N       answer N messages; when message N+1 arrives, hang up\n"
+    "                       the line (close the terminal) and end\n";
 
 volatile std::sig_atomic_t g_stopSignal = 0;
 
@@ -176,6 +178,11 @@ std::optional<Options> parseOptions(int argc, char** argv, bool& helpShown)
             std::optional<long> delay;
             if (!number(delay))
                 return std::nullopt;
+            // Past a minute the reply is as good as never: --silent says that.
+            if (*delay < 0 || *delay > kLongestDelayMs) {
+                std::fprintf(stderr, "displaysim: --delay takes 0 to %ld milliseconds\n", kLongestDelayMs);
+                return std::nullopt;
+            }
             options.delayMs = *delay;
         } else if (arg == "--drop-after") {
             if (!number(options.dropAfter))
@@ -452,8 +459,11 @@ int run(const Options& options, const sigset_t& waitMask)
         int timeoutMs = -1;
         const auto now = Clock::now();
         if (!replies.empty()) {
-            timeoutMs = static_cast<int>(
-                std::chrono::ceil<std::chrono::milliseconds>(replies.front().due - now).count());
+            // A reply that fell due since the check above goes out at once;
+            // a negative time would mean waiting forever.
+            timeoutMs = std::max(
+                0, static_cast<int>(
+                       std::chrono::ceil<std::chrono::milliseconds>(replies.front().due - now).count()));
         }
         if (device.hasIncompleteMessage()) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(

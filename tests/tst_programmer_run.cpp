@@ -6,6 +6,8 @@
 #include "testmain.h"
 
 #include <QRegularExpression>
+#include <QDir>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -311,6 +313,25 @@ private slots:
         QVERIFY(!sim.hasEnded());
         port.close();
         QCOMPARE(sim.stopAndDump(), QByteArray(3072, '\xFF'));
+    }
+
+    void simulatorRefusesBadSwitches_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("delay beyond a minute") << QStringList{"--delay", "99999999999999"};
+        QTest::newRow("negative delay") << QStringList{"--delay", "-5"};
+        QTest::newRow("unknown switch") << QStringList{"--colour"};
+    }
+    void simulatorRefusesBadSwitches()
+    {
+        QFETCH(QStringList, arguments);
+        QProcess sim;
+        sim.start(QStringLiteral(DISPLAYSIM_PATH),
+                  QStringList{"--link", QDir::temp().filePath("unused")} + arguments);
+        QVERIFY(sim.waitForFinished(10000));
+        QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+        QVERIFY(sim.exitCode() != 0);
+        QVERIFY(!sim.readAllStandardError().isEmpty());
     }
 
     void closingTheWindowDuringARunEndsTheProgram()
