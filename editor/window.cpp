@@ -92,12 +92,19 @@ platform::Canvas& Form1::previewCanvas()
     return ui->Picture1->canvas();
 }
 
-void Form1::startUp()
+// Dot positions for the current zoom; like every MakePoints, it leaves the
+// canvas drawing in black.
+void Form1::makePoints()
 {
-    m_CurrentMagnifier = 1;
     MakePoints(m_CurrentMagnifier, QSize(canvas().width(), canvas().height()),
                QSize(previewCanvas().width(), previewCanvas().height()), m_positions);
     canvas().setDrawingColour(0x000000);
+}
+
+void Form1::startUp()
+{
+    m_CurrentMagnifier = 1;
+    makePoints();
     m_ThresholdR = m_ThresholdG = m_ThresholdB = 128;
     m_picture.Palette = makePalette();
     for (int i = 0; i < kChipCount; ++i) {
@@ -154,9 +161,7 @@ void Form1::previewToggled()
 void Form1::zoomClicked(int index)
 {
     m_CurrentMagnifier = kZoomFactors[static_cast<std::size_t>(index)];
-    MakePoints(m_CurrentMagnifier, QSize(canvas().width(), canvas().height()),
-               QSize(previewCanvas().width(), previewCanvas().height()), m_positions);
-    canvas().setDrawingColour(0x000000);
+    makePoints();
     redrawAll();
 }
 

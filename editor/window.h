@@ -80,6 +80,7 @@ protected:
 private:
     // Start-up and shut-down.
     void startUp();
+    void makePoints();
     void showAbout();
 
     // The picture commands and the grid's own handlers.

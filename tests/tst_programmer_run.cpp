@@ -44,7 +44,7 @@ private slots:
     {
         Simulator sim;
         QVERIFY(sim.isReady());
-        qputenv("PROGRAMMER_COM1", sim.linkPath().toLocal8Bit());
+        sim.becomePortOne();
         const QByteArray image = patternImage(3072);
         const QString file = sim.filePath("image.bin");
         writeFile(file, image);
@@ -82,7 +82,7 @@ private slots:
         {
             Simulator sim;
             QVERIFY(sim.isReady());
-            qputenv("PROGRAMMER_COM1", sim.linkPath().toLocal8Bit());
+            sim.becomePortOne();
             writeFile(sim.filePath("image.bin"), image);
             f.loadFile(sim.filePath("image.bin"));
             f.programChip();
@@ -90,7 +90,7 @@ private slots:
 
             Simulator refusing({"--refuse-block", "0"});
             QVERIFY(refusing.isReady());
-            qputenv("PROGRAMMER_COM1", refusing.linkPath().toLocal8Bit());
+            refusing.becomePortOne();
             f.programChip();
         }
         QCOMPARE(f.dialogs.messageTexts().last(), QString("Write error, adress:  0"));
@@ -130,7 +130,7 @@ private slots:
 
         Simulator sim(switches);
         QVERIFY(sim.isReady());
-        qputenv("PROGRAMMER_COM1", sim.linkPath().toLocal8Bit());
+        sim.becomePortOne();
         const QString file = sim.filePath("image.bin");
         writeFile(file, patternImage(3072));
 
@@ -158,7 +158,7 @@ private slots:
     {
         Simulator sim({"--probes", "1", "--delay", "1050"});
         QVERIFY(sim.isReady());
-        qputenv("PROGRAMMER_COM1", sim.linkPath().toLocal8Bit());
+        sim.becomePortOne();
         writeFile(sim.filePath("image.bin"), patternImage(3072));
 
         WindowFixture f;
@@ -174,7 +174,7 @@ private slots:
     {
         Simulator sim({"--drop-after", "200"});
         QVERIFY(sim.isReady());
-        qputenv("PROGRAMMER_COM1", sim.linkPath().toLocal8Bit());
+        sim.becomePortOne();
         const QString file = sim.filePath("image.bin");
         writeFile(file, patternImage(3072));
 
@@ -213,7 +213,7 @@ private slots:
         writeFile(dir.filePath("zero.bin"), QByteArray(3072, '\0'));
         Simulator sim({"--load", dir.filePath("zero.bin")});
         QVERIFY(sim.isReady());
-        qputenv("PROGRAMMER_COM1", sim.linkPath().toLocal8Bit());
+        sim.becomePortOne();
         const QByteArray bytes = patternImage(fileSize);
         writeFile(dir.filePath("image.bin"), bytes);
 
@@ -231,7 +231,7 @@ private slots:
     {
         Simulator sim;
         QVERIFY(sim.isReady());
-        qputenv("PROGRAMMER_COM1", sim.linkPath().toLocal8Bit());
+        sim.becomePortOne();
 
         WindowFixture f;
         f.loadFile(sim.filePath("nothing.bin"));
@@ -270,7 +270,7 @@ private slots:
     {
         Simulator sim;
         QVERIFY(sim.isReady());
-        qputenv("PROGRAMMER_COM1", sim.linkPath().toLocal8Bit());
+        sim.becomePortOne();
         writeFile(sim.filePath("image.bin"), patternImage(3072));
 
         WindowFixture f;
@@ -338,7 +338,7 @@ private slots:
     {
         Simulator sim;
         QVERIFY(sim.isReady());
-        qputenv("PROGRAMMER_COM1", sim.linkPath().toLocal8Bit());
+        sim.becomePortOne();
         const QString file = sim.filePath("image.bin");
         writeFile(file, patternImage(3072));
 

@@ -33,6 +33,8 @@ public:
     Simulator& operator=(const Simulator&) = delete;
 
     bool isReady() const { return m_ready; }
+    // Makes the programmer's port 1 open this simulator.
+    void becomePortOne() const { qputenv("PROGRAMMER_COM1", linkPath().toLocal8Bit()); }
     QString linkPath() const { return m_dir.filePath(QStringLiteral("COM1")); }
     QString dumpPath() const { return m_dir.filePath(QStringLiteral("memory.bin")); }
     QString recordPath() const { return m_dir.filePath(QStringLiteral("received.bin")); }
