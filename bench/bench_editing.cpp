@@ -1,12 +1,12 @@
 // Times the editing paths on the 795 x 722 canvas: the dot lookup of the
 // drawing tools against the plain scans over 8192 cells, one drag step of the
 // Circle tool, the release of the longest Line, and tracing.
-#include "benchtiming.h"
-#include "canvas.h"
-#include "grid.h"
-#include "model.h"
-#include "tools.h"
-#include "trace.h"
+#include "bench/benchtiming.h"
+#include "platform/canvas.h"
+#include "editor/grid.h"
+#include "editor/model.h"
+#include "editor/tools.h"
+#include "editor/trace.h"
 
 #include <QGuiApplication>
 #include <cmath>

@@ -3,9 +3,9 @@
 // that sends the same messages over the same kind of pseudo-terminal. Also the
 // processor time the link uses while it waits through a silent detection.
 
-#include "link.h"
-#include "serialchannel.h"
-#include "userdialogs.h"
+#include "programmer/link.h"
+#include "programmer/serialchannel.h"
+#include "platform/userdialogs.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -145,7 +145,7 @@ int main(int argc, char** argv)
             dialogs.shown.clear();
             QElapsedTimer clock;
             clock.start();
-            deviceLink.ProgramChip(link, file);
+            deviceLink.programChip(link, file);
             linkTimes.push_back(double(clock.nsecsElapsed()) * 1e-9);
             if (dialogs.shown != QStringList{"Memory succesfull compared"}) {
                 std::fprintf(stderr, "bench_link: the run failed: %s\n",
@@ -171,7 +171,7 @@ int main(int argc, char** argv)
         QElapsedTimer clock;
         const double before = processSeconds();
         clock.start();
-        deviceLink.ProgramChip(link, file);
+        deviceLink.programChip(link, file);
         waitWall = double(clock.nsecsElapsed()) * 1e-9;
         waitProcessor = processSeconds() - before;
     }

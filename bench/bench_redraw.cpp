@@ -1,11 +1,11 @@
 // Times the editor's full redraw (RedrawGrid then RedrawPoints) on the
 // 795 x 722 canvas with all 8192 cells lit, side by side with drawing every
 // dot as its own painter ellipse.
-#include "benchtiming.h"
-#include "canvas.h"
-#include "grid.h"
-#include "model.h"
-#include "naivedrawing.h"
+#include "bench/benchtiming.h"
+#include "platform/canvas.h"
+#include "editor/grid.h"
+#include "editor/model.h"
+#include "tests/support/naivedrawing.h"
 
 #include <QGuiApplication>
 

@@ -2,6 +2,9 @@
 # and sanitizers are set per target, never through global flags.
 add_library(whirlan_build_options INTERFACE)
 target_compile_options(whirlan_build_options INTERFACE -Wall -Wextra)
+# Project headers are included by their folder from the root:
+# "platform/canvas.h", "editor/window.h", "programmer/link.h".
+target_include_directories(whirlan_build_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(WHIRLAN_SANITIZE)
   # _GLIBCXX_ASSERTIONS checks every std::array index, so a step outside a
   # table fails even where it would land inside a neighbouring member.

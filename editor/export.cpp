@@ -1,13 +1,10 @@
-#include "export.h"
+#include "editor/export.h"
 
-#include "rawfile.h"
+#include "platform/rawfile.h"
 
 namespace whirlan {
 
 namespace {
-
-// Matrix rows and columns are 0-based here: row 0 is LED row 1.
-using LedMatrix = std::array<std::array<std::uint8_t, kLedRowCount>, kColumnCount>;
 
 // A colour index above 8 has no ColorBits row: the lookup fails.
 std::optional<std::uint8_t> colourBit(const ColorBitsTable& ColorBits, std::uint8_t colour,
@@ -55,26 +52,28 @@ SamplingSectors samplingSectors(int column, const ColourOffsets& offsets)
 ExportData buildExport(const PointColorTable& PointColor, const ColourOffsets& offsets)
 {
     const ColorBitsTable ColorBits = makeColorBits();
-    LedMatrix matrix{};
     ExportData data;
+    data.image = format::darkImage();
     data.dump.reserve(kColumnCount * 200);
+    // A failed lookup counts as a 0 bit: that LED lit.
+    const auto lit = [&](std::uint8_t colour, LedChannel channel) {
+        return colourBit(ColorBits, colour, channel).value_or(0) == 0;
+    };
+    using format::LedColour;
 
     for (int i = 1; i <= kColumnCount; ++i) {
         const SamplingSectors s = samplingSectors(i, offsets);
-        auto& column = matrix[static_cast<std::size_t>(i - 1)];
         QByteArray text;
         text.reserve(2 * kLedRowCount);
         for (int q = kRingCount - 1; q >= 0; --q) {
-            const auto r = static_cast<std::size_t>(3 * (kRingCount - 1 - q));
             const std::uint8_t cB = PointColor[static_cast<std::size_t>(cellNumber(q, s.Pb))];
             const std::uint8_t c0 = PointColor[static_cast<std::size_t>(cellNumber(q, s.P0))];
             const std::uint8_t cG = PointColor[static_cast<std::size_t>(cellNumber(q, s.Pg))];
             // The red row samples the BlueOffset sector and the blue row the
             // unshifted one; stored images and built displays rely on this.
-            // A failed lookup leaves its row at 0, that LED lit.
-            column[r] = colourBit(ColorBits, cB, LedChannel::Red).value_or(0);
-            column[r + 1] = colourBit(ColorBits, c0, LedChannel::Blue).value_or(0);
-            column[r + 2] = colourBit(ColorBits, cG, LedChannel::Green).value_or(0);
+            format::setLit(data.image, i, format::ledRow(q, LedColour::Red), lit(cB, LedChannel::Red));
+            format::setLit(data.image, i, format::ledRow(q, LedColour::Blue), lit(c0, LedChannel::Blue));
+            format::setLit(data.image, i, format::ledRow(q, LedColour::Green), lit(cG, LedChannel::Green));
             // The dump prints other channels of the same three samples, and
             // drops the ring's three digits when any of them has no row.
             const auto dB = colourBit(ColorBits, cB, LedChannel::Blue);
@@ -94,15 +93,6 @@ ExportData buildExport(const PointColorTable& PointColor, const ColourOffsets& o
         data.dump.append("\r\n");
     }
 
-    std::size_t at = 0;
-    for (const auto& column : matrix) {
-        for (std::size_t k = 0; k < kBytesPerColumn; ++k) {
-            std::uint8_t byte = 0;
-            for (std::size_t j = 0; j < 8; ++j)
-                byte = static_cast<std::uint8_t>(byte | (column[8 * k + j] << (7 - j)));
-            data.image[at++] = byte;
-        }
-    }
     return data;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "failure.h"
-#include "model.h"
-#include "offsets.h"
+#include "platform/failure.h"
+#include "editor/model.h"
+#include "format/memoryimage.h"
+#include "editor/offsets.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,14 +23,12 @@ inline constexpr std::size_t kColorBitsRows = 9;
 using ColorBitsTable = std::array<std::array<std::uint8_t, 3>, kColorBitsRows>;
 ColorBitsTable makeColorBits();
 
-// The memory image: 256 columns of 12 bytes, column 1 first. Byte k of a
-// column holds LED rows 8k + 1 (bit 7) to 8k + 8 (bit 0); rows run from the
-// outermost ring to the innermost, three per ring: red, blue, green.
-inline constexpr int kColumnCount = 256;
-inline constexpr int kLedRowCount = 96;
-inline constexpr int kBytesPerColumn = kLedRowCount / 8;
-inline constexpr int kMemoryImageSize = kColumnCount * kBytesPerColumn;
-using MemoryImage = std::array<std::uint8_t, kMemoryImageSize>;
+// The layout of the memory image lives with the format both programs share.
+using format::kBytesPerColumn;
+using format::kColumnCount;
+using format::kLedRowCount;
+using format::kMemoryImageSize;
+using format::MemoryImage;
 
 // The dump is written in the current working folder under this name.
 inline const QString kDumpFileName = QStringLiteral("debug.txt");

@@ -1,7 +1,7 @@
-#include "grid.h"
+#include "editor/grid.h"
 
-#include "canvas.h"
-#include "rounding.h"
+#include "platform/canvas.h"
+#include "platform/rounding.h"
 
 #include <QFileInfo>
 #include <cmath>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "model.h"
+#include "editor/model.h"
+#include "format/memoryimage.h"
 
 #include <QImage>
 #include <QRect>
@@ -16,8 +17,9 @@ class Canvas;
 namespace whirlan {
 
 // Angles are walked from 0 by adding these steps while the angle is at most
-// kAngleLimit; the decimals are the design's own, close to 2*pi/256 and /512.
-inline constexpr double kSectorStep = 0.0245436926061703;
+// kAngleLimit; the sector step is the memory image's column step, the half
+// step has its own decimals, close to 2*pi/512.
+inline constexpr double kSectorStep = format::kAngleStep;
 inline constexpr double kHalfSectorStep = 0.0122718463030851;
 inline constexpr double kAngleLimit = 6.282;
 // Each dot sits this far clockwise of its sector's grid line.

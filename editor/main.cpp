@@ -1,6 +1,6 @@
-#include "programfolder.h"
-#include "qtuserdialogs.h"
-#include "window.h"
+#include "platform/programfolder.h"
+#include "platform/qtuserdialogs.h"
+#include "editor/window.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     environment.programFolder = platform::programFolder();
     environment.offsetsFile = platform::settingsFilePath(QStringLiteral("offset.dat"));
 
-    whirlan::Form1 window(environment);
+    whirlan::EditorWindow window(environment);
     window.adjustSize();
     if (const QScreen* screen = window.screen()) {
         QRect frame = window.frameGeometry();

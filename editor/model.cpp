@@ -1,4 +1,4 @@
-#include "model.h"
+#include "editor/model.h"
 
 namespace whirlan {
 

@@ -1,6 +1,6 @@
-#include "offsets.h"
+#include "editor/offsets.h"
 
-#include "rawfile.h"
+#include "platform/rawfile.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "offsetsdialog.h"
+#include "editor/offsetsdialog.h"
 
-#include "canvas.h"
-#include "grid.h"
-#include "rounding.h"
+#include "platform/canvas.h"
+#include "editor/grid.h"
+#include "platform/rounding.h"
 #include "ui_offsetsdialog.h"
 
 #include <QSignalBlocker>
@@ -19,7 +19,7 @@ constexpr int kPointerWidth = 2;
 
 }  // namespace
 
-Form2::Form2(ColourOffsets& offsets, QWidget* parent)
+AppearanceDialog::AppearanceDialog(ColourOffsets& offsets, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::Form2>()), m_offsets(offsets)
 {
     ui->setupUi(this);
@@ -28,24 +28,24 @@ Form2::Form2(ColourOffsets& offsets, QWidget* parent)
     dial().resize(inner.width(), inner.height());
     dial().setBackgroundColour(platform::bgrFromRgb(palette().color(QPalette::Window).rgb()));
 
-    connect(ui->HScroll1, &QScrollBar::valueChanged, this, &Form2::generalChanged);
-    connect(ui->HScroll3, &QScrollBar::valueChanged, this, &Form2::greenChanged);
-    connect(ui->HScroll4, &QScrollBar::valueChanged, this, &Form2::blueChanged);
+    connect(ui->HScroll1, &QScrollBar::valueChanged, this, &AppearanceDialog::generalChanged);
+    connect(ui->HScroll3, &QScrollBar::valueChanged, this, &AppearanceDialog::greenChanged);
+    connect(ui->HScroll4, &QScrollBar::valueChanged, this, &AppearanceDialog::blueChanged);
     connect(ui->cmdClose, &QPushButton::clicked, this, &QDialog::close);
 
     loadValues();
 }
 
-Form2::~Form2() = default;
+AppearanceDialog::~AppearanceDialog() = default;
 
-platform::Canvas& Form2::dial()
+platform::Canvas& AppearanceDialog::dial()
 {
     return ui->Picture1->canvas();
 }
 
-void Form2::loadValues()
+void AppearanceDialog::loadValues()
 {
-    RedrawCircle();
+    redrawDial();
     // The scroll bars are set without their change handlers: for values in
     // range those would only write the same value back, and an offset from a
     // foreign file outside the bar's range must not be clamped just because
@@ -61,26 +61,26 @@ void Form2::loadValues()
     load(ui->lblBlueOffset, ui->HScroll4, m_offsets.BlueOffset);
 }
 
-void Form2::generalChanged(int value)
+void AppearanceDialog::generalChanged(int value)
 {
     ui->lblGenOffset->setText(QString::number(value));
     m_offsets.GeneralOffset = static_cast<std::int16_t>(value);
-    RedrawCircle();
+    redrawDial();
 }
 
-void Form2::greenChanged(int value)
+void AppearanceDialog::greenChanged(int value)
 {
     ui->lblGreenOffset->setText(QString::number(value));
     m_offsets.GreenOffset = static_cast<std::int16_t>(value);
 }
 
-void Form2::blueChanged(int value)
+void AppearanceDialog::blueChanged(int value)
 {
     ui->lblBlueOffset->setText(QString::number(value));
     m_offsets.BlueOffset = static_cast<std::int16_t>(value);
 }
 
-void Form2::RedrawCircle()
+void AppearanceDialog::redrawDial()
 {
     platform::Canvas& box = dial();
     const int c = platform::roundToInt32(box.width()) / 2;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "offsets.h"
+#include "editor/offsets.h"
 
 #include <QDialog>
 #include <memory>
@@ -18,14 +18,14 @@ namespace whirlan {
 // "Appearance Setup": three scroll bars that change the colour offsets at
 // once (there is no OK or Cancel; closing keeps every change), and a dial
 // that shows GeneralOffset as an angle.
-class Form2 : public QDialog {
+class AppearanceDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit Form2(ColourOffsets& offsets, QWidget* parent = nullptr);
-    ~Form2() override;
+    explicit AppearanceDialog(ColourOffsets& offsets, QWidget* parent = nullptr);
+    ~AppearanceDialog() override;
 
     // Clears the dial and draws it again from GeneralOffset.
-    void RedrawCircle();
+    void redrawDial();
     platform::Canvas& dial();
 
 private:

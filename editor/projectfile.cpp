@@ -1,6 +1,6 @@
-#include "projectfile.h"
+#include "editor/projectfile.h"
 
-#include "rawfile.h"
+#include "platform/rawfile.h"
 
 #include <QDir>
 #include <QFileInfo>

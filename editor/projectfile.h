@@ -1,7 +1,7 @@
 #pragma once
 
-#include "failure.h"
-#include "model.h"
+#include "platform/failure.h"
+#include "editor/model.h"
 
 #include <QString>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "tools.h"
+#include "editor/tools.h"
 
-#include "canvas.h"
-#include "rounding.h"
+#include "platform/canvas.h"
+#include "platform/rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,7 +184,7 @@ int SetNearestDot(Picture& picture, const DotLookup& lookup, std::int16_t x, std
     return cell;
 }
 
-void PlotLine(float x1, float y1, float x2, float y2, std::int16_t button, const DotSetter& SetNearestDot)
+void PlotLine(float x1, float y1, float x2, float y2, std::int16_t button, const DotSetter& setDot)
 {
     const float dx = std::fabs(x2 - x1);
     const float dy = std::fabs(y2 - y1);
@@ -196,7 +196,7 @@ void PlotLine(float x1, float y1, float x2, float y2, std::int16_t button, const
         const double direction = y2 > y1 ? -1.0 : 1.0;
         float x = x2;
         for (double y = y2; direction < 0 ? y >= y1 : y <= y1; y += direction) {
-            SetNearestDot(roundToInt16(x), roundToInt16(y), button);
+            setDot(roundToInt16(x), roundToInt16(y), button);
             x = static_cast<float>(x - slope);
         }
     } else {
@@ -204,7 +204,7 @@ void PlotLine(float x1, float y1, float x2, float y2, std::int16_t button, const
         const double direction = x2 > x1 ? -1.0 : 1.0;
         float y = y2;
         for (double x = x2; direction < 0 ? x >= x1 : x <= x1; x += direction) {
-            SetNearestDot(roundToInt16(x), roundToInt16(y), button);
+            setDot(roundToInt16(x), roundToInt16(y), button);
             y = static_cast<float>(y - slope);
         }
     }
@@ -218,7 +218,7 @@ void PlotLine(Picture& picture, const DotLookup& lookup, float x1, float y1, flo
     });
 }
 
-void PlotEllipse(float x1, float y1, float x2, float y2, std::int16_t button, const DotSetter& SetDotAt)
+void PlotEllipse(float x1, float y1, float x2, float y2, std::int16_t button, const DotSetter& setDot)
 {
     const int a = roundToInt16(std::fabs(x2 - x1));
     const int b = roundToInt16(std::fabs(y2 - y1));
@@ -226,7 +226,7 @@ void PlotEllipse(float x1, float y1, float x2, float y2, std::int16_t button, co
         const double theta = t + kDotAngleOffset;
         const float px = static_cast<float>(x1 + a * std::cos(theta));
         const float py = static_cast<float>(y1 + b * std::sin(theta));
-        SetDotAt(roundToInt16(px), roundToInt16(py), button);
+        setDot(roundToInt16(px), roundToInt16(py), button);
     }
 }
 

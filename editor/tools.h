@@ -1,7 +1,7 @@
 #pragma once
 
-#include "grid.h"
-#include "model.h"
+#include "editor/grid.h"
+#include "editor/model.h"
 
 #include <cstdint>
 #include <functional>
@@ -79,14 +79,14 @@ int SetNearestDot(Picture& picture, const DotLookup& lookup, std::int16_t x, std
 using DotSetter = std::function<void(std::int16_t x, std::int16_t y, std::int16_t button)>;
 
 // Walks from the release point (x2, y2) back to the press point (x1, y1), one
-// pixel per step along the longer axis, and calls SetNearestDot at each step.
-void PlotLine(float x1, float y1, float x2, float y2, std::int16_t button, const DotSetter& SetNearestDot);
+// pixel per step along the longer axis, and calls setDot (SetNearestDot in the editor) at each step.
+void PlotLine(float x1, float y1, float x2, float y2, std::int16_t button, const DotSetter& setDot);
 void PlotLine(Picture& picture, const DotLookup& lookup, float x1, float y1, float x2, float y2,
               std::int16_t button);
 
 // 512 points of the axis-parallel ellipse centred on the press point through
-// the release point's offsets; calls SetDotAt at each.
-void PlotEllipse(float x1, float y1, float x2, float y2, std::int16_t button, const DotSetter& SetDotAt);
+// the release point's offsets; calls setDot (SetDotAt in the editor) at each.
+void PlotEllipse(float x1, float y1, float x2, float y2, std::int16_t button, const DotSetter& setDot);
 void PlotEllipse(Picture& picture, const DotLookup& lookup, float x1, float y1, float x2, float y2,
                  std::int16_t button);
 

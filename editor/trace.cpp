@@ -1,6 +1,6 @@
-#include "trace.h"
+#include "editor/trace.h"
 
-#include "canvas.h"
+#include "platform/canvas.h"
 
 #include <QImageReader>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "grid.h"
-#include "model.h"
+#include "editor/grid.h"
+#include "editor/model.h"
 
 #include <QImage>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "window.h"
+#include "editor/window.h"
 
-#include "canvas.h"
+#include "platform/canvas.h"
 #include "ui_window.h"
 
 #include <QApplication>
@@ -30,7 +30,7 @@ QString chipStyle(std::uint32_t bgr)
 
 }  // namespace
 
-Form1::Form1(EditorEnvironment environment, QWidget* parent)
+EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::Form1>()), m_environment(std::move(environment))
 {
     Q_ASSERT(m_environment.dialogs);
@@ -56,18 +56,18 @@ Form1::Form1(EditorEnvironment environment, QWidget* parent)
     m_zoomButtons->addButton(ui->Option1_1, 1);
     m_zoomButtons->addButton(ui->Option1_2, 2);
     m_zoomButtons->addButton(ui->Option1_3, 3);
-    connect(m_zoomButtons, &QButtonGroup::idClicked, this, &Form1::zoomClicked);
+    connect(m_zoomButtons, &QButtonGroup::idClicked, this, &EditorWindow::zoomClicked);
 
-    m_Timer1.setObjectName(QStringLiteral("Timer1"));
-    m_Timer1.setInterval(kTimerInterval);
-    connect(&m_Timer1, &QTimer::timeout, this, &Form1::RedrawPoints);
+    m_redrawTimer.setObjectName(QStringLiteral("Timer1"));
+    m_redrawTimer.setInterval(kTimerInterval);
+    connect(&m_redrawTimer, &QTimer::timeout, this, &EditorWindow::redrawDots);
 
-    connect(ui->Command4, &QPushButton::clicked, this, &Form1::ClearPicture);
-    connect(ui->Command5, &QPushButton::clicked, this, &Form1::InvertPicture);
-    connect(ui->Check1, &QCheckBox::clicked, this, &Form1::previewToggled);
+    connect(ui->Command4, &QPushButton::clicked, this, &EditorWindow::clearClicked);
+    connect(ui->Command5, &QPushButton::clicked, this, &EditorWindow::invertClicked);
+    connect(ui->Check1, &QCheckBox::clicked, this, &EditorWindow::previewToggled);
     for (QScrollBar* bar : {ui->HScroll4, ui->HScroll5, ui->HScroll6, ui->HScroll7})
-        connect(bar, &QScrollBar::valueChanged, this, &Form1::placementChanged);
-    connect(ui->mnuAbout, &QAction::triggered, this, &Form1::showAbout);
+        connect(bar, &QScrollBar::valueChanged, this, &EditorWindow::placementChanged);
+    connect(ui->mnuAbout, &QAction::triggered, this, &EditorWindow::showAbout);
 
     // "Load" is the window's cancel button: Esc presses it.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -80,32 +80,32 @@ Form1::Form1(EditorEnvironment environment, QWidget* parent)
     startUp();
 }
 
-Form1::~Form1() = default;
+EditorWindow::~EditorWindow() = default;
 
-platform::Canvas& Form1::canvas()
+platform::Canvas& EditorWindow::canvas()
 {
     return ui->canvas->canvas();
 }
 
-platform::Canvas& Form1::previewCanvas()
+platform::Canvas& EditorWindow::previewCanvas()
 {
     return ui->Picture1->canvas();
 }
 
 // Dot positions for the current zoom; like every MakePoints, it leaves the
 // canvas drawing in black.
-void Form1::makePoints()
+void EditorWindow::placeDots()
 {
-    MakePoints(m_CurrentMagnifier, QSize(canvas().width(), canvas().height()),
+    MakePoints(m_currentMagnifier, QSize(canvas().width(), canvas().height()),
                QSize(previewCanvas().width(), previewCanvas().height()), m_positions);
     canvas().setDrawingColour(0x000000);
 }
 
-void Form1::startUp()
+void EditorWindow::startUp()
 {
-    m_CurrentMagnifier = 1;
-    makePoints();
-    m_ThresholdR = m_ThresholdG = m_ThresholdB = 128;
+    m_currentMagnifier = 1;
+    placeDots();
+    m_thresholdR = m_thresholdG = m_thresholdB = 128;
     m_picture.Palette = makePalette();
     for (int i = 0; i < kChipCount; ++i) {
         m_chips[i]->setText(QString());
@@ -114,70 +114,69 @@ void Form1::startUp()
     m_picture.CurrentColor = 1;
     m_picture.PointColor[100] = 1;  // the start-up dot: ring 0, sector 100, red
     redrawAll();
-    LoadOffsets();
+    loadOffsetsAtStartUp();
 }
 
-void Form1::redrawAll()
+void EditorWindow::redrawAll()
 {
-    RedrawGrid(canvas(), previewCanvas(), m_CurrentMagnifier, m_background);
-    RedrawPoints();
+    RedrawGrid(canvas(), previewCanvas(), m_currentMagnifier, m_background);
+    redrawDots();
 }
 
-void Form1::RedrawPoints()
+void EditorWindow::redrawDots()
 {
-    whirlan::RedrawPoints(canvas(), ui->Check1->isChecked() ? &previewCanvas() : nullptr, m_picture,
-                          m_positions);
+    RedrawPoints(canvas(), ui->Check1->isChecked() ? &previewCanvas() : nullptr, m_picture, m_positions);
 }
 
-void Form1::ClearPicture()
+void EditorWindow::clearClicked()
 {
     canvas().clear();
     clearCells(m_picture.PointColor);
     redrawAll();
 }
 
-void Form1::InvertPicture()
+void EditorWindow::invertClicked()
 {
     canvas().clear();
     invertCells(m_picture.PointColor);
     redrawAll();
 }
 
-void Form1::chipClicked(int chip)
+void EditorWindow::chipClicked(int chip)
 {
     m_picture.CurrentColor = chipColour(chip);
 }
 
-void Form1::previewToggled()
+void EditorWindow::previewToggled()
 {
     if (ui->Check1->isChecked()) {
         ui->Picture1->show();
-        RedrawPoints();
+        redrawDots();
     } else {
         ui->Picture1->hide();
     }
 }
 
-void Form1::zoomClicked(int index)
+void EditorWindow::zoomClicked(int index)
 {
-    m_CurrentMagnifier = kZoomFactors[static_cast<std::size_t>(index)];
-    makePoints();
+    m_currentMagnifier = kZoomFactors[static_cast<std::size_t>(index)];
+    placeDots();
     redrawAll();
 }
 
-void Form1::placementChanged()
+void EditorWindow::placementChanged()
 {
     m_background.placement =
         QRect(ui->HScroll4->value(), ui->HScroll5->value(), ui->HScroll6->value(), ui->HScroll7->value());
     redrawAll();
 }
 
-void Form1::showAbout()
+void EditorWindow::showAbout()
 {
     m_environment.dialogs->showMessage(kAboutText, kAboutTitle, platform::MessageIcon::Information);
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event)
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
@@ -192,7 +191,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Form1::closeEvent(QCloseEvent* event)
+void EditorWindow::closeEvent(QCloseEvent* event)
 {
     if (m_ending) {
         event->accept();
@@ -202,7 +201,7 @@ void Form1::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    SaveOffsets();
+    saveOffsetsAtExit();
     m_ending = true;
     event->accept();
     m_environment.endProgram();

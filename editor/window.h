@@ -1,10 +1,10 @@
 #pragma once
 
-#include "grid.h"
-#include "model.h"
-#include "offsets.h"
-#include "tools.h"
-#include "userdialogs.h"
+#include "editor/grid.h"
+#include "editor/model.h"
+#include "editor/offsets.h"
+#include "editor/tools.h"
+#include "platform/userdialogs.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -46,32 +46,32 @@ inline constexpr int kTimerInterval = 300;
 // The editor's main window. Its client area is the canvas with the polar
 // grid; the controls sit on it. The handlers here only wire events to the
 // picture, the grid, the tools and the file routines.
-class Form1 : public QMainWindow {
+class EditorWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Form1(EditorEnvironment environment, QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit EditorWindow(EditorEnvironment environment, QWidget* parent = nullptr);
+    ~EditorWindow() override;
 
     // State shared with the tests, which look at it after driving the controls.
     const Picture& picture() const { return m_picture; }
     Picture& picture() { return m_picture; }
     const DotPositions& positions() const { return m_positions; }
-    std::int16_t CurrentMagnifier() const { return m_CurrentMagnifier; }
+    std::int16_t currentMagnifier() const { return m_currentMagnifier; }
     const BackgroundLayer& background() const { return m_background; }
     platform::Canvas& canvas();
     platform::Canvas& previewCanvas();
-    std::uint8_t ThresholdR() const { return m_ThresholdR; }
-    std::uint8_t ThresholdG() const { return m_ThresholdG; }
-    std::uint8_t ThresholdB() const { return m_ThresholdB; }
-    int CurrentTool() const { return m_CurrentTool; }
-    const QString& CurrentFileName() const { return m_CurrentFileName; }
-    QTimer& Timer1() { return m_Timer1; }
+    std::uint8_t thresholdR() const { return m_thresholdR; }
+    std::uint8_t thresholdG() const { return m_thresholdG; }
+    std::uint8_t thresholdB() const { return m_thresholdB; }
+    int currentTool() const { return m_currentTool; }
+    const QString& currentFileName() const { return m_currentFileName; }
+    QTimer& redrawTimer() { return m_redrawTimer; }
     const ColourOffsets& offsets() const { return m_offsets; }
     ColourOffsets& offsets() { return m_offsets; }
 
     // The full redraw that ends every change of the picture or background.
     void redrawAll();
-    void RedrawPoints();
+    void redrawDots();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -80,12 +80,12 @@ protected:
 private:
     // Start-up and shut-down.
     void startUp();
-    void makePoints();
+    void placeDots();
     void showAbout();
 
     // The picture commands and the grid's own handlers.
-    void ClearPicture();
-    void InvertPicture();
+    void clearClicked();
+    void invertClicked();
     void chipClicked(int chip);
     void previewToggled();
     void zoomClicked(int index);
@@ -96,19 +96,19 @@ private:
     void canvasMouseDown(std::int16_t button, float x, float y);
     void canvasMouseMove(std::int16_t buttons, float x, float y);
     void canvasMouseUp(std::int16_t button, float x, float y);
-    void DrawCircle(float X1, float Y1, float X2, float Y2);
+    void drawRubberBand(float X1, float Y1, float X2, float Y2);
     void plotWithWaitPointer(const std::function<void()>& plot);
 
     // Photograph tracing (window_trace.cpp).
     void wireTracing();
-    void LoadPicture();
-    void HidePicture();
-    void TracePicture();
+    void loadPictureClicked();
+    void hidePictureClicked();
+    void traceClicked();
 
     // Project file, offsets and export (window_files.cpp).
     void wireFiles();
-    void LoadOffsets();
-    void SaveOffsets();
+    void loadOffsetsAtStartUp();
+    void saveOffsetsAtExit();
     void openProject();
     void saveProject();
     void exportImage();
@@ -119,27 +119,27 @@ private:
     std::array<QLabel*, kChipCount> m_chips{};
     QButtonGroup* m_zoomButtons = nullptr;
     QButtonGroup* m_toolButtons = nullptr;
-    QTimer m_Timer1;
+    QTimer m_redrawTimer;
 
     Picture m_picture;
     DotPositions m_positions;
     BackgroundLayer m_background;
-    std::int16_t m_CurrentMagnifier = 1;
-    std::uint8_t m_ThresholdR = 128;
-    std::uint8_t m_ThresholdG = 128;
-    std::uint8_t m_ThresholdB = 128;
+    std::int16_t m_currentMagnifier = 1;
+    std::uint8_t m_thresholdR = 128;
+    std::uint8_t m_thresholdG = 128;
+    std::uint8_t m_thresholdB = 128;
 
     // Drawing tool state.
-    std::uint8_t m_CurrentTool = 0;
-    bool m_Dragging = false;
-    std::int16_t m_DragStartX = 0;
-    std::int16_t m_DragStartY = 0;
+    std::uint8_t m_currentTool = 0;
+    bool m_dragging = false;
+    std::int16_t m_dragStartX = 0;
+    std::int16_t m_dragStartY = 0;
     DotLookup m_dotLookup;
 
     // Files.
-    QString m_CurrentFileName;
-    platform::FileDialogState m_CommonDialog1;
-    platform::FileDialogState m_CommonDialog2;
+    QString m_currentFileName;
+    platform::FileDialogState m_commonDialog1;
+    platform::FileDialogState m_commonDialog2;
     ColourOffsets m_offsets;
 
     bool m_ending = false;

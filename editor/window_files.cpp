@@ -1,8 +1,8 @@
-#include "window.h"
+#include "editor/window.h"
 
-#include "export.h"
-#include "offsetsdialog.h"
-#include "projectfile.h"
+#include "editor/export.h"
+#include "editor/offsetsdialog.h"
+#include "editor/projectfile.h"
 #include "ui_window.h"
 
 namespace whirlan {
@@ -17,78 +17,79 @@ const QString kCaptionPrefix = QStringLiteral("Whirlan ");
 
 }  // namespace
 
-void Form1::wireFiles()
+void EditorWindow::wireFiles()
 {
-    connect(ui->mnuOpen, &QAction::triggered, this, &Form1::openProject);
-    connect(ui->mnuSave, &QAction::triggered, this, &Form1::saveProject);
-    connect(ui->mnuExport, &QAction::triggered, this, &Form1::exportImage);
-    connect(ui->mnuApearance, &QAction::triggered, this, &Form1::showAppearanceSetup);
+    connect(ui->mnuOpen, &QAction::triggered, this, &EditorWindow::openProject);
+    connect(ui->mnuSave, &QAction::triggered, this, &EditorWindow::saveProject);
+    connect(ui->mnuExport, &QAction::triggered, this, &EditorWindow::exportImage);
+    // "Arearance Setup" (and its menu item's name) keep the established spelling.
+    connect(ui->mnuApearance, &QAction::triggered, this, &EditorWindow::showAppearanceSetup);
 }
 
-void Form1::openProject()
+void EditorWindow::openProject()
 {
     const std::optional<QString> chosen =
-        m_environment.dialogs->askOpenFileName(m_CommonDialog1, kProjectFilter);
+        m_environment.dialogs->askOpenFileName(m_commonDialog1, kProjectFilter);
     if (!chosen)
         return;
-    m_CurrentFileName = *chosen;
-    if (const auto failure = readProjectFile(m_CurrentFileName, m_picture.PointColor)) {
+    m_currentFileName = *chosen;
+    if (const auto failure = readProjectFile(m_currentFileName, m_picture.PointColor)) {
         m_environment.dialogs->showMessage(failure->text());
         return;
     }
-    setWindowTitle(kCaptionPrefix + listedFileName(m_CurrentFileName));
+    setWindowTitle(kCaptionPrefix + listedFileName(m_currentFileName));
     redrawAll();
 }
 
-void Form1::saveProject()
+void EditorWindow::saveProject()
 {
     const std::optional<QString> chosen =
-        m_environment.dialogs->askSaveFileName(m_CommonDialog1, kProjectFilter);
+        m_environment.dialogs->askSaveFileName(m_commonDialog1, kProjectFilter);
     if (!chosen)
         return;
-    m_CurrentFileName = *chosen;
-    if (const auto failure = writeProjectFile(m_CurrentFileName, m_picture.PointColor)) {
+    m_currentFileName = *chosen;
+    if (const auto failure = writeProjectFile(m_currentFileName, m_picture.PointColor)) {
         m_environment.dialogs->showMessage(failure->text());
         return;
     }
-    setWindowTitle(kCaptionPrefix + listedFileName(m_CurrentFileName));
+    setWindowTitle(kCaptionPrefix + listedFileName(m_currentFileName));
 }
 
-void Form1::exportImage()
+void EditorWindow::exportImage()
 {
     const std::optional<QString> chosen =
-        m_environment.dialogs->askSaveFileName(m_CommonDialog2, kImageFilter);
+        m_environment.dialogs->askSaveFileName(m_commonDialog2, kImageFilter);
     if (!chosen)
         return;
-    m_CurrentFileName = *chosen;
+    m_currentFileName = *chosen;
     const ExportFailures failures =
-        writeExport(m_CurrentFileName, kDumpFileName, buildExport(m_picture.PointColor, m_offsets));
+        writeExport(m_currentFileName, kDumpFileName, buildExport(m_picture.PointColor, m_offsets));
     // The dump is a by-product and stays silent; an image that did not reach
     // the file in full must never pass for exported.
     if (failures.image)
         m_environment.dialogs->showMessage(failures.image->text());
 }
 
-void Form1::showAppearanceSetup()
+void EditorWindow::showAppearanceSetup()
 {
     // Modal to the whole application, but shown without a nested event loop:
     // the offsets change while it is open, so the menu command has nothing to
     // wait for. Closing it deletes it, so each showing loads afresh.
-    auto* dialog = new Form2(m_offsets, this);
+    auto* dialog = new AppearanceDialog(m_offsets, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
 }
 
-void Form1::LoadOffsets()
+void EditorWindow::loadOffsetsAtStartUp()
 {
-    if (const auto failure = whirlan::LoadOffsets(m_environment.offsetsFile, m_offsets))
+    if (const auto failure = LoadOffsets(m_environment.offsetsFile, m_offsets))
         m_environment.dialogs->showMessage(failure->text());
 }
 
-void Form1::SaveOffsets()
+void EditorWindow::saveOffsetsAtExit()
 {
-    if (const auto failure = whirlan::SaveOffsets(m_environment.offsetsFile, m_offsets))
+    if (const auto failure = SaveOffsets(m_environment.offsetsFile, m_offsets))
         m_environment.dialogs->showMessage(failure->text());
 }
 

@@ -1,9 +1,9 @@
-#include "window.h"
+#include "editor/window.h"
 
-#include "canvas.h"
-#include "canvaswidget.h"
-#include "eventwait.h"
-#include "rounding.h"
+#include "platform/canvas.h"
+#include "platform/canvaswidget.h"
+#include "platform/eventwait.h"
+#include "platform/rounding.h"
 #include "ui_window.h"
 
 #include <QButtonGroup>
@@ -22,7 +22,7 @@ constexpr std::int16_t kNoButton = 0;
 
 }  // namespace
 
-void Form1::wireTools()
+void EditorWindow::wireTools()
 {
     m_toolButtons = new QButtonGroup(this);
     m_toolButtons->addButton(ui->OptionTool_0, static_cast<int>(Tool::Point));
@@ -30,38 +30,38 @@ void Form1::wireTools()
     m_toolButtons->addButton(ui->OptionTool_2, static_cast<int>(Tool::Line));
     m_toolButtons->addButton(ui->OptionTool_3, static_cast<int>(Tool::Circle));
     connect(m_toolButtons, &QButtonGroup::idClicked, this,
-            [this](int id) { m_CurrentTool = static_cast<std::uint8_t>(id); });
+            [this](int id) { m_currentTool = static_cast<std::uint8_t>(id); });
 
-    connect(ui->canvas, &platform::CanvasWidget::mousePressed, this, &Form1::canvasMouseDown);
-    connect(ui->canvas, &platform::CanvasWidget::mouseMoved, this, &Form1::canvasMouseMove);
-    connect(ui->canvas, &platform::CanvasWidget::mouseReleased, this, &Form1::canvasMouseUp);
+    connect(ui->canvas, &platform::CanvasWidget::mousePressed, this, &EditorWindow::canvasMouseDown);
+    connect(ui->canvas, &platform::CanvasWidget::mouseMoved, this, &EditorWindow::canvasMouseMove);
+    connect(ui->canvas, &platform::CanvasWidget::mouseReleased, this, &EditorWindow::canvasMouseUp);
 }
 
-void Form1::canvasMouseDown(std::int16_t button, float x, float y)
+void EditorWindow::canvasMouseDown(std::int16_t button, float x, float y)
 {
     if (button == kNoButton)
         return;
     // Switching on a running timer must not restart its interval.
-    if (!m_Timer1.isActive())
-        m_Timer1.start();
+    if (!m_redrawTimer.isActive())
+        m_redrawTimer.start();
     const std::int16_t px = platform::roundToInt16(x);
     const std::int16_t py = platform::roundToInt16(y);
     m_dotLookup.update(m_positions.PointPos);
-    if (static_cast<Tool>(m_CurrentTool) == Tool::Point) {
+    if (static_cast<Tool>(m_currentTool) == Tool::Point) {
         SetDotAt(m_picture, m_dotLookup, px, py, button);
         redrawAll();
         return;
     }
-    m_Dragging = true;
-    m_DragStartX = px;
-    m_DragStartY = py;
+    m_dragging = true;
+    m_dragStartX = px;
+    m_dragStartY = py;
 }
 
-void Form1::canvasMouseMove(std::int16_t buttons, float x, float y)
+void EditorWindow::canvasMouseMove(std::int16_t buttons, float x, float y)
 {
-    if (!m_Dragging)
+    if (!m_dragging)
         return;
-    switch (static_cast<Tool>(m_CurrentTool)) {
+    switch (static_cast<Tool>(m_currentTool)) {
     case Tool::Point:
         break;
     case Tool::Pen:
@@ -69,24 +69,24 @@ void Form1::canvasMouseMove(std::int16_t buttons, float x, float y)
         break;
     case Tool::Line:
         redrawAll();
-        canvas().line(QPointF(m_DragStartX, m_DragStartY), QPointF(x, y),
+        canvas().line(QPointF(m_dragStartX, m_dragStartY), QPointF(x, y),
                       paletteColour(m_picture.Palette, static_cast<std::uint8_t>(m_picture.CurrentColor)));
         break;
     case Tool::Circle:
         redrawAll();
-        DrawCircle(m_DragStartX, m_DragStartY, x, y);
+        drawRubberBand(m_dragStartX, m_dragStartY, x, y);
         break;
     }
 }
 
-void Form1::canvasMouseUp(std::int16_t button, float x, float y)
+void EditorWindow::canvasMouseUp(std::int16_t button, float x, float y)
 {
     if (button == kNoButton)
         return;
-    m_Dragging = false;
-    m_Timer1.stop();
+    m_dragging = false;
+    m_redrawTimer.stop();
     m_dotLookup.update(m_positions.PointPos);
-    switch (static_cast<Tool>(m_CurrentTool)) {
+    switch (static_cast<Tool>(m_currentTool)) {
     case Tool::Point:
         break;
     case Tool::Pen:
@@ -95,16 +95,16 @@ void Form1::canvasMouseUp(std::int16_t button, float x, float y)
         break;
     case Tool::Line:
         plotWithWaitPointer(
-            [&] { PlotLine(m_picture, m_dotLookup, m_DragStartX, m_DragStartY, x, y, button); });
+            [&] { PlotLine(m_picture, m_dotLookup, m_dragStartX, m_dragStartY, x, y, button); });
         break;
     case Tool::Circle:
         plotWithWaitPointer(
-            [&] { PlotEllipse(m_picture, m_dotLookup, m_DragStartX, m_DragStartY, x, y, button); });
+            [&] { PlotEllipse(m_picture, m_dotLookup, m_dragStartX, m_dragStartY, x, y, button); });
         break;
     }
 }
 
-void Form1::plotWithWaitPointer(const std::function<void()>& plot)
+void EditorWindow::plotWithWaitPointer(const std::function<void()>& plot)
 {
     ui->canvas->setCursor(Qt::WaitCursor);
     // One pass of the event loop puts the wait pointer on the screen.
@@ -114,11 +114,10 @@ void Form1::plotWithWaitPointer(const std::function<void()>& plot)
     ui->canvas->setCursor(Qt::CrossCursor);
 }
 
-void Form1::DrawCircle(float X1, float Y1, float X2, float Y2)
+void EditorWindow::drawRubberBand(float X1, float Y1, float X2, float Y2)
 {
-    whirlan::DrawCircle(canvas(),
-                        paletteColour(m_picture.Palette, static_cast<std::uint8_t>(m_picture.CurrentColor)),
-                        X1, Y1, X2, Y2);
+    DrawCircle(canvas(), paletteColour(m_picture.Palette, static_cast<std::uint8_t>(m_picture.CurrentColor)),
+               X1, Y1, X2, Y2);
 }
 
 }  // namespace whirlan

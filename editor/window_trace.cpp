@@ -1,7 +1,7 @@
-#include "window.h"
+#include "editor/window.h"
 
-#include "canvas.h"
-#include "trace.h"
+#include "platform/canvas.h"
+#include "editor/trace.h"
 #include "ui_window.h"
 
 namespace whirlan {
@@ -14,24 +14,24 @@ const QString kPictureFilter = QStringLiteral("Files *.JPG,*.BMP,*.GIF|*.jpg;*.b
 
 }  // namespace
 
-void Form1::wireTracing()
+void EditorWindow::wireTracing()
 {
-    connect(ui->Command1, &QPushButton::clicked, this, &Form1::LoadPicture);
-    connect(ui->Command3, &QPushButton::clicked, this, &Form1::HidePicture);
-    connect(ui->Command2, &QPushButton::clicked, this, &Form1::TracePicture);
+    connect(ui->Command1, &QPushButton::clicked, this, &EditorWindow::loadPictureClicked);
+    connect(ui->Command3, &QPushButton::clicked, this, &EditorWindow::hidePictureClicked);
+    connect(ui->Command2, &QPushButton::clicked, this, &EditorWindow::traceClicked);
     // The bars' range (10 to 250) keeps every value inside a byte.
     connect(ui->HScroll1, &QScrollBar::valueChanged, this,
-            [this](int value) { m_ThresholdR = static_cast<std::uint8_t>(value); });
+            [this](int value) { m_thresholdR = static_cast<std::uint8_t>(value); });
     connect(ui->HScroll2, &QScrollBar::valueChanged, this,
-            [this](int value) { m_ThresholdG = static_cast<std::uint8_t>(value); });
+            [this](int value) { m_thresholdG = static_cast<std::uint8_t>(value); });
     connect(ui->HScroll3, &QScrollBar::valueChanged, this,
-            [this](int value) { m_ThresholdB = static_cast<std::uint8_t>(value); });
+            [this](int value) { m_thresholdB = static_cast<std::uint8_t>(value); });
 }
 
-void Form1::LoadPicture()
+void EditorWindow::loadPictureClicked()
 {
     const std::optional<QString> path =
-        m_environment.dialogs->askOpenFileName(m_CommonDialog1, kPictureFilter);
+        m_environment.dialogs->askOpenFileName(m_commonDialog1, kPictureFilter);
     if (!path)
         return;
     // A file that is not a picture keeps the earlier one, which shows again.
@@ -41,18 +41,18 @@ void Form1::LoadPicture()
     redrawAll();
 }
 
-void Form1::HidePicture()
+void EditorWindow::hidePictureClicked()
 {
     canvas().clearBackgroundPicture();
     m_background.PictureShown = false;
     redrawAll();
 }
 
-void Form1::TracePicture()
+void EditorWindow::traceClicked()
 {
     // Only the backdrop and the placed picture kept by the last redraw remain.
     canvas().clear();
-    TraceCells(canvas(), m_positions.PointPos, Thresholds{m_ThresholdR, m_ThresholdG, m_ThresholdB},
+    TraceCells(canvas(), m_positions.PointPos, Thresholds{m_thresholdR, m_thresholdG, m_thresholdB},
                m_picture.PointColor);
     redrawAll();
 }

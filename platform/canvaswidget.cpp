@@ -1,4 +1,4 @@
-#include "canvaswidget.h"
+#include "platform/canvaswidget.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas.h"
+#include "platform/canvas.h"
 
 #include <QFrame>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "eventwait.h"
+#include "platform/eventwait.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

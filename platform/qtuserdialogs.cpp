@@ -1,4 +1,4 @@
-#include "qtuserdialogs.h"
+#include "platform/qtuserdialogs.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "rawfile.h"
+#include "platform/rawfile.h"
 
 #include <QFile>
 #include <cerrno>

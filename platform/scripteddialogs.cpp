@@ -1,4 +1,4 @@
-#include "scripteddialogs.h"
+#include "platform/scripteddialogs.h"
 
 namespace platform {
 

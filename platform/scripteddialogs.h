@@ -1,6 +1,6 @@
 #pragma once
 
-#include "userdialogs.h"
+#include "platform/userdialogs.h"
 
 #include <QStringList>
 #include <deque>

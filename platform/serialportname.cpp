@@ -1,4 +1,4 @@
-#include "serialportname.h"
+#include "platform/serialportname.h"
 
 #include <QByteArray>
 

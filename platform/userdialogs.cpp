@@ -1,4 +1,4 @@
-#include "userdialogs.h"
+#include "platform/userdialogs.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
-#include "link.h"
+#include "programmer/link.h"
 
-#include "eventwait.h"
-#include "memoryimage.h"
-#include "rawfile.h"
-#include "userdialogs.h"
+#include "platform/eventwait.h"
+#include "programmer/memoryimage.h"
+#include "platform/rawfile.h"
+#include "platform/userdialogs.h"
 
 namespace programmer {
 
@@ -12,6 +12,13 @@ namespace {
 constexpr char kProbeMessage[4] = {0x00, 0x00, 0x00, 0x00};
 constexpr char kWriteBlock = 0x01;
 constexpr char kReadByte = 0x02;
+
+// The run's texts are the established ones, spelling included ("adress",
+// "writed", "succesfull"): users know them, so nobody corrects them.
+const QString kWriteError = QStringLiteral("Write error, adress: ");
+const QString kMemoryWritten = QStringLiteral("Memory writed");
+const QString kReadError = QStringLiteral("Read error, adress: ");
+const QString kCompared = QStringLiteral("Memory succesfull compared");
 
 QByteArray writeBlockMessage(int address, const std::uint8_t* data)
 {
@@ -36,12 +43,12 @@ QByteArray readByteMessage(int address)
 DeviceLink::DeviceLink(ByteChannel& channel, platform::UserDialogs& dialogs, QObject* parent)
     : QObject(parent), m_channel(channel), m_dialogs(dialogs)
 {
-    m_timer1.setObjectName(QStringLiteral("Timer1"));
-    m_timer1.setInterval(kReplyTimeMs);
-    m_timer1.setSingleShot(true);
+    m_replyTimer.setObjectName(QStringLiteral("Timer1"));
+    m_replyTimer.setInterval(kReplyTimeMs);
+    m_replyTimer.setSingleShot(true);
     // Precise: the coarse default may fire up to 5 % early or late.
-    m_timer1.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer1, &QTimer::timeout, this, &DeviceLink::onTimer1);
+    m_replyTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_replyTimer, &QTimer::timeout, this, &DeviceLink::onTimer1);
     connect(&m_channel, &ByteChannel::dataReceived, this, &DeviceLink::onDataReceived);
     connect(&m_channel, &ByteChannel::lineFailed, this, &DeviceLink::onLineFailed);
 }
@@ -60,7 +67,7 @@ void DeviceLink::onDataReceived()
 void DeviceLink::onTimer1()
 {
     m_replyTimedOut = true;
-    m_timer1.stop();
+    m_replyTimer.stop();
 }
 
 void DeviceLink::onLineFailed(const platform::Failure& failure)
@@ -77,14 +84,14 @@ void DeviceLink::tellUser(const QString& text)
 template <typename Condition>
 DeviceLink::Outcome DeviceLink::exchange(const QByteArray& message, Condition condition)
 {
-    m_timer1.start();
+    m_replyTimer.start();
     m_channel.write(message);
     platform::processEventsUntil([&] { return condition() || m_replyTimedOut || stopRequested(); });
-    m_timer1.stop();
+    m_replyTimer.stop();
     return stopRequested() ? Outcome::Stopped : Outcome::Waited;
 }
 
-void DeviceLink::ProgramChip(const QString& deviceName, const QString& memoryFileName)
+void DeviceLink::programChip(const QString& deviceName, const QString& memoryFileName)
 {
     if (isRunning())
         return;
@@ -96,7 +103,7 @@ void DeviceLink::ProgramChip(const QString& deviceName, const QString& memoryFil
     m_phase = Phase::Ending;
     // The file was closed on leaving run(); the port is the last thing to go.
     m_channel.close();
-    m_timer1.stop();
+    m_replyTimer.stop();
     m_phase = Phase::Idle;
     emit runningChanged(false);
 }
@@ -155,7 +162,7 @@ void DeviceLink::run(const QString& deviceName, const QString& memoryFileName)
             Outcome::Stopped)
             return stopped();
         if (m_replyText != "W") {
-            tellUser(QStringLiteral("Write error, adress: ") + signedPosition(address));
+            tellUser(kWriteError + signedPosition(address));
             return;
         }
         address += kBlockSize;
@@ -163,7 +170,7 @@ void DeviceLink::run(const QString& deviceName, const QString& memoryFileName)
     }
 
     m_phase = Phase::Verifying;
-    setStatus(QStringLiteral("Memory writed"));
+    setStatus(kMemoryWritten);
     setStatus(QStringLiteral("Checking memory, please wait."));
     emit progressMaximumSet(kMemorySize - 1);
     for (address = 0; address < kMemorySize; ++address) {
@@ -175,13 +182,13 @@ void DeviceLink::run(const QString& deviceName, const QString& memoryFileName)
         // An empty notification carries no byte to compare, so it counts as none.
         if (!m_replyArrived || m_replyText.isEmpty() ||
             static_cast<std::uint8_t>(m_replyText.at(0)) != expected) {
-            tellUser(QStringLiteral("Read error, adress: ") + signedPosition(address));
+            tellUser(kReadError + signedPosition(address));
             return;
         }
         emit progressValueSet(address);
     }
     setStatus(QStringLiteral("Memory checked"));
-    tellUser(QStringLiteral("Memory succesfull compared"));
+    tellUser(kCompared);
 }
 
 }  // namespace programmer

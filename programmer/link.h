@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bytechannel.h"
-#include "failure.h"
+#include "programmer/bytechannel.h"
+#include "platform/failure.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -31,7 +31,7 @@ public:
 
     // Runs to its end, message box included. Does nothing while a run is under
     // way, so a second run can never start on the open port.
-    void ProgramChip(const QString& deviceName, const QString& memoryFileName);
+    void programChip(const QString& deviceName, const QString& memoryFileName);
 
     Phase phase() const { return m_phase; }
     bool isRunning() const { return m_phase != Phase::Idle; }
@@ -40,10 +40,10 @@ public:
     void abandon() { m_abandoned = true; }
 
     // The reply state, kept between runs as the window keeps it.
-    const QByteArray& ReplyText() const { return m_replyText; }
-    bool ReplyArrived() const { return m_replyArrived; }
-    bool ReplyTimedOut() const { return m_replyTimedOut; }
-    QTimer& Timer1() { return m_timer1; }
+    const QByteArray& replyText() const { return m_replyText; }
+    bool replyArrived() const { return m_replyArrived; }
+    bool replyTimedOut() const { return m_replyTimedOut; }
+    QTimer& replyTimer() { return m_replyTimer; }
 
     // The address form of the error messages: a space for the sign, then the digits.
     static QString signedPosition(int value);
@@ -72,7 +72,7 @@ private:
 
     ByteChannel& m_channel;
     platform::UserDialogs& m_dialogs;
-    QTimer m_timer1;
+    QTimer m_replyTimer;
     QByteArray m_replyText;
     bool m_replyArrived = false;
     bool m_replyTimedOut = false;

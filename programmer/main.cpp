@@ -1,4 +1,4 @@
-#include "window.h"
+#include "programmer/window.h"
 
 #include <QApplication>
 
@@ -6,7 +6,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("programmer"));
-    programmer::ProgrammerWindow window;
+    programmer::LoaderWindow window;
     window.show();
     return QApplication::exec();
 }

@@ -1,6 +1,6 @@
-#include "memoryimage.h"
+#include "programmer/memoryimage.h"
 
-#include "rawfile.h"
+#include "platform/rawfile.h"
 
 #include <algorithm>
 

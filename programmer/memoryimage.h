@@ -1,5 +1,7 @@
 #pragma once
 
+#include "format/memoryimage.h"
+
 #include <array>
 #include <cstdint>
 
@@ -9,16 +11,14 @@ class RawFile;
 
 namespace programmer {
 
-// The display's memory and the .BIN file that holds its image: 256 columns of
-// 12 bytes; a 0 bit lights an LED.
-constexpr int kMemorySize = 3072;
-constexpr int kBytesPerColumn = 12;
+// The display's memory holds one memory image; the run writes it in blocks.
+constexpr int kMemorySize = format::kMemoryImageSize;
 constexpr int kBlockSize = 32;
 constexpr int kBlockCount = kMemorySize / kBlockSize;
 // What a byte that the file does not have counts as: every LED of it dark.
-constexpr std::uint8_t kMissingByte = 0xFF;
+constexpr std::uint8_t kMissingByte = format::kDarkByte;
 
-using MemoryImage = std::array<std::uint8_t, kMemorySize>;
+using format::MemoryImage;
 
 // Reads the next `size` bytes of the image. A file that ends early is filled up
 // with kMissingByte, so the preview and the run see the same image. Returns

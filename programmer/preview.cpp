@@ -1,9 +1,9 @@
-#include "preview.h"
+#include "programmer/preview.h"
 
-#include "canvas.h"
-#include "memoryimage.h"
-#include "rawfile.h"
-#include "rounding.h"
+#include "platform/canvas.h"
+#include "programmer/memoryimage.h"
+#include "platform/rawfile.h"
+#include "platform/rounding.h"
 
 #include <cmath>
 
@@ -37,10 +37,18 @@ void BuildPreviewGeometry(LedSpotTable& LedSpot)
     for (int column = 1; column <= kPreviewColumns; ++column) {
         for (int row = 1; row <= kPreviewRows; ++row) {
             auto& spot = LedSpot.at(column, row);
-            spot.Color = kRowColours[static_cast<std::size_t>((row - 1) % 3)];
+            spot.Color = kRowColours[static_cast<std::size_t>(format::ledColourOfRow(row))];
             spot.Lit = 0;
         }
     }
+}
+
+void lightLeds(LedSpotTable& LedSpot, const format::MemoryImage& image)
+{
+    for (int column = 1; column <= kPreviewColumns; ++column)
+        for (int row = 1; row <= kPreviewRows; ++row)
+            if (format::isLit(image, column, row))
+                LedSpot.at(column, row).Lit = 1;
 }
 
 std::optional<platform::Failure> ShowMemoryPreview(LedSpotTable& LedSpot, const QString& MemoryFileName,
@@ -52,17 +60,7 @@ std::optional<platform::Failure> ShowMemoryPreview(LedSpotTable& LedSpot, const 
         if (!file.openForReading(MemoryFileName) || !readImageBytes(file, image.data(), kMemorySize))
             return file.lastFailure();
     }
-    for (int column = 1; column <= kPreviewColumns; ++column) {
-        int row = 1;
-        for (int b = 0; b < kBytesPerColumn; ++b) {
-            const std::uint8_t byte = image[static_cast<std::size_t>((column - 1) * kBytesPerColumn + b)];
-            for (int bit = 7; bit >= 0; --bit) {
-                if (((byte >> bit) & 1) == 0)
-                    LedSpot.at(column, row).Lit = 1;
-                ++row;
-            }
-        }
-    }
+    lightLeds(LedSpot, image);
 
     form2.clear();
     for (int column = 1; column <= kPreviewColumns; ++column) {

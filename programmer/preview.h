@@ -1,6 +1,7 @@
 #pragma once
 
-#include "failure.h"
+#include "format/memoryimage.h"
+#include "platform/failure.h"
 
 #include <QString>
 #include <array>
@@ -22,13 +23,11 @@ struct LedSpot {
     std::uint8_t Lit = 0;
 };
 
-constexpr int kPreviewColumns = 256;
-constexpr int kPreviewRows = 96;
+constexpr int kPreviewColumns = format::kColumnCount;
+constexpr int kPreviewRows = format::kLedRowCount;
 constexpr int kPreviewCentre = 200;
-// The angle between two columns, as the display's firmware steps it: close to
-// but not exactly 2 pi / 256.
-constexpr double kColumnStep = 0.0245436926061703;
-// Rows come in triples red, blue, green from the outermost ring inwards.
+constexpr double kColumnStep = format::kAngleStep;
+// The dot colour of each LED colour, in the order of format::LedColour.
 constexpr std::array<std::uint32_t, 3> kRowColours{0x0000FF, 0xFF0000, 0x00FF00};
 constexpr int kDotWidth = 2;
 
@@ -49,6 +48,9 @@ private:
 
 // Places every LED on its circle and colours it; nothing lit.
 void BuildPreviewGeometry(LedSpotTable& LedSpot);
+
+// Lights every LED that the image switches on; LEDs lit before stay lit.
+void lightLeds(LedSpotTable& LedSpot, const format::MemoryImage& image);
 
 // Reads the memory image, lights the LEDs it switches on, clears the window's
 // canvas and draws them. On a failure before the clearing, the canvas keeps

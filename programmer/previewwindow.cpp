@@ -1,6 +1,6 @@
-#include "previewwindow.h"
+#include "programmer/previewwindow.h"
 
-#include "canvaswidget.h"
+#include "platform/canvaswidget.h"
 #include "ui_previewwindow.h"
 
 namespace programmer {

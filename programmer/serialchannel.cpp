@@ -1,4 +1,4 @@
-#include "serialchannel.h"
+#include "programmer/serialchannel.h"
 
 namespace programmer {
 

@@ -1,8 +1,8 @@
-#include "window.h"
+#include "programmer/window.h"
 
-#include "previewwindow.h"
-#include "qtuserdialogs.h"
-#include "serialportname.h"
+#include "programmer/previewwindow.h"
+#include "platform/qtuserdialogs.h"
+#include "platform/serialportname.h"
 #include "ui_window.h"
 
 #include <QCloseEvent>
@@ -15,13 +15,12 @@ const QString kMemoryFileFilter = QStringLiteral("Binary Memory Files *.BIN|*.bi
 const QString kProgramTitle = QStringLiteral("programmer");
 }  // namespace
 
-ProgrammerWindow::ProgrammerWindow(platform::UserDialogs* dialogs, std::function<void()> endProgram,
-                                   QWidget* parent)
+LoaderWindow::LoaderWindow(platform::UserDialogs* dialogs, std::function<void()> endProgram, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::Form1>()),
       m_ownDialogs(dialogs ? nullptr : std::make_unique<platform::QtUserDialogs>(this, kProgramTitle)),
       m_dialogs(dialogs ? dialogs : m_ownDialogs.get()),
       m_endProgram(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); }), m_port(this),
-      m_link(m_port, *m_dialogs, this), m_form2(std::make_unique<PreviewWindow>()),
+      m_link(m_port, *m_dialogs, this), m_previewWindow(std::make_unique<PreviewWindow>()),
       m_ledSpot(std::make_unique<LedSpotTable>())
 {
     ui->setupUi(this);
@@ -39,24 +38,24 @@ ProgrammerWindow::ProgrammerWindow(platform::UserDialogs* dialogs, std::function
     ui->List1->setCurrentRow(0);
     m_selectedPort = 1;
 
-    connect(ui->Command2, &QPushButton::clicked, this, &ProgrammerWindow::Command2_Click);
-    connect(ui->Command1, &QPushButton::clicked, this, &ProgrammerWindow::Command1_Click);
-    connect(ui->List1, &QListWidget::currentRowChanged, this, &ProgrammerWindow::List1_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &LoaderWindow::loadFileClicked);
+    connect(ui->Command1, &QPushButton::clicked, this, &LoaderWindow::programChipClicked);
+    connect(ui->List1, &QListWidget::currentRowChanged, this, &LoaderWindow::portChosen);
     connect(&m_link, &DeviceLink::statusTextSet, ui->Label1, &QLabel::setText);
-    connect(&m_link, &DeviceLink::progressMaximumSet, this, &ProgrammerWindow::onProgressMaximumSet);
+    connect(&m_link, &DeviceLink::progressMaximumSet, this, &LoaderWindow::onProgressMaximumSet);
     connect(&m_link, &DeviceLink::progressValueSet, ui->ProgressBar1, &QProgressBar::setValue);
-    connect(&m_link, &DeviceLink::runningChanged, this, &ProgrammerWindow::onRunningChanged);
+    connect(&m_link, &DeviceLink::runningChanged, this, &LoaderWindow::onRunningChanged);
 }
 
-ProgrammerWindow::~ProgrammerWindow() = default;
+LoaderWindow::~LoaderWindow() = default;
 
-void ProgrammerWindow::List1_Click(int row)
+void LoaderWindow::portChosen(int row)
 {
     if (row >= 0)
         m_selectedPort = static_cast<std::int16_t>(row + 1);
 }
 
-void ProgrammerWindow::Command2_Click()
+void LoaderWindow::loadFileClicked()
 {
     const std::optional<QString> chosen = m_dialogs->askOpenFileName(m_commonDialog1, kMemoryFileFilter);
     if (!chosen)
@@ -64,18 +63,18 @@ void ProgrammerWindow::Command2_Click()
     m_memoryFileName = *chosen;
     ui->Label2->setText(m_memoryFileName);
     ui->Command1->setEnabled(true);
-    m_form2->showInFront();
+    m_previewWindow->showInFront();
     BuildPreviewGeometry(*m_ledSpot);
-    if (const auto failure = ShowMemoryPreview(*m_ledSpot, m_memoryFileName, m_form2->canvas()))
+    if (const auto failure = ShowMemoryPreview(*m_ledSpot, m_memoryFileName, m_previewWindow->canvas()))
         m_dialogs->showMessage(failure->text());
 }
 
-void ProgrammerWindow::Command1_Click()
+void LoaderWindow::programChipClicked()
 {
-    m_link.ProgramChip(platform::serialDeviceName(m_selectedPort), m_memoryFileName);
+    m_link.programChip(platform::serialDeviceName(m_selectedPort), m_memoryFileName);
 }
 
-void ProgrammerWindow::onRunningChanged(bool running)
+void LoaderWindow::onRunningChanged(bool running)
 {
     // Only a file chosen earlier lets a run start, so "Program Chip" comes back.
     ui->Command1->setEnabled(!running);
@@ -83,7 +82,7 @@ void ProgrammerWindow::onRunningChanged(bool running)
     ui->List1->setEnabled(!running);
 }
 
-void ProgrammerWindow::onProgressMaximumSet(int maximum)
+void LoaderWindow::onProgressMaximumSet(int maximum)
 {
     // A value left above the new maximum shows as a full bar until the first
     // step of the phase, rather than Qt's reset to an empty one.
@@ -92,10 +91,10 @@ void ProgrammerWindow::onProgressMaximumSet(int maximum)
     ui->ProgressBar1->setMaximum(maximum);
 }
 
-void ProgrammerWindow::closeEvent(QCloseEvent* event)
+void LoaderWindow::closeEvent(QCloseEvent* event)
 {
     m_link.abandon();
-    m_form2->hide();
+    m_previewWindow->hide();
     event->accept();
     m_endProgram();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "link.h"
-#include "preview.h"
-#include "serialchannel.h"
-#include "userdialogs.h"
+#include "programmer/link.h"
+#include "programmer/preview.h"
+#include "programmer/serialchannel.h"
+#include "platform/userdialogs.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -20,28 +20,28 @@ class PreviewWindow;
 
 // "RER Ivarovovar", the loader's main window: port list, "Load File" with its
 // preview, and "Program Chip" with the status label and progress bar.
-class ProgrammerWindow : public QWidget {
+class LoaderWindow : public QWidget {
     Q_OBJECT
 public:
     // Without dialogs the window uses the real message boxes and file dialog.
     // endProgram runs when the window is closed; it ends the application.
-    explicit ProgrammerWindow(platform::UserDialogs* dialogs = nullptr, std::function<void()> endProgram = {},
-                              QWidget* parent = nullptr);
-    ~ProgrammerWindow() override;
+    explicit LoaderWindow(platform::UserDialogs* dialogs = nullptr, std::function<void()> endProgram = {},
+                          QWidget* parent = nullptr);
+    ~LoaderWindow() override;
 
-    std::int16_t SelectedPort() const { return m_selectedPort; }
-    const QString& MemoryFileName() const { return m_memoryFileName; }
-    PreviewWindow& Form2() { return *m_form2; }
+    std::int16_t selectedPort() const { return m_selectedPort; }
+    const QString& memoryFileName() const { return m_memoryFileName; }
+    PreviewWindow& previewWindow() { return *m_previewWindow; }
     DeviceLink& link() { return m_link; }
-    const LedSpotTable& LedSpot() const { return *m_ledSpot; }
+    const LedSpotTable& ledSpots() const { return *m_ledSpot; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Command2_Click();
-    void Command1_Click();
-    void List1_Click(int row);
+    void loadFileClicked();
+    void programChipClicked();
+    void portChosen(int row);
     void onRunningChanged(bool running);
     void onProgressMaximumSet(int maximum);
 
@@ -54,7 +54,7 @@ private:
     SerialChannel m_port;
     DeviceLink m_link;
     platform::FileDialogState m_commonDialog1;
-    std::unique_ptr<PreviewWindow> m_form2;
+    std::unique_ptr<PreviewWindow> m_previewWindow;
     std::unique_ptr<LedSpotTable> m_ledSpot;
     QString m_memoryFileName;
     std::int16_t m_selectedPort = 1;

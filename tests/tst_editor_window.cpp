@@ -1,6 +1,6 @@
-#include "canvas.h"
-#include "editorfixture.h"
-#include "testmain.h"
+#include "platform/canvas.h"
+#include "tests/support/editorfixture.h"
+#include "tests/support/testmain.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -24,7 +24,7 @@ int litCells(const Picture& picture)
 }
 
 // A pixel on the ring that a dot of radius 1 and pen 5 paints, right of its centre.
-std::int32_t dotPixel(Form1& w, int cell)
+std::int32_t dotPixel(EditorWindow& w, int cell)
 {
     const PixelPos p = w.positions().PointPos[cell];
     return w.canvas().pixel(p.X + 1, p.Y);
@@ -87,23 +87,23 @@ private slots:
     void startUpState()
     {
         EditorFixture f;
-        Form1& w = *f.window;
+        EditorWindow& w = *f.window;
         QCOMPARE(w.windowTitle(), QString("Whirlan"));
         QCOMPARE(f.child<QWidget>("canvas")->size(), QSize(795, 722));
         QCOMPARE(litCells(w.picture()), 1);
         QCOMPARE(int(w.picture().PointColor[100]), 1);
         QCOMPARE(w.picture().CurrentColor, 1);
-        QCOMPARE(int(w.CurrentMagnifier()), 1);
+        QCOMPARE(int(w.currentMagnifier()), 1);
         QVERIFY(f.child<QPushButton>("OptionTool_0")->isChecked());
         QVERIFY(f.child<QPushButton>("Option1_0")->isChecked());
         QVERIFY(!f.child<QGroupBox>("Frame1")->isEnabled());
         QVERIFY(!f.child<QWidget>("Picture1")->isVisible());
         QVERIFY(!f.child<QCheckBox>("Check1")->isChecked());
-        QVERIFY(!w.Timer1().isActive());
-        QCOMPARE(w.Timer1().interval(), 300);
-        QCOMPARE(int(w.ThresholdR()), 128);
-        QCOMPARE(int(w.ThresholdG()), 128);
-        QCOMPARE(int(w.ThresholdB()), 128);
+        QVERIFY(!w.redrawTimer().isActive());
+        QCOMPARE(w.redrawTimer().interval(), 300);
+        QCOMPARE(int(w.thresholdR()), 128);
+        QCOMPARE(int(w.thresholdG()), 128);
+        QCOMPARE(int(w.thresholdB()), 128);
         const int size[] = {60, 30, 670, 670};
         const char* bars[] = {"HScroll4", "HScroll5", "HScroll6", "HScroll7"};
         for (int i = 0; i < 4; ++i)
@@ -236,10 +236,10 @@ private slots:
         EditorFixture f;
         f.window->picture().PointColor[1] = 3;
         f.window->picture().PointColor[100] = 0;
-        QSignalSpy ticks(&f.window->Timer1(), &QTimer::timeout);
-        f.window->Timer1().start();
+        QSignalSpy ticks(&f.window->redrawTimer(), &QTimer::timeout);
+        f.window->redrawTimer().start();
         QVERIFY(ticks.wait(2000));
-        f.window->Timer1().stop();
+        f.window->redrawTimer().stop();
         QCOMPARE(dotPixel(*f.window, 1), std::int32_t(0x00FF00));
         QCOMPARE(dotPixel(*f.window, 100), std::int32_t(0x0000FF));  // stale until the next full redraw
     }
@@ -259,7 +259,7 @@ private slots:
     {
         EditorFixture f;
         click(f.child<QPushButton>("Option1_1"));
-        QCOMPARE(int(f.window->CurrentMagnifier()), 1);
+        QCOMPARE(int(f.window->currentMagnifier()), 1);
         QVERIFY(f.child<QPushButton>("Option1_0")->isChecked());
     }
 

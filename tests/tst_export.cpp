@@ -1,6 +1,6 @@
-#include "export.h"
-#include "filebytes.h"
-#include "testmain.h"
+#include "editor/export.h"
+#include "tests/support/filebytes.h"
+#include "tests/support/testmain.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "canvas.h"
-#include "export.h"
-#include "scripteddialogs.h"
-#include "filebytes.h"
-#include "readonlyfile.h"
-#include "testmain.h"
-#include "window.h"
+#include "platform/canvas.h"
+#include "editor/export.h"
+#include "platform/scripteddialogs.h"
+#include "tests/support/filebytes.h"
+#include "tests/support/readonlyfile.h"
+#include "tests/support/testmain.h"
+#include "editor/window.h"
 
 #include <QAction>
 #include <QDialog>
@@ -43,7 +43,7 @@ struct FilesFixture {
     QString previousWorkingFolder = QDir::currentPath();
     platform::ScriptedDialogs dialogs;
     int endRequests = 0;
-    std::unique_ptr<Form1> window;
+    std::unique_ptr<EditorWindow> window;
 
     FilesFixture() { QDir::setCurrent(folder.path()); }
     ~FilesFixture()
@@ -63,7 +63,7 @@ struct FilesFixture {
         environment.programFolder = QStringLiteral(WHIRLAN_RESOURCES_DIR);
         environment.offsetsFile = offsetsPath.isEmpty() ? offsetsFile() : offsetsPath;
         environment.endProgram = [this] { ++endRequests; };
-        window = std::make_unique<Form1>(environment);
+        window = std::make_unique<EditorWindow>(environment);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -101,7 +101,7 @@ private slots:
         f.answer(f.path("pic.pov"));
         f.trigger("mnuSave");
         QCOMPARE(f.window->windowTitle(), QString("Whirlan pic.pov"));
-        QCOMPARE(f.window->CurrentFileName(), f.path("pic.pov"));
+        QCOMPARE(f.window->currentFileName(), f.path("pic.pov"));
         QCOMPARE(fileBytes(f.path("pic.pov")), cells);
 
         f.window->picture().PointColor.fill(0);
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(f.window->windowTitle(), caption);
         QCOMPARE(cellBytes(f.window->picture()), cells);
         QCOMPARE(f.window->canvas().image(), drawn);
-        QCOMPARE(f.window->CurrentFileName(), f.path(name));
+        QCOMPARE(f.window->currentFileName(), f.path(name));
     }
 
     void readOnlyProjectOpensButSavingReportsTheFailure()
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(cellBytes(f.window->picture()), cells);
         QCOMPARE(f.window->canvas().image(), drawn);
         QCOMPARE(f.window->windowTitle(), QString("Whirlan"));
-        QVERIFY(f.window->CurrentFileName().isEmpty());
+        QVERIFY(f.window->currentFileName().isEmpty());
         QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files), filesBefore);
         QCOMPARE(fileBytes(f.path("debug.txt")), QByteArray("earlier dump"));
     }
@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(fileBytes(f.path("out.bin")),
                  QByteArray(reinterpret_cast<const char*>(expected.image.data()), kMemoryImageSize));
         QCOMPARE(fileBytes(f.path("debug.txt")), expected.dump);
-        QCOMPARE(f.window->CurrentFileName(), f.path("out.bin"));
+        QCOMPARE(f.window->currentFileName(), f.path("out.bin"));
         QCOMPARE(f.window->windowTitle(), caption);
 
         // The export keeps its own dialog and path; the project dialog keeps its own.

@@ -1,8 +1,8 @@
-#include "canvas.h"
-#include "grid.h"
-#include "model.h"
-#include "naivedrawing.h"
-#include "testmain.h"
+#include "platform/canvas.h"
+#include "editor/grid.h"
+#include "editor/model.h"
+#include "tests/support/naivedrawing.h"
+#include "tests/support/testmain.h"
 
 using namespace whirlan;
 

@@ -1,8 +1,8 @@
-#include "canvas.h"
-#include "offsetsdialog.h"
-#include "filebytes.h"
-#include "readonlyfile.h"
-#include "testmain.h"
+#include "platform/canvas.h"
+#include "editor/offsetsdialog.h"
+#include "tests/support/filebytes.h"
+#include "tests/support/readonlyfile.h"
+#include "tests/support/testmain.h"
 
 #include <QFile>
 #include <QLabel>
@@ -172,7 +172,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, caption);
         ColourOffsets offsets;
-        Form2 dialog(offsets);
+        AppearanceDialog dialog(offsets);
         QCOMPARE(dialog.objectName(), QString("Form2"));
         QCOMPARE(dialog.windowTitle(), QString("Appearance Setup"));
         QCOMPARE(dialog.size(), QSize(390, 369));
@@ -210,7 +210,7 @@ private slots:
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
         ColourOffsets offsets{static_cast<std::int16_t>(offset), 0, 0};
-        Form2 dialog(offsets);
+        AppearanceDialog dialog(offsets);
         const platform::Canvas& dial = dialog.dial();
         QCOMPARE(dial.width(), 137);
         QCOMPARE(dial.pixel(from.x(), from.y()), kOrange);
@@ -227,7 +227,7 @@ private slots:
     void outOfRangeOffsetsAreShownAndKept()
     {
         ColourOffsets offsets{300, -200, 51};
-        Form2 dialog(offsets);
+        AppearanceDialog dialog(offsets);
         const auto label = [&](const char* name) { return dialog.findChild<QLabel*>(name)->text(); };
         const auto bar = [&](const char* name) { return dialog.findChild<QScrollBar*>(name); };
         QCOMPARE(label("lblGenOffset"), QString("300"));
@@ -239,7 +239,7 @@ private slots:
         QVERIFY(offsets == (ColourOffsets{300, -200, 51}));
         // 300 sectors is 44 sectors past a full turn.
         ColourOffsets equivalent{44, 0, 0};
-        Form2 reference(equivalent);
+        AppearanceDialog reference(equivalent);
         QCOMPARE(dialog.dial().image(), reference.dial().image());
         // Moving a bar brings its offset into the range, like any other move.
         bar("HScroll3")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -250,7 +250,7 @@ private slots:
     void scrollBarsChangeTheirOffsetAtOnce()
     {
         ColourOffsets offsets{1, -1, 50};
-        Form2 dialog(offsets);
+        AppearanceDialog dialog(offsets);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* general = dialog.findChild<QScrollBar*>("HScroll1");
@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(offsets.GeneralOffset, std::int16_t(-127));
         QCOMPARE(dialog.findChild<QLabel*>("lblGenOffset")->text(), QString("-127"));
         ColourOffsets reference{-127, 0, 0};
-        QCOMPARE(dialog.dial().image(), Form2(reference).dial().image());
+        QCOMPARE(dialog.dial().image(), AppearanceDialog(reference).dial().image());
     }
 };
 

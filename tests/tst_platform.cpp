@@ -1,9 +1,9 @@
-#include "canvas.h"
-#include "rawfile.h"
-#include "rounding.h"
-#include "userdialogs.h"
-#include "readonlyfile.h"
-#include "testmain.h"
+#include "platform/canvas.h"
+#include "platform/rawfile.h"
+#include "platform/rounding.h"
+#include "platform/userdialogs.h"
+#include "tests/support/readonlyfile.h"
+#include "tests/support/testmain.h"
 
 #include <QPainter>
 #include <QTemporaryDir>

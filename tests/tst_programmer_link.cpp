@@ -1,11 +1,11 @@
 // The programming run against a scripted device: the reply rules that a real
 // device seldom shows.
 
-#include "programmer/fakechannel.h"
-#include "programmer/runfixture.h"
-#include "link.h"
-#include "scripteddialogs.h"
-#include "testmain.h"
+#include "tests/programmer/fakechannel.h"
+#include "tests/programmer/runfixture.h"
+#include "programmer/link.h"
+#include "platform/scripteddialogs.h"
+#include "tests/support/testmain.h"
 
 #include <QTemporaryDir>
 
@@ -22,7 +22,7 @@ struct LinkFixture {
     void run(const QByteArray& image)
     {
         writeFile(dir.filePath("image.bin"), image);
-        link.ProgramChip("fake", dir.filePath("image.bin"));
+        link.programChip("fake", dir.filePath("image.bin"));
     }
 
     QTemporaryDir dir;
@@ -114,7 +114,7 @@ private slots:
         LinkFixture f;
         QObject::connect(&f.link, &DeviceLink::statusTextSet, [&f](const QString& s) {
             if (s == "Device connected")
-                f.link.ProgramChip("fake", f.dir.filePath("image.bin"));
+                f.link.programChip("fake", f.dir.filePath("image.bin"));
         });
         f.run(QByteArray(3072, '\x42'));
         QCOMPARE(f.channel.opens, 1);
@@ -136,7 +136,7 @@ private slots:
             if (s == "Device connected") {
                 QCOMPARE(f.channel.written.size(), 4);
                 QCOMPARE(probesAnswered, 4);
-                QCOMPARE(f.link.ReplyText(), QByteArray("R"));
+                QCOMPARE(f.link.replyText(), QByteArray("R"));
             }
         });
         f.run(QByteArray(3072, '\x42'));

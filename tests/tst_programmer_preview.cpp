@@ -1,9 +1,9 @@
 // The "Preview" window as "Load File" draws it, read from the window's kept image.
 
-#include "programmer/runfixture.h"
-#include "canvas.h"
-#include "previewwindow.h"
-#include "testmain.h"
+#include "tests/programmer/runfixture.h"
+#include "platform/canvas.h"
+#include "programmer/previewwindow.h"
+#include "tests/support/testmain.h"
 
 #include <QPoint>
 #include <QRect>
@@ -47,7 +47,7 @@ public:
         writeFile(dir.filePath(name), image);
         loadFile(dir.filePath(name));
     }
-    platform::Canvas& canvas() { return window.Form2().canvas(); }
+    platform::Canvas& canvas() { return window.previewWindow().canvas(); }
 
     QTemporaryDir dir;
 };
@@ -61,7 +61,7 @@ private slots:
     {
         PreviewFixture f;
         f.show(QByteArray(3072, '\xFF'));
-        programmer::PreviewWindow& form2 = f.window.Form2();
+        programmer::PreviewWindow& form2 = f.window.previewWindow();
         QVERIFY(form2.isVisible());
         QCOMPARE(form2.objectName(), QString("Form2"));
         QCOMPARE(form2.windowTitle(), QString("Preview"));
@@ -111,7 +111,7 @@ private slots:
     {
         PreviewFixture f;
         f.show(QByteArray(3072, '\0'));
-        const auto& spots = f.window.LedSpot();
+        const auto& spots = f.window.ledSpots();
         const auto drawn = drawnPixels(f.canvas());
         for (int column = 1; column <= 256; ++column) {
             for (int row = 1; row <= 96; ++row) {
@@ -148,7 +148,7 @@ private slots:
         const auto drawn = drawnPixels(f.canvas());
         QCOMPARE(drawn.size(), std::size_t(96 * 4));
         for (int row = 1; row <= 96; ++row)
-            QCOMPARE(int(f.window.LedSpot().at(2, row).Lit), 0);
+            QCOMPARE(int(f.window.ledSpots().at(2, row).Lit), 0);
         QCOMPARE(drawn.at({398, 200}), kRed);
         QCOMPARE(drawn.at({208, 200}), kGreen);
     }
@@ -161,7 +161,7 @@ private slots:
         f.loadFile(f.dir.filePath("missing.bin"));
         QCOMPARE(f.dialogs.messageTexts(), QStringList{"2No such file or directory"});
         QCOMPARE(drawnPixels(f.canvas()), dotAt(398, 200, kRed));
-        QCOMPARE(f.window.MemoryFileName(), f.dir.filePath("missing.bin"));
+        QCOMPARE(f.window.memoryFileName(), f.dir.filePath("missing.bin"));
     }
 };
 

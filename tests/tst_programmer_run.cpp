@@ -1,9 +1,9 @@
 // End to end: the real programmer window against the display simulator on a
 // pseudo-terminal, port 1 pointed at it through PROGRAMMER_COM1.
 
-#include "programmer/runfixture.h"
-#include "programmer/simulator.h"
-#include "testmain.h"
+#include "tests/programmer/runfixture.h"
+#include "tests/programmer/simulator.h"
+#include "tests/support/testmain.h"
 
 #include <QRegularExpression>
 #include <QDir>
@@ -356,7 +356,7 @@ private slots:
         QCOMPARE(f.statuses, kAllStatuses.mid(0, 3));
         QVERIFY(!f.portIsOpen());
         QCOMPARE(openDescriptorsOn(file), 0);
-        QVERIFY(!f.window.Form2().isVisible());
+        QVERIFY(!f.window.previewWindow().isVisible());
         QVERIFY(sim.received().size() < 16 + 3 * 35);
     }
 };

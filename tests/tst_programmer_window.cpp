@@ -1,10 +1,10 @@
 // The programmer window's design, start state and "Load File" paths.
 
-#include "programmer/runfixture.h"
-#include "canvas.h"
-#include "previewwindow.h"
-#include "serialportname.h"
-#include "testmain.h"
+#include "tests/programmer/runfixture.h"
+#include "platform/canvas.h"
+#include "programmer/previewwindow.h"
+#include "platform/serialportname.h"
+#include "tests/support/testmain.h"
 
 #include <QTemporaryDir>
 
@@ -62,11 +62,11 @@ private slots:
         QCOMPARE(list->item(9)->text(), QString("COM  10"));
         QCOMPARE(list->item(4)->toolTip(), platform::serialDeviceName(5));
         QCOMPARE(list->currentRow(), 0);
-        QCOMPARE(int(f.window.SelectedPort()), 1);
+        QCOMPARE(int(f.window.selectedPort()), 1);
 
         QCOMPARE(f.progressBar()->minimum(), 0);
         QCOMPARE(f.progressBar()->value(), 0);
-        QVERIFY(!f.window.Form2().isVisible());
+        QVERIFY(!f.window.previewWindow().isVisible());
         // Nothing to program yet: the click does nothing and shows nothing.
         QTest::mouseClick(f.button("Command1"), Qt::LeftButton);
         QVERIFY(f.dialogs.messages.empty());
@@ -89,7 +89,7 @@ private slots:
         list->scrollToItem(list->item(9));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(9)).center());
         QCOMPARE(list->currentRow(), 9);
-        QCOMPARE(int(f.window.SelectedPort()), 10);
+        QCOMPARE(int(f.window.selectedPort()), 10);
     }
 
     void cancellingTheFirstLoadChangesNothing()
@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(f.dialogs.fileRequests.front().forSaving, false);
         QVERIFY(!f.button("Command1")->isEnabled());
         QCOMPARE(f.child<QLabel>("Label2")->text(), QString("File not selected"));
-        QVERIFY(!f.window.Form2().isVisible());
+        QVERIFY(!f.window.previewWindow().isVisible());
         QVERIFY(f.dialogs.messages.empty());
     }
 
@@ -113,13 +113,13 @@ private slots:
         writeFile(dir.filePath("one.bin"), image);
         WindowFixture f;
         f.loadFile(dir.filePath("one.bin"));
-        const QImage before = f.window.Form2().canvas().image().copy();
+        const QImage before = f.window.previewWindow().canvas().image().copy();
 
         f.loadFile(std::nullopt);
         QVERIFY(f.button("Command1")->isEnabled());
         QCOMPARE(f.child<QLabel>("Label2")->text(), dir.filePath("one.bin"));
-        QCOMPARE(f.window.MemoryFileName(), dir.filePath("one.bin"));
-        QCOMPARE(f.window.Form2().canvas().image(), before);
+        QCOMPARE(f.window.memoryFileName(), dir.filePath("one.bin"));
+        QCOMPARE(f.window.previewWindow().canvas().image(), before);
         // The dialog proposes the file chosen last.
         QCOMPARE(f.dialogs.fileRequests.back().proposedPath, dir.filePath("one.bin"));
     }
@@ -149,7 +149,7 @@ private slots:
         QTemporaryDir dir;
         writeFile(dir.filePath("one.bin"), QByteArray(3072, '\xFF'));
         WindowFixture f;
-        programmer::PreviewWindow& form2 = f.window.Form2();
+        programmer::PreviewWindow& form2 = f.window.previewWindow();
         f.loadFile(dir.filePath("one.bin"));
         form2.move(600, 300);
         f.loadFile(dir.filePath("one.bin"));
@@ -172,7 +172,7 @@ private slots:
         f.loadFile(dir.filePath("one.bin"));
         f.window.close();
         QCOMPARE(f.programEnds, 1);
-        QVERIFY(!f.window.Form2().isVisible());
+        QVERIFY(!f.window.previewWindow().isVisible());
         QVERIFY(f.dialogs.questions.isEmpty());
     }
 };

@@ -1,7 +1,7 @@
-#include "projectfile.h"
-#include "filebytes.h"
-#include "readonlyfile.h"
-#include "testmain.h"
+#include "editor/projectfile.h"
+#include "tests/support/filebytes.h"
+#include "tests/support/readonlyfile.h"
+#include "tests/support/testmain.h"
 
 #include <QDir>
 #include <QFile>

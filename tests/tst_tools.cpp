@@ -1,8 +1,8 @@
-#include "canvas.h"
-#include "grid.h"
-#include "model.h"
-#include "testmain.h"
-#include "tools.h"
+#include "platform/canvas.h"
+#include "editor/grid.h"
+#include "editor/model.h"
+#include "tests/support/testmain.h"
+#include "editor/tools.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "canvas.h"
-#include "editorfixture.h"
-#include "testmain.h"
-#include "tools.h"
+#include "platform/canvas.h"
+#include "tests/support/editorfixture.h"
+#include "tests/support/testmain.h"
+#include "editor/tools.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -66,14 +66,14 @@ private slots:
     void toolButtonsOnlySelect()
     {
         ToolWindow w;
-        QCOMPARE(w.window->CurrentTool(), 0);
+        QCOMPARE(w.window->currentTool(), 0);
         const QImage before = w.window->canvas().image();
         for (const int tool : {2, 3, 1, 0, 3}) {
             w.selectTool(tool);
-            QCOMPARE(w.window->CurrentTool(), tool);
+            QCOMPARE(w.window->currentTool(), tool);
         }
         QCOMPARE(w.window->canvas().image(), before);
-        QVERIFY(!w.window->Timer1().isActive());
+        QVERIFY(!w.window->redrawTimer().isActive());
     }
 
     void pointPaintsWithLeftAndErasesWithOthers_data()
@@ -92,14 +92,14 @@ private slots:
         w.window->picture().CurrentColor = 5;
         w.window->picture().PointColor[kCellA] = 2;
         w.mouse.press(qtButton(button), w.mouse.at(w.pos(kCellA)));
-        QVERIFY(w.window->Timer1().isActive());
+        QVERIFY(w.window->redrawTimer().isActive());
         QCOMPARE(int(w.cell(kCellA)), expected);
         // The press redraws at once.
         const std::uint32_t shown =
             expected ? w.window->picture().Palette[5] : w.window->picture().Palette[2];
         QCOMPARE(w.dotPixel(kCellA) == std::int32_t(shown), expected != 0);
         w.mouse.release(qtButton(button), w.mouse.at(w.pos(kCellA)));
-        QVERIFY(!w.window->Timer1().isActive());
+        QVERIFY(!w.window->redrawTimer().isActive());
     }
 
     void sideButtonsAreNotPresses()
@@ -107,7 +107,7 @@ private slots:
         ToolWindow w;
         w.window->picture().PointColor[kCellA] = 2;
         w.mouse.press(Qt::BackButton, w.mouse.at(w.pos(kCellA)));
-        QVERIFY(!w.window->Timer1().isActive());
+        QVERIFY(!w.window->redrawTimer().isActive());
         w.mouse.release(Qt::BackButton, w.mouse.at(w.pos(kCellA)));
         QCOMPARE(int(w.cell(kCellA)), 2);
     }
@@ -119,7 +119,7 @@ private slots:
         w.window->picture().CurrentColor = 3;
         const PointColorTable before = w.window->picture().PointColor;
         w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
-        QVERIFY(w.window->Timer1().isActive());
+        QVERIFY(w.window->redrawTimer().isActive());
         QVERIFY(w.window->picture().PointColor == before);
         w.mouse.move(w.mouse.at(w.pos(kCellB)));
         w.mouse.move(w.mouse.at(w.pos(kCellC)));
@@ -129,7 +129,7 @@ private slots:
         QVERIFY(w.dotPixel(kCellB) != std::int32_t(w.drawingColour()));
         QVERIFY(QTest::qWaitFor([&] { return w.dotPixel(kCellB) == std::int32_t(w.drawingColour()); }, 2000));
         w.mouse.release(Qt::LeftButton, w.mouse.at(w.pos(kCellC)));
-        QVERIFY(!w.window->Timer1().isActive());
+        QVERIFY(!w.window->redrawTimer().isActive());
         QCOMPARE(int(w.cell(kCellA)), 0);
         QCOMPARE(w.dotPixel(kCellC), std::int32_t(w.drawingColour()));
     }
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(int(w.cell(kCellB)), 0);
         w.mouse.release(Qt::RightButton, w.mouse.at(w.pos(kCellB)));
         w.mouse.release(Qt::LeftButton, w.mouse.at(w.pos(kCellB)));
-        QVERIFY(!w.window->Timer1().isActive());
+        QVERIFY(!w.window->redrawTimer().isActive());
     }
 
     // Along sector 1 from ring 5 to ring 25: the rubber band shows in the
@@ -270,11 +270,11 @@ private slots:
         const QPoint onControl = widget->rect().center();
         const QPoint onTarget = widget->mapFrom(w.mouse.canvas, w.mouse.at(w.pos(target)));
         QTest::mousePress(widget, qtButton(button), {}, onControl);
-        QVERIFY(!w.window->Timer1().isActive());
+        QVERIFY(!w.window->redrawTimer().isActive());
         QTest::mouseMove(widget, onTarget);
         QTest::mouseRelease(widget, qtButton(button), {}, onTarget);
         QVERIFY(w.window->picture().PointColor == before);
-        QVERIFY(!w.window->Timer1().isActive());
+        QVERIFY(!w.window->redrawTimer().isActive());
     }
 
     // A drag that starts on the canvas keeps the mouse: it may end over a control.
@@ -288,7 +288,7 @@ private slots:
         w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(start)));
         w.mouse.move(overClear);
         w.mouse.release(Qt::LeftButton, overClear);
-        QVERIFY(!w.window->Timer1().isActive());
+        QVERIFY(!w.window->redrawTimer().isActive());
         QCOMPARE(int(w.cell(start)), 1);
     }
 

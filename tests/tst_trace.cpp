@@ -1,7 +1,7 @@
-#include "canvas.h"
-#include "editorfixture.h"
-#include "testmain.h"
-#include "trace.h"
+#include "platform/canvas.h"
+#include "tests/support/editorfixture.h"
+#include "tests/support/testmain.h"
+#include "editor/trace.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -310,9 +310,9 @@ private slots:
         w.child<QScrollBar>("HScroll1")->setValue(199);
         w.child<QScrollBar>("HScroll2")->setValue(127);
         w.child<QScrollBar>("HScroll3")->setValue(31);
-        QCOMPARE(int(w.window->ThresholdR()), 199);
-        QCOMPARE(int(w.window->ThresholdG()), 127);
-        QCOMPARE(int(w.window->ThresholdB()), 31);
+        QCOMPARE(int(w.window->thresholdR()), 199);
+        QCOMPARE(int(w.window->thresholdG()), 127);
+        QCOMPARE(int(w.window->thresholdB()), 31);
         QVERIFY(w.window->picture().PointColor == traced);
         QCOMPARE(w.window->canvas().image(), shown);
 

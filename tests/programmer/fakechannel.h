@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bytechannel.h"
+#include "programmer/bytechannel.h"
 
 #include <QList>
 #include <QTimer>

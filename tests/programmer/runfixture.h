@@ -1,8 +1,8 @@
 #pragma once
 
-#include "scripteddialogs.h"
-#include "previewwindow.h"
-#include "window.h"
+#include "platform/scripteddialogs.h"
+#include "programmer/previewwindow.h"
+#include "programmer/window.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,7 +47,7 @@ public:
 
     platform::ScriptedDialogs dialogs;
     int programEnds = 0;
-    programmer::ProgrammerWindow window;
+    programmer::LoaderWindow window;
     QStringList statuses;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scripteddialogs.h"
-#include "window.h"
+#include "platform/scripteddialogs.h"
+#include "editor/window.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -15,7 +15,7 @@ struct EditorFixture {
     QTemporaryDir folder;
     platform::ScriptedDialogs dialogs;
     int endRequests = 0;
-    std::unique_ptr<whirlan::Form1> window;
+    std::unique_ptr<whirlan::EditorWindow> window;
 
     explicit EditorFixture(bool show = true)
     {
@@ -25,7 +25,7 @@ struct EditorFixture {
         environment.programFolder = QStringLiteral(WHIRLAN_RESOURCES_DIR);
         environment.offsetsFile = folder.filePath(QStringLiteral("offset.dat"));
         environment.endProgram = [this] { ++endRequests; };
-        window = std::make_unique<whirlan::Form1>(environment);
+        window = std::make_unique<whirlan::EditorWindow>(environment);
         if (show) {
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "canvas.h"
-#include "grid.h"
+#include "platform/canvas.h"
+#include "editor/grid.h"
 
 #include <QPainter>
 #include <QPen>
