@@ -10,13 +10,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Whirlan"));
 
-    platform::QtUserDialogs dialogs(nullptr, QStringLiteral("Whirlan"));
+    platform::QtUserDialogs dialogs(QStringLiteral("Whirlan"));
     whirlan::EditorEnvironment environment;
-    environment.dialogs = &dialogs;
     environment.programFolder = platform::programFolder();
     environment.offsetsFile = platform::settingsFilePath(QStringLiteral("offset.dat"));
 
-    whirlan::EditorWindow window(environment);
+    whirlan::EditorWindow window(dialogs, environment);
+    dialogs.setParentWindow(&window);
     window.adjustSize();
     if (const QScreen* screen = window.screen()) {
         QRect frame = window.frameGeometry();

@@ -30,10 +30,10 @@ QString chipStyle(std::uint32_t bgr)
 
 }  // namespace
 
-EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::Form1>()), m_environment(std::move(environment))
+EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment environment, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::Form1>()), m_dialogs(dialogs),
+      m_environment(std::move(environment))
 {
-    Q_ASSERT(m_environment.dialogs);
     if (!m_environment.endProgram)
         m_environment.endProgram = [] { QCoreApplication::exit(0); };
     m_background.backdropFile = QDir(m_environment.programFolder).filePath(QStringLiteral("whitebmp.bmp"));
@@ -173,7 +173,7 @@ void EditorWindow::placementChanged()
 
 void EditorWindow::showAbout()
 {
-    m_environment.dialogs->showMessage(kAboutText, kAboutTitle, platform::MessageIcon::Information);
+    m_dialogs.showMessage(kAboutText, kAboutTitle, platform::MessageIcon::Information);
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
@@ -197,7 +197,7 @@ void EditorWindow::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (!m_environment.dialogs->askYesNo(kExitQuestion)) {
+    if (!m_dialogs.askYesNo(kExitQuestion)) {
         event->ignore();
         return;
     }

@@ -27,10 +27,9 @@ class Canvas;
 
 namespace whirlan {
 
-// What the editor window needs from outside: the user's answers, where its
-// files live and how the program ends. Tests pass their own.
+// What the editor window needs from outside besides the user's answers: where
+// its files live and how the program ends. Tests pass their own.
 struct EditorEnvironment {
-    platform::UserDialogs* dialogs = nullptr;
     QString programFolder;  // holds whitebmp.bmp
     QString offsetsFile;    // offset.dat
     // Ends the program at once; the default quits the application.
@@ -49,7 +48,7 @@ inline constexpr int kTimerInterval = 300;
 class EditorWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit EditorWindow(EditorEnvironment environment, QWidget* parent = nullptr);
+    EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment environment, QWidget* parent = nullptr);
     ~EditorWindow() override;
 
     // State shared with the tests, which look at it after driving the controls.
@@ -115,6 +114,7 @@ private:
     void showAppearanceSetup();
 
     std::unique_ptr<Ui::Form1> ui;
+    platform::UserDialogs& m_dialogs;
     EditorEnvironment m_environment;
     std::array<QLabel*, kChipCount> m_chips{};
     QButtonGroup* m_zoomButtons = nullptr;

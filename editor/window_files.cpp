@@ -28,13 +28,12 @@ void EditorWindow::wireFiles()
 
 void EditorWindow::openProject()
 {
-    const std::optional<QString> chosen =
-        m_environment.dialogs->askOpenFileName(m_commonDialog1, kProjectFilter);
+    const std::optional<QString> chosen = m_dialogs.askOpenFileName(m_commonDialog1, kProjectFilter);
     if (!chosen)
         return;
     m_currentFileName = *chosen;
     if (const auto failure = readProjectFile(m_currentFileName, m_picture.PointColor)) {
-        m_environment.dialogs->showMessage(failure->text());
+        m_dialogs.showMessage(failure->text());
         return;
     }
     setWindowTitle(kCaptionPrefix + listedFileName(m_currentFileName));
@@ -43,13 +42,12 @@ void EditorWindow::openProject()
 
 void EditorWindow::saveProject()
 {
-    const std::optional<QString> chosen =
-        m_environment.dialogs->askSaveFileName(m_commonDialog1, kProjectFilter);
+    const std::optional<QString> chosen = m_dialogs.askSaveFileName(m_commonDialog1, kProjectFilter);
     if (!chosen)
         return;
     m_currentFileName = *chosen;
     if (const auto failure = writeProjectFile(m_currentFileName, m_picture.PointColor)) {
-        m_environment.dialogs->showMessage(failure->text());
+        m_dialogs.showMessage(failure->text());
         return;
     }
     setWindowTitle(kCaptionPrefix + listedFileName(m_currentFileName));
@@ -57,8 +55,7 @@ void EditorWindow::saveProject()
 
 void EditorWindow::exportImage()
 {
-    const std::optional<QString> chosen =
-        m_environment.dialogs->askSaveFileName(m_commonDialog2, kImageFilter);
+    const std::optional<QString> chosen = m_dialogs.askSaveFileName(m_commonDialog2, kImageFilter);
     if (!chosen)
         return;
     m_currentFileName = *chosen;
@@ -67,7 +64,7 @@ void EditorWindow::exportImage()
     // The dump is a by-product and stays silent; an image that did not reach
     // the file in full must never pass for exported.
     if (failures.image)
-        m_environment.dialogs->showMessage(failures.image->text());
+        m_dialogs.showMessage(failures.image->text());
 }
 
 void EditorWindow::showAppearanceSetup()
@@ -84,13 +81,13 @@ void EditorWindow::showAppearanceSetup()
 void EditorWindow::loadOffsetsAtStartUp()
 {
     if (const auto failure = LoadOffsets(m_environment.offsetsFile, m_offsets))
-        m_environment.dialogs->showMessage(failure->text());
+        m_dialogs.showMessage(failure->text());
 }
 
 void EditorWindow::saveOffsetsAtExit()
 {
     if (const auto failure = SaveOffsets(m_environment.offsetsFile, m_offsets))
-        m_environment.dialogs->showMessage(failure->text());
+        m_dialogs.showMessage(failure->text());
 }
 
 }  // namespace whirlan

@@ -30,8 +30,7 @@ void EditorWindow::wireTracing()
 
 void EditorWindow::loadPictureClicked()
 {
-    const std::optional<QString> path =
-        m_environment.dialogs->askOpenFileName(m_commonDialog1, kPictureFilter);
+    const std::optional<QString> path = m_dialogs.askOpenFileName(m_commonDialog1, kPictureFilter);
     if (!path)
         return;
     // A file that is not a picture keeps the earlier one, which shows again.

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-QtUserDialogs::QtUserDialogs(QWidget* parent, QString programTitle)
+QtUserDialogs::QtUserDialogs(QString programTitle, QWidget* parent)
     : m_parent(parent), m_programTitle(std::move(programTitle))
 {
 }

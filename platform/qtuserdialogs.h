@@ -11,7 +11,10 @@ namespace platform {
 // is accepted" hold everywhere.
 class QtUserDialogs final : public UserDialogs {
 public:
-    QtUserDialogs(QWidget* parent, QString programTitle);
+    explicit QtUserDialogs(QString programTitle, QWidget* parent = nullptr);
+
+    // Boxes and dialogs open over this window; main sets it once the window exists.
+    void setParentWindow(QWidget* parent) { m_parent = parent; }
 
     void showMessage(const QString& text, const QString& title, MessageIcon icon) override;
     bool askYesNo(const QString& text) override;

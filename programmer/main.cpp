@@ -1,3 +1,4 @@
+#include "platform/qtuserdialogs.h"
 #include "programmer/window.h"
 
 #include <QApplication>
@@ -6,7 +7,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("programmer"));
-    programmer::LoaderWindow window;
+    platform::QtUserDialogs dialogs(QStringLiteral("programmer"));
+    programmer::LoaderWindow window(dialogs);
+    dialogs.setParentWindow(&window);
     window.show();
     return QApplication::exec();
 }

@@ -1,7 +1,6 @@
 #include "programmer/window.h"
 
 #include "programmer/previewwindow.h"
-#include "platform/qtuserdialogs.h"
 #include "platform/serialportname.h"
 #include "ui_window.h"
 
@@ -12,15 +11,12 @@ namespace programmer {
 
 namespace {
 const QString kMemoryFileFilter = QStringLiteral("Binary Memory Files *.BIN|*.bin");
-const QString kProgramTitle = QStringLiteral("programmer");
 }  // namespace
 
-LoaderWindow::LoaderWindow(platform::UserDialogs* dialogs, std::function<void()> endProgram, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::Form1>()),
-      m_ownDialogs(dialogs ? nullptr : std::make_unique<platform::QtUserDialogs>(this, kProgramTitle)),
-      m_dialogs(dialogs ? dialogs : m_ownDialogs.get()),
+LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()> endProgram, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::Form1>()), m_dialogs(dialogs),
       m_endProgram(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); }), m_port(this),
-      m_link(m_port, *m_dialogs, this), m_previewWindow(std::make_unique<PreviewWindow>()),
+      m_link(m_port, m_dialogs, this), m_previewWindow(std::make_unique<PreviewWindow>()),
       m_ledSpot(std::make_unique<LedSpotTable>())
 {
     ui->setupUi(this);
@@ -57,7 +53,7 @@ void LoaderWindow::portChosen(int row)
 
 void LoaderWindow::loadFileClicked()
 {
-    const std::optional<QString> chosen = m_dialogs->askOpenFileName(m_commonDialog1, kMemoryFileFilter);
+    const std::optional<QString> chosen = m_dialogs.askOpenFileName(m_commonDialog1, kMemoryFileFilter);
     if (!chosen)
         return;
     m_memoryFileName = *chosen;
@@ -66,7 +62,7 @@ void LoaderWindow::loadFileClicked()
     m_previewWindow->showInFront();
     BuildPreviewGeometry(*m_ledSpot);
     if (const auto failure = ShowMemoryPreview(*m_ledSpot, m_memoryFileName, m_previewWindow->canvas()))
-        m_dialogs->showMessage(failure->text());
+        m_dialogs.showMessage(failure->text());
 }
 
 void LoaderWindow::programChipClicked()

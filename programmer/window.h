@@ -23,9 +23,8 @@ class PreviewWindow;
 class LoaderWindow : public QWidget {
     Q_OBJECT
 public:
-    // Without dialogs the window uses the real message boxes and file dialog.
-    // endProgram runs when the window is closed; it ends the application.
-    explicit LoaderWindow(platform::UserDialogs* dialogs = nullptr, std::function<void()> endProgram = {},
+    // endProgram runs when the window is closed; the default ends the application.
+    explicit LoaderWindow(platform::UserDialogs& dialogs, std::function<void()> endProgram = {},
                           QWidget* parent = nullptr);
     ~LoaderWindow() override;
 
@@ -48,8 +47,7 @@ private:
     static constexpr int kPortCount = 10;
 
     std::unique_ptr<Ui::Form1> ui;
-    std::unique_ptr<platform::UserDialogs> m_ownDialogs;
-    platform::UserDialogs* m_dialogs;
+    platform::UserDialogs& m_dialogs;
     std::function<void()> m_endProgram;
     SerialChannel m_port;
     DeviceLink m_link;

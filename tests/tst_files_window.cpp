@@ -59,11 +59,10 @@ struct FilesFixture {
     {
         dialogs.onUnexpected = [](const QString& what) { QFAIL(qPrintable(what)); };
         EditorEnvironment environment;
-        environment.dialogs = &dialogs;
         environment.programFolder = QStringLiteral(WHIRLAN_RESOURCES_DIR);
         environment.offsetsFile = offsetsPath.isEmpty() ? offsetsFile() : offsetsPath;
         environment.endProgram = [this] { ++endRequests; };
-        window = std::make_unique<EditorWindow>(environment);
+        window = std::make_unique<EditorWindow>(dialogs, environment);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }

@@ -18,7 +18,7 @@
 // and a record of everything the run showed.
 class WindowFixture {
 public:
-    WindowFixture() : window(&dialogs, [this] { ++programEnds; })
+    WindowFixture() : window(dialogs, [this] { ++programEnds; })
     {
         dialogs.onUnexpected = [](const QString& what) { QFAIL(qPrintable(what)); };
         QObject::connect(&window.link(), &programmer::DeviceLink::statusTextSet,

@@ -21,11 +21,10 @@ struct EditorFixture {
     {
         dialogs.onUnexpected = [](const QString& what) { QFAIL(qPrintable(what)); };
         whirlan::EditorEnvironment environment;
-        environment.dialogs = &dialogs;
         environment.programFolder = QStringLiteral(WHIRLAN_RESOURCES_DIR);
         environment.offsetsFile = folder.filePath(QStringLiteral("offset.dat"));
         environment.endProgram = [this] { ++endRequests; };
-        window = std::make_unique<whirlan::EditorWindow>(environment);
+        window = std::make_unique<whirlan::EditorWindow>(dialogs, environment);
         if (show) {
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
