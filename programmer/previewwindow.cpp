@@ -15,8 +15,8 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent), ui(std::make_un
 {
     ui->setupUi(this);
     move(kDesignPosition);
-    ui->Form2Surface->setFrameShape(QFrame::NoFrame);
-    auto& surface = ui->Form2Surface->canvas();
+    ui->surface->setFrameShape(QFrame::NoFrame);
+    auto& surface = ui->surface->canvas();
     surface.setBackgroundColour(platform::bgrFromRgb(palette().color(QPalette::Window).rgb()));
     surface.clear();
 }
@@ -34,7 +34,7 @@ void PreviewWindow::showInFront()
 
 platform::Canvas& PreviewWindow::canvas()
 {
-    return ui->Form2Surface->canvas();
+    return ui->surface->canvas();
 }
 
 }  // namespace programmer
