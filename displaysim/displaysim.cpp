@@ -385,76 +385,77 @@ struct PendingReply {
     std::vector<std::uint8_t> bytes;
 };
 
-int run(const Options& options, const sigset_t& waitMask)
-{
-    Device device(options);
-    if (!options.loadPath.empty() && !device.load(options.loadPath)) {
-        std::fprintf(stderr, "displaysim: cannot read %s: %s\n", options.loadPath.c_str(),
-                     std::strerror(errno));
-        return 1;
-    }
-
-    std::FILE* record = nullptr;
-    if (!options.recordPath.empty()) {
-        record = std::fopen(options.recordPath.c_str(), "ab");
-        if (!record) {
-            std::fprintf(stderr, "displaysim: cannot write %s: %s\n", options.recordPath.c_str(),
-                         std::strerror(errno));
-            return 1;
-        }
-    }
-
+// The simulator's end of the line: the master side of a pseudo-terminal in raw
+// mode, with the slave side kept open as well.
+struct Line {
     int master = -1;
     int slave = -1;
+};
+
+// Opens the terminal, links linkPath to its device and prints the path once
+// the line is ready for the programmer.
+std::optional<Line> openLine(const std::string& linkPath)
+{
+    Line line;
     char slaveName[256] = {};
-    if (::openpty(&master, &slave, slaveName, nullptr, nullptr) != 0) {
+    if (::openpty(&line.master, &line.slave, slaveName, nullptr, nullptr) != 0) {
         std::fprintf(stderr, "displaysim: openpty: %s\n", std::strerror(errno));
-        return 1;
+        return std::nullopt;
     }
     // Raw mode, so every byte value passes unchanged. Our own slave descriptor
     // stays open: without it the master reports a hang-up every time the
     // programmer closes the port between runs.
     termios raw{};
-    ::tcgetattr(slave, &raw);
+    ::tcgetattr(line.slave, &raw);
     ::cfmakeraw(&raw);
     ::cfsetispeed(&raw, B19200);
     ::cfsetospeed(&raw, B19200);
-    ::tcsetattr(slave, TCSANOW, &raw);
-    ::fcntl(master, F_SETFD, FD_CLOEXEC);
-    ::fcntl(slave, F_SETFD, FD_CLOEXEC);
+    ::tcsetattr(line.slave, TCSANOW, &raw);
+    ::fcntl(line.master, F_SETFD, FD_CLOEXEC);
+    ::fcntl(line.slave, F_SETFD, FD_CLOEXEC);
 
-    ::unlink(options.linkPath.c_str());
-    if (::symlink(slaveName, options.linkPath.c_str()) != 0) {
-        std::fprintf(stderr, "displaysim: cannot link %s to %s: %s\n", options.linkPath.c_str(), slaveName,
+    ::unlink(linkPath.c_str());
+    if (::symlink(slaveName, linkPath.c_str()) != 0) {
+        std::fprintf(stderr, "displaysim: cannot link %s to %s: %s\n", linkPath.c_str(), slaveName,
                      std::strerror(errno));
-        return 1;
+        ::close(line.master);
+        ::close(line.slave);
+        return std::nullopt;
     }
-    std::printf("%s\n", options.linkPath.c_str());
+    std::printf("%s\n", linkPath.c_str());
     std::fflush(stdout);
+    return line;
+}
 
+// Closing the master hangs up the line for whoever holds the other end.
+void closeLine(const Line& line, const std::string& linkPath)
+{
+    ::close(line.master);
+    ::close(line.slave);
+    ::unlink(linkPath.c_str());
+}
+
+// Answers messages until a stop signal, a broken line or the planned drop.
+// Returns the exit status: 0, or 1 when the line failed.
+int serve(const Line& line, Device& device, std::FILE* record, long delayMs, const sigset_t& waitMask)
+{
     std::deque<PendingReply> replies;
     auto queueReply = [&](std::vector<std::uint8_t> bytes) {
-        replies.push_back(
-            PendingReply{Clock::now() + std::chrono::milliseconds(options.delayMs), std::move(bytes)});
+        replies.push_back(PendingReply{Clock::now() + std::chrono::milliseconds(delayMs), std::move(bytes)});
     };
 
-    int status = 0;
     Clock::time_point lastInput = Clock::now();
     bool lineUp = true;
     while (lineUp && g_stopSignal == 0) {
         // Replies go out in order, each when due.
         while (!replies.empty() && replies.front().due <= Clock::now()) {
             const PendingReply& r = replies.front();
-            if (!writeAll(master, r.bytes.data(), r.bytes.size())) {
+            if (!writeAll(line.master, r.bytes.data(), r.bytes.size())) {
                 std::fprintf(stderr, "displaysim: write: %s\n", std::strerror(errno));
-                lineUp = false;
-                status = 1;
-                break;
+                return 1;
             }
             replies.pop_front();
         }
-        if (!lineUp)
-            break;
 
         int timeoutMs = -1;
         const auto now = Clock::now();
@@ -475,7 +476,7 @@ int run(const Options& options, const sigset_t& waitMask)
                 timeoutMs = static_cast<int>(left);
             }
         }
-        pollfd pfd{master, POLLIN, 0};
+        pollfd pfd{line.master, POLLIN, 0};
         timespec wait{std::max(timeoutMs, 0) / 1000, (std::max(timeoutMs, 0) % 1000) * 1000000L};
         // The stop signals are blocked everywhere but inside ppoll, so one that
         // comes between the loop test and the wait is not lost.
@@ -484,19 +485,17 @@ int run(const Options& options, const sigset_t& waitMask)
             if (errno == EINTR)
                 continue;
             std::fprintf(stderr, "displaysim: poll: %s\n", std::strerror(errno));
-            status = 1;
-            break;
+            return 1;
         }
         if (ready == 0 || !(pfd.revents & (POLLIN | POLLHUP | POLLERR)))
             continue;
         std::uint8_t buffer[512];
-        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        const ssize_t n = ::read(line.master, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN)
                 continue;
             std::fprintf(stderr, "displaysim: read: %s\n", std::strerror(errno));
-            status = 1;
-            break;
+            return 1;
         }
         lastInput = Clock::now();
         if (record) {
@@ -505,11 +504,36 @@ int run(const Options& options, const sigset_t& waitMask)
         }
         lineUp = device.receive(buffer, static_cast<std::size_t>(n), queueReply);
     }
+    return 0;
+}
 
-    // Closing the master hangs up the line for whoever holds the other end.
-    ::close(master);
-    ::close(slave);
-    ::unlink(options.linkPath.c_str());
+int run(const Options& options, const sigset_t& waitMask)
+{
+    Device device(options);
+    if (!options.loadPath.empty() && !device.load(options.loadPath)) {
+        std::fprintf(stderr, "displaysim: cannot read %s: %s\n", options.loadPath.c_str(),
+                     std::strerror(errno));
+        return 1;
+    }
+
+    std::FILE* record = nullptr;
+    if (!options.recordPath.empty()) {
+        record = std::fopen(options.recordPath.c_str(), "ab");
+        if (!record) {
+            std::fprintf(stderr, "displaysim: cannot write %s: %s\n", options.recordPath.c_str(),
+                         std::strerror(errno));
+            return 1;
+        }
+    }
+
+    const std::optional<Line> line = openLine(options.linkPath);
+    if (!line) {
+        if (record)
+            std::fclose(record);
+        return 1;
+    }
+    const int status = serve(*line, device, record, options.delayMs, waitMask);
+    closeLine(*line, options.linkPath);
     device.dump();
     if (record)
         std::fclose(record);
