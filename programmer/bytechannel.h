@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 namespace programmer {
 
@@ -15,7 +16,8 @@ class ByteChannel : public QObject {
 public:
     using QObject::QObject;
 
-    virtual bool open(const QString& deviceName, platform::Failure& failure) = 0;
+    // Nothing on success, otherwise why the line could not be opened.
+    virtual std::optional<platform::Failure> open(const QString& deviceName) = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     // Hands all bytes to the line in one write.

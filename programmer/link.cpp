@@ -110,9 +110,8 @@ void DeviceLink::programChip(const QString& deviceName, const QString& memoryFil
 
 void DeviceLink::run(const QString& deviceName, const QString& memoryFileName)
 {
-    platform::Failure failure;
-    if (!m_channel.open(deviceName, failure)) {
-        tellUser(failure.text());
+    if (const auto failure = m_channel.open(deviceName)) {
+        tellUser(failure->text());
         return;
     }
     // A broken line ends the run with the port's own report, not with the
@@ -152,8 +151,8 @@ void DeviceLink::run(const QString& deviceName, const QString& memoryFileName)
     int address = 0;
     for (int block = 0; block < kBlockCount; ++block) {
         std::uint8_t* data = image.data() + block * kBlockSize;
-        if (!readImageBytes(file, data, kBlockSize)) {
-            tellUser(file.lastFailure().text());
+        if (const auto failure = readImageBytes(file, data, kBlockSize)) {
+            tellUser(failure->text());
             return;
         }
         m_replyTimedOut = false;

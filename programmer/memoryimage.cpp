@@ -6,13 +6,13 @@
 
 namespace programmer {
 
-bool readImageBytes(platform::RawFile& file, std::uint8_t* out, int size)
+std::optional<platform::Failure> readImageBytes(platform::RawFile& file, std::uint8_t* out, int size)
 {
     const std::int64_t got = file.read(out, size);
     if (got < 0)
-        return false;
+        return file.lastFailure();
     std::fill(out + got, out + size, kMissingByte);
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace programmer

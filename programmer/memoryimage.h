@@ -1,9 +1,11 @@
 #pragma once
 
 #include "format/memoryimage.h"
+#include "platform/failure.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 class RawFile;
@@ -21,8 +23,7 @@ constexpr std::uint8_t kMissingByte = format::kDarkByte;
 using format::MemoryImage;
 
 // Reads the next `size` bytes of the image. A file that ends early is filled up
-// with kMissingByte, so the preview and the run see the same image. Returns
-// false when reading fails (the failure is in file.lastFailure()).
-bool readImageBytes(platform::RawFile& file, std::uint8_t* out, int size);
+// with kMissingByte, so the preview and the run see the same image.
+std::optional<platform::Failure> readImageBytes(platform::RawFile& file, std::uint8_t* out, int size);
 
 }  // namespace programmer

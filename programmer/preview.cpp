@@ -57,8 +57,10 @@ std::optional<platform::Failure> ShowMemoryPreview(LedSpotTable& LedSpot, const 
     MemoryImage image{};
     {
         platform::RawFile file;
-        if (!file.openForReading(MemoryFileName) || !readImageBytes(file, image.data(), kMemorySize))
+        if (!file.openForReading(MemoryFileName))
             return file.lastFailure();
+        if (auto failure = readImageBytes(file, image.data(), kMemorySize))
+            return failure;
     }
     lightLeds(LedSpot, image);
 

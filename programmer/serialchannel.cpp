@@ -9,7 +9,7 @@ SerialChannel::SerialChannel(QObject* parent) : ByteChannel(parent), m_port(this
     connect(&m_port, &QSerialPort::errorOccurred, this, &SerialChannel::onError);
 }
 
-bool SerialChannel::open(const QString& deviceName, platform::Failure& failure)
+std::optional<platform::Failure> SerialChannel::open(const QString& deviceName)
 {
     close();
     m_port.setPortName(deviceName);
@@ -19,14 +19,14 @@ bool SerialChannel::open(const QString& deviceName, platform::Failure& failure)
     m_port.setStopBits(QSerialPort::OneStop);
     m_port.setFlowControl(QSerialPort::NoFlowControl);
     if (!m_port.open(QIODevice::ReadWrite)) {
-        failure = platform::Failure{static_cast<int>(m_port.error()), m_port.errorString()};
+        platform::Failure failure{static_cast<int>(m_port.error()), m_port.errorString()};
         m_port.clearError();
-        return false;
+        return failure;
     }
     // Whatever the line held before this run is not a reply to it.
     m_port.clear(QSerialPort::AllDirections);
     m_reporting = true;
-    return true;
+    return std::nullopt;
 }
 
 void SerialChannel::close()

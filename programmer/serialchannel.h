@@ -13,7 +13,7 @@ class SerialChannel final : public ByteChannel {
 public:
     explicit SerialChannel(QObject* parent = nullptr);
 
-    bool open(const QString& deviceName, platform::Failure& failure) override;
+    std::optional<platform::Failure> open(const QString& deviceName) override;
     void close() override;
     bool isOpen() const override { return m_port.isOpen(); }
     void write(const QByteArray& bytes) override;

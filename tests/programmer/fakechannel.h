@@ -23,11 +23,11 @@ public:
     QList<QByteArray> written;
     int opens = 0;
 
-    bool open(const QString&, platform::Failure&) override
+    std::optional<platform::Failure> open(const QString&) override
     {
         ++opens;
         m_open = true;
-        return true;
+        return std::nullopt;
     }
     void close() override { m_open = false; }
     bool isOpen() const override { return m_open; }
