@@ -73,6 +73,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, caption);
         EditorFixture f;
+        QVERIFY(f.start());
         auto* widget = f.window->findChild<QWidget*>(name);
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), geometry);
@@ -87,6 +88,7 @@ private slots:
     void startUpState()
     {
         EditorFixture f;
+        QVERIFY(f.start());
         EditorWindow& w = *f.window;
         QCOMPARE(w.windowTitle(), QString("Whirlan"));
         QCOMPARE(f.child<QWidget>("canvas")->size(), QSize(795, 722));
@@ -128,6 +130,7 @@ private slots:
     void pointerShapes()
     {
         EditorFixture f;
+        QVERIFY(f.start());
         QCOMPARE(f.child<QWidget>("canvas")->cursor().shape(), Qt::CrossCursor);
         for (const char* name :
              {"Frame5", "Label6_0", "Command4", "Command5", "Frame2", "OptionTool_1", "Command1", "Frame4",
@@ -139,6 +142,7 @@ private slots:
     void menusAreInDesignOrder()
     {
         EditorFixture f;
+        QVERIFY(f.start());
         QStringList titles;
         for (QAction* a : f.window->menuBar()->actions())
             titles << a->text();
@@ -165,6 +169,7 @@ private slots:
         QFETCH(int, colour);
         QFETCH(QColor, background);
         EditorFixture f;
+        QVERIFY(f.start());
         f.window->picture().CurrentColor = 3;
         auto* label = f.child<QLabel>(qPrintable(QString("Label6_%1").arg(chip)));
         QCOMPARE(label->text(), QString());
@@ -178,6 +183,7 @@ private slots:
     void clearSwitchesEveryCellOff()
     {
         EditorFixture f;
+        QVERIFY(f.start());
         f.window->picture().PointColor[8192] = 4;
         click(f.child<QPushButton>("Command4"));
         QCOMPARE(litCells(f.window->picture()), 0);
@@ -187,6 +193,7 @@ private slots:
     void invertSwapsIndicesAndTwiceRestores()
     {
         EditorFixture f;
+        QVERIFY(f.start());
         Picture& picture = f.window->picture();
         picture.PointColor[100] = 0;
         picture.PointColor[1] = 1;
@@ -206,6 +213,7 @@ private slots:
     void foreignValuesInvertToOff()
     {
         EditorFixture f;
+        QVERIFY(f.start());
         f.window->picture().PointColor[5] = 9;
         click(f.child<QPushButton>("Command5"));
         QCOMPARE(int(f.window->picture().PointColor[5]), 0);
@@ -214,6 +222,7 @@ private slots:
     void previewShowsAndHides()
     {
         EditorFixture f;
+        QVERIFY(f.start());
         auto* check = f.child<QCheckBox>("Check1");
         auto* box = f.child<QWidget>("Picture1");
         const PixelPos p = f.window->positions().PreviewPos[100];
@@ -234,6 +243,7 @@ private slots:
     void timerTickDrawsDotsWithoutClearing()
     {
         EditorFixture f;
+        QVERIFY(f.start());
         f.window->picture().PointColor[1] = 3;
         f.window->picture().PointColor[100] = 0;
         QSignalSpy ticks(&f.window->redrawTimer(), &QTimer::timeout);
@@ -247,6 +257,7 @@ private slots:
     void sizeBarsRedrawWithoutAPicture()
     {
         EditorFixture f;
+        QVERIFY(f.start());
         f.window->picture().PointColor[1] = 2;
         auto* bar = f.child<QScrollBar>("HScroll4");
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -258,6 +269,7 @@ private slots:
     void zoomButtonsDoNotReact()
     {
         EditorFixture f;
+        QVERIFY(f.start());
         click(f.child<QPushButton>("Option1_1"));
         QCOMPARE(int(f.window->currentMagnifier()), 1);
         QVERIFY(f.child<QPushButton>("Option1_0")->isChecked());
@@ -266,6 +278,7 @@ private slots:
     void escapePressesLoad()
     {
         EditorFixture f;
+        QVERIFY(f.start());
         QSignalSpy clicks(f.child<QPushButton>("Command1"), &QPushButton::clicked);
         f.dialogs.onUnexpected = nullptr;  // Load may ask for a file; cancel it
         f.dialogs.fileAnswers.push_back(std::nullopt);
@@ -276,6 +289,7 @@ private slots:
     void aboutBoxNamesTheTeam()
     {
         EditorFixture f;
+        QVERIFY(f.start());
         f.child<QAction>("mnuAbout")->trigger();
         QCOMPARE(int(f.dialogs.messages.size()), 1);
         const auto& m = f.dialogs.messages.front();
@@ -287,6 +301,7 @@ private slots:
     void exitQuestionNoKeepsEverything()
     {
         EditorFixture f;
+        QVERIFY(f.start());
         click(f.child<QPushButton>("OptionTool_2"));
         f.window->picture().PointColor[7] = 5;
         const PointColorTable before = f.window->picture().PointColor;
@@ -302,6 +317,7 @@ private slots:
     void exitQuestionYesEndsTheProgram()
     {
         EditorFixture f;
+        QVERIFY(f.start());
         f.dialogs.yesNoAnswers.push_back(true);
         QVERIFY(f.window->close());
         QVERIFY(!f.window->isVisible());

@@ -224,16 +224,15 @@ private slots:
         const QString image = dir.filePath("pic.bin");
         const QString dump = dir.filePath("debug.txt");
         if (!before.isEmpty())
-            writeBytes(image, before);
-        writeBytes(dump, QByteArray(50000, 'y'));
+            QVERIFY(writeBytes(image, before));
+        QVERIFY(writeBytes(dump, QByteArray(50000, 'y')));
         const ExportData data = buildExport(pictureWith({{kRing31Sector1, 1}}), {});
         for (int round = 0; round < 2; ++round) {
             const ExportFailures failures = writeExport(image, dump, data);
             QVERIFY(!failures.image && !failures.dump);
             const QByteArray written = fileBytes(image);
             QCOMPARE(written.size(), std::max<int>(kMemoryImageSize, before.size()));
-            QCOMPARE(written.left(kMemoryImageSize),
-                     QByteArray(reinterpret_cast<const char*>(data.image.data()), kMemoryImageSize));
+            QCOMPARE(written.left(kMemoryImageSize), bytesOf(data.image));
             QCOMPARE(written.mid(kMemoryImageSize), before.mid(kMemoryImageSize));
             QCOMPARE(fileBytes(dump), data.dump);
         }

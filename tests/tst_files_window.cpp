@@ -1,12 +1,9 @@
-#include "platform/canvas.h"
 #include "editor/export.h"
-#include "platform/scripteddialogs.h"
+#include "tests/support/editorfixture.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/readonlyfile.h"
 #include "tests/support/testmain.h"
-#include "editor/window.h"
 
-#include <QAction>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -14,11 +11,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
 #include <memory>
-#include <unistd.h>
 
 using namespace whirlan;
 
@@ -31,54 +26,15 @@ QString errorText(int number)
     return QString::number(number) + QString::fromLocal8Bit(std::strerror(number));
 }
 
-QByteArray cellBytes(const Picture& picture)
+// A window in its own folder, which is also the working folder, so
+// "debug.txt" lands there too.
+constexpr auto kInFolder = EditorFixture::WorkingFolder::FixtureFolder;
+
+void fillPicture(Picture& picture)
 {
-    return QByteArray(reinterpret_cast<const char*>(picture.PointColor.data() + kFirstCell), kCellCount);
+    for (int cell = kFirstCell; cell <= kLastCell; ++cell)
+        picture.PointColor[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>((cell * 5) % 8);
 }
-
-// An editor window in a fresh folder that is also the working folder, so
-// "debug.txt" lands there. The offsets file may be prepared before start-up.
-struct FilesFixture {
-    QTemporaryDir folder;
-    QString previousWorkingFolder = QDir::currentPath();
-    platform::ScriptedDialogs dialogs;
-    int endRequests = 0;
-    std::unique_ptr<EditorWindow> window;
-
-    FilesFixture() { QDir::setCurrent(folder.path()); }
-    ~FilesFixture()
-    {
-        window.reset();
-        QDir::setCurrent(previousWorkingFolder);
-    }
-
-    QString path(const QString& name) const { return folder.filePath(name); }
-    QString offsetsFile() const { return path("offset.dat"); }
-
-    void start(const QString& offsetsPath = {})
-    {
-        dialogs.onUnexpected = [](const QString& what) { QFAIL(qPrintable(what)); };
-        EditorEnvironment environment;
-        environment.programFolder = QStringLiteral(WHIRLAN_RESOURCES_DIR);
-        environment.offsetsFile = offsetsPath.isEmpty() ? offsetsFile() : offsetsPath;
-        environment.endProgram = [this] { ++endRequests; };
-        window = std::make_unique<EditorWindow>(dialogs, environment);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-
-    void trigger(const char* action) { window->findChild<QAction*>(QString::fromLatin1(action))->trigger(); }
-
-    void answer(const QString& name) { dialogs.fileAnswers.push_back(name); }
-    void cancel() { dialogs.fileAnswers.push_back(std::nullopt); }
-
-    void fillPicture()
-    {
-        for (int cell = kFirstCell; cell <= kLastCell; ++cell)
-            window->picture().PointColor[static_cast<std::size_t>(cell)] =
-                static_cast<std::uint8_t>((cell * 5) % 8);
-    }
-};
 
 const QString kProjectFilter = QStringLiteral("Whirlan Projects *.POV|*.pov");
 const QString kImageFilter = QStringLiteral("Binary Memory Files *.BIN|*.bin");
@@ -90,12 +46,12 @@ class FilesWindowTest : public QObject {
 private slots:
     void saveThenOpenRestoresThePicture()
     {
-        FilesFixture f;
-        f.start();
-        f.fillPicture();
+        EditorFixture f(kInFolder);
+        QVERIFY(f.start());
+        fillPicture(f.window->picture());
         f.window->redrawAll();
         const QImage drawn = f.window->canvas().image();
-        const QByteArray cells = cellBytes(f.window->picture());
+        const QByteArray cells = f.cellBytes();
 
         f.answer(f.path("pic.pov"));
         f.trigger("mnuSave");
@@ -108,7 +64,7 @@ private slots:
         f.window->setWindowTitle("Whirlan");
         f.answer(f.path("pic.pov"));
         f.trigger("mnuOpen");
-        QCOMPARE(cellBytes(f.window->picture()), cells);
+        QCOMPARE(f.cellBytes(), cells);
         QCOMPARE(f.window->windowTitle(), QString("Whirlan pic.pov"));
         QCOMPARE(f.window->canvas().image(), drawn);
 
@@ -124,8 +80,8 @@ private slots:
 
     void captionNamesOnlyTheFile()
     {
-        FilesFixture f;
-        f.start();
+        EditorFixture f(kInFolder);
+        QVERIFY(f.start());
         QVERIFY(QDir(f.folder.path()).mkpath("sub/inner"));
         f.answer(f.path("sub/inner/Star Map.POV"));
         f.trigger("mnuSave");
@@ -134,15 +90,15 @@ private slots:
 
     void openingAMissingNameCreatesItAndKeepsThePicture()
     {
-        FilesFixture f;
-        f.start();
-        f.fillPicture();
-        const QByteArray cells = cellBytes(f.window->picture());
+        EditorFixture f(kInFolder);
+        QVERIFY(f.start());
+        fillPicture(f.window->picture());
+        const QByteArray cells = f.cellBytes();
         f.answer(f.path("new.pov"));
         f.trigger("mnuOpen");
         QVERIFY(QFile::exists(f.path("new.pov")));
         QCOMPARE(fileBytes(f.path("new.pov")).size(), 0);
-        QCOMPARE(cellBytes(f.window->picture()), cells);
+        QCOMPARE(f.cellBytes(), cells);
         QCOMPARE(f.window->windowTitle(), QString("Whirlan new.pov"));
         QVERIFY(f.dialogs.messages.empty());
     }
@@ -168,12 +124,12 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, name);
         QFETCH(int, number);
-        FilesFixture f;
-        f.start();
+        EditorFixture f(kInFolder);
+        QVERIFY(f.start());
         QVERIFY(QDir(f.folder.path()).mkdir("folder"));
-        f.fillPicture();
+        fillPicture(f.window->picture());
         f.window->redrawAll();
-        const QByteArray cells = cellBytes(f.window->picture());
+        const QByteArray cells = f.cellBytes();
         const QImage drawn = f.window->canvas().image();
         const QString caption = f.window->windowTitle();
         f.answer(f.path(name));
@@ -181,22 +137,23 @@ private slots:
         QCOMPARE(f.dialogs.messageTexts(), QStringList{errorText(number)});
         QVERIFY(f.dialogs.messages[0].title.isEmpty());
         QCOMPARE(f.window->windowTitle(), caption);
-        QCOMPARE(cellBytes(f.window->picture()), cells);
+        QCOMPARE(f.cellBytes(), cells);
         QCOMPARE(f.window->canvas().image(), drawn);
         QCOMPARE(f.window->currentFileName(), f.path(name));
     }
 
     void readOnlyProjectOpensButSavingReportsTheFailure()
     {
-        FilesFixture f;
-        f.start();
+        EditorFixture f(kInFolder);
+        QVERIFY(f.start());
         const QByteArray content(kCellCount, '\x03');
-        writeBytes(f.path("ro.pov"), content);
+        QVERIFY(writeBytes(f.path("ro.pov"), content));
         const ReadOnlyFile readOnly(f.path("ro.pov"));
+        QVERIFY(readOnly.isReadOnly());
         f.answer(f.path("ro.pov"));
         f.trigger("mnuOpen");
         QVERIFY(f.dialogs.messages.empty());
-        QCOMPARE(cellBytes(f.window->picture()), content);
+        QCOMPARE(f.cellBytes(), content);
         f.window->picture().PointColor[1] = 7;
         f.window->setWindowTitle("Whirlan");
         f.answer(f.path("ro.pov"));
@@ -216,19 +173,19 @@ private slots:
     void cancellingADialogChangesNothing()
     {
         QFETCH(QString, action);
-        FilesFixture f;
-        f.start();
-        writeBytes(f.path("debug.txt"), "earlier dump");
-        f.fillPicture();
+        EditorFixture f(kInFolder);
+        QVERIFY(f.start());
+        QVERIFY(writeBytes(f.path("debug.txt"), "earlier dump"));
+        fillPicture(f.window->picture());
         f.window->redrawAll();
-        const QByteArray cells = cellBytes(f.window->picture());
+        const QByteArray cells = f.cellBytes();
         const QImage drawn = f.window->canvas().image();
         const QStringList filesBefore = QDir(f.folder.path()).entryList(QDir::Files);
-        f.cancel();
+        f.answer(std::nullopt);
         f.trigger(qPrintable(action));
         QCOMPARE(f.dialogs.fileRequests.size(), std::size_t(1));
         QVERIFY(f.dialogs.messages.empty());
-        QCOMPARE(cellBytes(f.window->picture()), cells);
+        QCOMPARE(f.cellBytes(), cells);
         QCOMPARE(f.window->canvas().image(), drawn);
         QCOMPARE(f.window->windowTitle(), QString("Whirlan"));
         QVERIFY(f.window->currentFileName().isEmpty());
@@ -238,9 +195,9 @@ private slots:
 
     void exportWritesTheImageAndTheDump()
     {
-        FilesFixture f;
-        f.start();
-        f.fillPicture();
+        EditorFixture f(kInFolder);
+        QVERIFY(f.start());
+        fillPicture(f.window->picture());
         f.window->offsets() = ColourOffsets{5, -3, 2};
         const ExportData expected = buildExport(f.window->picture().PointColor, f.window->offsets());
         const QString caption = f.window->windowTitle();
@@ -249,8 +206,7 @@ private slots:
         QVERIFY(f.dialogs.messages.empty());
         QCOMPARE(f.dialogs.fileRequests[0].filter, kImageFilter);
         QVERIFY(f.dialogs.fileRequests[0].forSaving);
-        QCOMPARE(fileBytes(f.path("out.bin")),
-                 QByteArray(reinterpret_cast<const char*>(expected.image.data()), kMemoryImageSize));
+        QCOMPARE(fileBytes(f.path("out.bin")), bytesOf(expected.image));
         QCOMPARE(fileBytes(f.path("debug.txt")), expected.dump);
         QCOMPARE(f.window->currentFileName(), f.path("out.bin"));
         QCOMPARE(f.window->windowTitle(), caption);
@@ -259,7 +215,7 @@ private slots:
         f.answer(f.path("second.bin"));
         f.trigger("mnuExport");
         QCOMPARE(f.dialogs.fileRequests[1].proposedPath, f.path("out.bin"));
-        f.cancel();
+        f.answer(std::nullopt);
         f.trigger("mnuSave");
         QVERIFY(f.dialogs.fileRequests[2].proposedPath.isEmpty());
         QCOMPARE(fileBytes(f.path("second.bin")), fileBytes(f.path("out.bin")));
@@ -282,13 +238,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, locked);
         QFETCH(int, number);
-        FilesFixture f;
-        f.start();
+        EditorFixture f(kInFolder);
+        QVERIFY(f.start());
         QVERIFY(QDir(f.folder.path()).mkdir("locked"));
         const QByteArray earlierImage(100, 'x');
-        writeBytes(f.path("ro.bin"), earlierImage);
+        QVERIFY(writeBytes(f.path("ro.bin"), earlierImage));
         // The dump stays writable for whoever runs the export.
-        writeBytes(f.path("debug.txt"), "earlier dump");
+        QVERIFY(writeBytes(f.path("debug.txt"), "earlier dump"));
         QVERIFY(QFile::setPermissions(f.path("debug.txt"), QFile::ReadOwner | QFile::WriteOwner |
                                                                QFile::ReadGroup | QFile::WriteGroup |
                                                                QFile::ReadOther | QFile::WriteOther));
@@ -297,6 +253,7 @@ private slots:
             std::unique_ptr<ReadOnlyFile> readOnly;
             if (!locked.isEmpty())
                 readOnly = std::make_unique<ReadOnlyFile>(f.path(locked));
+            QVERIFY(!readOnly || readOnly->isReadOnly());
             f.trigger("mnuExport");
         }
         QVERIFY(
@@ -313,15 +270,14 @@ private slots:
     // image exported under the dump's own name overwrites the dump's start.
     void exportWritesTheDumpBeforeTheImage()
     {
-        FilesFixture f;
-        f.start();
+        EditorFixture f(kInFolder);
+        QVERIFY(f.start());
         f.answer(f.path("debug.txt"));
         f.trigger("mnuExport");
         QVERIFY(f.dialogs.messages.empty());
         const ExportData expected = buildExport(f.window->picture().PointColor, f.window->offsets());
         QCOMPARE(fileBytes(f.path("debug.txt")),
-                 QByteArray(reinterpret_cast<const char*>(expected.image.data()), kMemoryImageSize) +
-                     expected.dump.mid(kMemoryImageSize));
+                 bytesOf(expected.image) + expected.dump.mid(kMemoryImageSize));
     }
 
     void offsetsLiveFromStartUpToExit_data()
@@ -344,10 +300,10 @@ private slots:
         QFETCH(QByteArray, before);
         QFETCH(ColourOffsets, loaded);
         QFETCH(QByteArray, after);
-        FilesFixture f;
+        EditorFixture f(kInFolder);
         if (exists)
-            writeBytes(f.offsetsFile(), before);
-        f.start();
+            QVERIFY(writeBytes(f.offsetsFile(), before));
+        QVERIFY(f.start());
         const ColourOffsets& o = f.window->offsets();
         QCOMPARE(o.GeneralOffset, loaded.GeneralOffset);
         QCOMPARE(o.GreenOffset, loaded.GreenOffset);
@@ -367,8 +323,8 @@ private slots:
 
     void offsetsFileFailuresAreReportedAndTheEditorCarriesOn()
     {
-        FilesFixture f;
-        f.start(f.folder.path());  // a folder where the file should be
+        EditorFixture f(kInFolder);
+        QVERIFY(f.start(f.folder.path()));  // a folder where the file should be
         QCOMPARE(f.dialogs.messageTexts(), QStringList{errorText(EISDIR)});
         QVERIFY(f.window->isVisible());
         f.dialogs.yesNoAnswers.push_back(true);
@@ -379,9 +335,9 @@ private slots:
 
     void appearanceSetupChangesTheOffsetsTheExportUses()
     {
-        FilesFixture f;
-        writeBytes(f.offsetsFile(), QByteArray("\x10\x00\x00\x00\x05\x00", 6));
-        f.start();
+        EditorFixture f(kInFolder);
+        QVERIFY(writeBytes(f.offsetsFile(), QByteArray("\x10\x00\x00\x00\x05\x00", 6)));
+        QVERIFY(f.start());
         f.trigger("mnuApearance");
         QPointer<QDialog> dialog = f.window->findChild<QDialog*>("Form2");
         QVERIFY(dialog);
@@ -406,8 +362,7 @@ private slots:
         f.answer(f.path("out.bin"));
         f.trigger("mnuExport");
         const ExportData expected = buildExport(f.window->picture().PointColor, ColourOffsets{16, 0, 6});
-        QCOMPARE(fileBytes(f.path("out.bin")),
-                 QByteArray(reinterpret_cast<const char*>(expected.image.data()), kMemoryImageSize));
+        QCOMPARE(fileBytes(f.path("out.bin")), bytesOf(expected.image));
         f.dialogs.yesNoAnswers.push_back(true);
         QVERIFY(f.window->close());
         QCOMPARE(fileBytes(f.offsetsFile()), QByteArray("\x10\x00\x00\x00\x06\x00", 6));

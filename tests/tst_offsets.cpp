@@ -73,7 +73,7 @@ private slots:
         QFETCH(ColourOffsets, expected);
         QTemporaryDir dir;
         const QString path = dir.filePath("offset.dat");
-        writeBytes(path, bytes);
+        QVERIFY(writeBytes(path, bytes));
         ColourOffsets offsets{7, 8, 9};
         QVERIFY(!LoadOffsets(path, offsets));
         QVERIFY(offsets == expected);
@@ -113,7 +113,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("offset.dat");
         if (!before.isEmpty())
-            writeBytes(path, before);
+            QVERIFY(writeBytes(path, before));
         QVERIFY(!SaveOffsets(path, offsets));
         QCOMPARE(fileBytes(path), after);
         ColourOffsets back;
@@ -138,8 +138,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("offset.dat");
-        writeBytes(path, QByteArray("\x05\x00\x06\x00\x07\x00", 6));
+        QVERIFY(writeBytes(path, QByteArray("\x05\x00\x06\x00\x07\x00", 6)));
         const ReadOnlyFile readOnly(path);
+        QVERIFY(readOnly.isReadOnly());
         ColourOffsets offsets;
         QVERIFY(!LoadOffsets(path, offsets));
         QVERIFY(offsets == (ColourOffsets{5, 6, 7}));

@@ -2,12 +2,12 @@
 #include "platform/rawfile.h"
 #include "platform/rounding.h"
 #include "platform/userdialogs.h"
+#include "tests/support/filebytes.h"
 #include "tests/support/readonlyfile.h"
 #include "tests/support/testmain.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QFile>
 #include <cerrno>
 #include <unistd.h>
 
@@ -101,18 +101,12 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("f.bin");
-        {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("abcdef");
-        }
+        QVERIFY(writeBytes(path, "abcdef"));
         RawFile file;
         QVERIFY(file.openForUpdate(path));
         QVERIFY(file.write("XY", 2));
         QVERIFY(file.close());
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("XYcdef"));
+        QCOMPARE(fileBytes(path), QByteArray("XYcdef"));
 
         RawFile missing;
         QVERIFY(!missing.openForReading(dir.filePath("nothing")));
@@ -126,12 +120,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("ro.bin");
-        {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("zz");
-        }
+        QVERIFY(writeBytes(path, "zz"));
         const ReadOnlyFile readOnly(path);
+        QVERIFY(readOnly.isReadOnly());
         RawFile file;
         QVERIFY2(file.openForUpdate(path), qPrintable(file.lastFailure().text() + path));
         QVERIFY(file.isReadOnly());

@@ -25,7 +25,7 @@ PointColorTable patterned(int seed)
 
 QByteArray cellBytes(const PointColorTable& PointColor)
 {
-    return QByteArray(reinterpret_cast<const char*>(PointColor.data() + kFirstCell), kCellCount);
+    return bytesOf(PointColor, kFirstCell, kCellCount);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("long.pov");
         const QByteArray tail("tail that a foreign tool left behind");
-        writeBytes(path, QByteArray(kCellCount, 'x') + tail);
+        QVERIFY(writeBytes(path, QByteArray(kCellCount, 'x') + tail));
         const PointColorTable saved = patterned(3);
         QVERIFY(!writeProjectFile(path, saved));
         QCOMPARE(fileBytes(path), cellBytes(saved) + tail);
@@ -96,7 +96,7 @@ private slots:
         const QString path = dir.filePath("short.pov");
         const QByteArray content = cellBytes(patterned(7)).left(std::max(length, 0));
         if (length >= 0)
-            writeBytes(path, content);
+            QVERIFY(writeBytes(path, content));
         PointColorTable PointColor = patterned(50);
         QVERIFY(!readProjectFile(path, PointColor));
         QVERIFY(QFileInfo::exists(path));
@@ -135,8 +135,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("ro.pov");
         const QByteArray content = cellBytes(patterned(4));
-        writeBytes(path, content);
+        QVERIFY(writeBytes(path, content));
         const ReadOnlyFile readOnly(path);
+        QVERIFY(readOnly.isReadOnly());
         PointColorTable PointColor{};
         QVERIFY(!readProjectFile(path, PointColor));
         QCOMPARE(cellBytes(PointColor), content);
@@ -151,7 +152,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath("sub/inner"));
         const QString path = dir.filePath("sub/inner/My Picture.POV");
-        writeBytes(path, "x");
+        QVERIFY(writeBytes(path, "x"));
         QCOMPARE(listedFileName(path), QString("My Picture.POV"));
         QCOMPARE(listedFileName(dir.filePath("sub/never.pov")), QString("never.pov"));
     }
@@ -174,8 +175,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, neighbour);
         QTemporaryDir dir;
-        writeBytes(dir.filePath(neighbour), "x");
-        writeBytes(dir.filePath(name), "x");
+        QVERIFY(writeBytes(dir.filePath(neighbour), "x"));
+        QVERIFY(writeBytes(dir.filePath(name), "x"));
         QCOMPARE(listedFileName(dir.filePath(name)), name);
     }
 };

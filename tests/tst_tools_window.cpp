@@ -10,19 +10,20 @@ using namespace whirlan;
 
 namespace {
 
-// Mouse gestures on the editor canvas, in canvas pixels.
+// Mouse gestures on the editor canvas, in canvas pixels, once the window is up.
 struct Gestures {
-    QWidget* canvas;
+    const std::unique_ptr<EditorWindow>& window;
 
-    QPoint at(int x, int y) const { return canvas->contentsRect().topLeft() + QPoint(x, y); }
+    QWidget* canvas() const { return window->findChild<QWidget*>(QStringLiteral("canvas")); }
+    QPoint at(int x, int y) const { return canvas()->contentsRect().topLeft() + QPoint(x, y); }
     QPoint at(const PixelPos& p) const { return at(p.X, p.Y); }
-    void press(Qt::MouseButton b, QPoint p) const { QTest::mousePress(canvas, b, {}, p); }
-    void move(QPoint p) const { QTest::mouseMove(canvas, p); }
-    void release(Qt::MouseButton b, QPoint p) const { QTest::mouseRelease(canvas, b, {}, p); }
+    void press(Qt::MouseButton b, QPoint p) const { QTest::mousePress(canvas(), b, {}, p); }
+    void move(QPoint p) const { QTest::mouseMove(canvas(), p); }
+    void release(Qt::MouseButton b, QPoint p) const { QTest::mouseRelease(canvas(), b, {}, p); }
 };
 
 struct ToolWindow : EditorFixture {
-    Gestures mouse{child<QWidget>("canvas")};
+    Gestures mouse{window};
 
     void selectTool(int tool)
     {
@@ -66,6 +67,7 @@ private slots:
     void toolButtonsOnlySelect()
     {
         ToolWindow w;
+        QVERIFY(w.start());
         QCOMPARE(w.window->currentTool(), 0);
         const QImage before = w.window->canvas().image();
         for (const int tool : {2, 3, 1, 0, 3}) {
@@ -89,6 +91,7 @@ private slots:
         QFETCH(int, button);
         QFETCH(int, expected);
         ToolWindow w;
+        QVERIFY(w.start());
         w.window->picture().CurrentColor = 5;
         w.window->picture().PointColor[kCellA] = 2;
         w.mouse.press(qtButton(button), w.mouse.at(w.pos(kCellA)));
@@ -105,6 +108,7 @@ private slots:
     void sideButtonsAreNotPresses()
     {
         ToolWindow w;
+        QVERIFY(w.start());
         w.window->picture().PointColor[kCellA] = 2;
         w.mouse.press(Qt::BackButton, w.mouse.at(w.pos(kCellA)));
         QVERIFY(!w.window->redrawTimer().isActive());
@@ -115,6 +119,7 @@ private slots:
     void penPaintsOnMovesOnly()
     {
         ToolWindow w;
+        QVERIFY(w.start());
         w.selectTool(1);
         w.window->picture().CurrentColor = 3;
         const PointColorTable before = w.window->picture().PointColor;
@@ -137,6 +142,7 @@ private slots:
     void penPressAndReleaseChangeNothing()
     {
         ToolWindow w;
+        QVERIFY(w.start());
         w.selectTool(1);
         const PointColorTable before = w.window->picture().PointColor;
         w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
@@ -147,6 +153,7 @@ private slots:
     void penWithLeftAndRightHeldErases()
     {
         ToolWindow w;
+        QVERIFY(w.start());
         w.selectTool(1);
         w.window->picture().PointColor[kCellB] = 4;
         w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
@@ -172,6 +179,7 @@ private slots:
         QFETCH(int, button);
         QFETCH(int, expected);
         ToolWindow w;
+        QVERIFY(w.start());
         w.selectTool(2);
         w.window->picture().CurrentColor = 6;
         for (int ring = 5; ring <= 25; ++ring)
@@ -192,12 +200,13 @@ private slots:
             QCOMPARE(int(w.cell(cellNumber(ring, 1))), expected);
         // The full redraw took the rubber band away.
         QVERIFY(w.window->canvas().pixel(midX, midY) != std::int32_t(w.drawingColour()));
-        QCOMPARE(w.mouse.canvas->cursor().shape(), Qt::CrossCursor);
+        QCOMPARE(w.mouse.canvas()->cursor().shape(), Qt::CrossCursor);
     }
 
     void waitPointerShowsWhilePlotting()
     {
         ToolWindow w;
+        QVERIFY(w.start());
         w.selectTool(2);
         const PixelPos from = w.pos(cellNumber(5, 1));
         const PixelPos to = w.pos(cellNumber(25, 1));
@@ -207,19 +216,20 @@ private slots:
         Qt::CursorShape seen = Qt::ArrowCursor;
         bool plottedYet = true;
         QTimer::singleShot(0, w.window.get(), [&] {
-            seen = w.mouse.canvas->cursor().shape();
+            seen = w.mouse.canvas()->cursor().shape();
             plottedYet = w.cell(cellNumber(15, 1)) != 0;
         });
         w.mouse.release(Qt::LeftButton, w.mouse.at(to));
         QCOMPARE(seen, Qt::WaitCursor);
         QVERIFY(!plottedYet);
         QCOMPARE(int(w.cell(cellNumber(15, 1))), 1);
-        QCOMPARE(w.mouse.canvas->cursor().shape(), Qt::CrossCursor);
+        QCOMPARE(w.mouse.canvas()->cursor().shape(), Qt::CrossCursor);
     }
 
     void circleDragShowsRubberBandAndPlotsTheRing()
     {
         ToolWindow w;
+        QVERIFY(w.start());
         w.selectTool(3);
         const Centre c = centreOf(QSize(w.window->canvas().width(), w.window->canvas().height()));
         const int radius = w.pos(cellNumber(20, 1)).X - c.x;  // ring 20
@@ -261,6 +271,7 @@ private slots:
         QFETCH(int, tool);
         QFETCH(int, button);
         ToolWindow w;
+        QVERIFY(w.start());
         w.selectTool(tool);
         const int target = cellNumber(31, 129);  // the outer ring's leftmost dot
         w.window->picture().PointColor[target] = 2;
@@ -268,7 +279,7 @@ private slots:
         auto* widget = w.child<QWidget>(qPrintable(control));
         QVERIFY(widget);
         const QPoint onControl = widget->rect().center();
-        const QPoint onTarget = widget->mapFrom(w.mouse.canvas, w.mouse.at(w.pos(target)));
+        const QPoint onTarget = widget->mapFrom(w.mouse.canvas(), w.mouse.at(w.pos(target)));
         QTest::mousePress(widget, qtButton(button), {}, onControl);
         QVERIFY(!w.window->redrawTimer().isActive());
         QTest::mouseMove(widget, onTarget);
@@ -281,10 +292,11 @@ private slots:
     void dragFromTheCanvasMayEndOverAControl()
     {
         ToolWindow w;
+        QVERIFY(w.start());
         w.selectTool(2);
         const int start = cellNumber(31, 129);
         auto* clear = w.child<QWidget>("Command4");
-        const QPoint overClear = clear->mapTo(w.mouse.canvas, clear->rect().center());
+        const QPoint overClear = clear->mapTo(w.mouse.canvas(), clear->rect().center());
         w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(start)));
         w.mouse.move(overClear);
         w.mouse.release(Qt::LeftButton, overClear);
@@ -295,6 +307,7 @@ private slots:
     void circleWithoutSizeChangesTheDotUnderIt()
     {
         ToolWindow w;
+        QVERIFY(w.start());
         w.selectTool(3);
         const PixelPos p = w.pos(kCellB);
         w.mouse.press(Qt::LeftButton, w.mouse.at(p));

@@ -3,7 +3,6 @@
 #include "tests/support/testmain.h"
 #include "editor/trace.h"
 
-#include <QFile>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -42,9 +41,9 @@ struct TraceWindow : EditorFixture {
         auto* button = child<QPushButton>(name);
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
-    void load(const std::optional<QString>& answer)
+    void load(const std::optional<QString>& path)
     {
-        dialogs.fileAnswers.push_back(answer);
+        answer(path);
         click("Command1");
     }
     std::uint8_t cell(int i) const { return window->picture().PointColor[i]; }
@@ -189,10 +188,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString text = dir.filePath(QStringLiteral("notes.jpg"));
-        QFile f(text);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("GIF89a but nothing after it");
-        f.close();
+        QVERIFY(writeBytes(text, "GIF89a but nothing after it"));
         QVERIFY(!loadPicture(text));
         QVERIFY(!loadPicture(dir.filePath(QStringLiteral("missing.bmp"))));
         QVERIFY(!loadPicture(dir.path()));
@@ -211,6 +207,7 @@ private slots:
         QFETCH(QString, file);
         QVERIFY(!file.isEmpty());
         TraceWindow w;
+        QVERIFY(w.start());
         w.load(file);
         QCOMPARE(w.dialogs.fileRequests.size(), std::size_t(1));
         QCOMPARE(w.dialogs.fileRequests[0].filter, kLoadFilter);
@@ -233,6 +230,7 @@ private slots:
     void cancelledLoadChangesNothing()
     {
         TraceWindow w;
+        QVERIFY(w.start());
         const QImage before = w.window->canvas().image();
         w.load(std::nullopt);
         QVERIFY(!w.window->background().PictureShown);
@@ -243,11 +241,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString text = dir.filePath(QStringLiteral("photo.bmp"));
-        QFile f(text);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("not a picture");
-        f.close();
+        QVERIFY(writeBytes(text, "not a picture"));
         TraceWindow w;
+        QVERIFY(w.start());
         w.load(text);
         QVERIFY(w.dialogs.messages.empty());
         QVERIFY(w.window->background().PictureShown);
@@ -261,6 +257,7 @@ private slots:
     void hideThenTraceSamplesThePlainBackground()
     {
         TraceWindow w;
+        QVERIFY(w.start());
         w.load(fixture("quadrants.bmp"));
         w.click("Command3");
         QVERIFY(!w.window->background().PictureShown);
@@ -281,6 +278,7 @@ private slots:
     void failedLoadAfterHideShowsTheEarlierPicture()
     {
         TraceWindow w;
+        QVERIFY(w.start());
         w.load(fixture("quadrants.gif"));
         w.click("Command3");
         QTemporaryDir dir;
@@ -301,6 +299,7 @@ private slots:
         olive.fill(QColor(200, 128, 30));
         QVERIFY(olive.save(file));
         TraceWindow w;
+        QVERIFY(w.start());
         w.load(file);
         w.click("Command2");
         QCOMPARE(int(w.cell(kQuadrants[0].cell)), 0);

@@ -1,38 +1,93 @@
 #pragma once
 
-#include "platform/scripteddialogs.h"
 #include "editor/window.h"
+#include "platform/canvas.h"
+#include "platform/scripteddialogs.h"
+#include "tests/support/filebytes.h"
 
+#include <QAction>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <optional>
 
-// A real editor window with a scripted user, its offsets file in a fresh
-// folder and the backdrop from the source tree. Ending the program is only
-// recorded.
+// A real editor window with a scripted user, in a fresh folder of its own and
+// with the backdrop from the source tree. Ending the program is only recorded.
+// Nothing that can fail happens before start(), so a test prepares its files
+// in the folder and then begins with QVERIFY(f.start()).
 struct EditorFixture {
-    QTemporaryDir folder;
-    platform::ScriptedDialogs dialogs;
-    int endRequests = 0;
-    std::unique_ptr<whirlan::EditorWindow> window;
+    // The fixture's folder as working folder catches what the editor writes
+    // there ("debug.txt"); the previous one comes back when the fixture ends.
+    enum class WorkingFolder { Unchanged, FixtureFolder };
 
-    explicit EditorFixture(bool show = true)
+    explicit EditorFixture(WorkingFolder working = WorkingFolder::Unchanged)
     {
+        if (working == WorkingFolder::FixtureFolder) {
+            m_previousWorkingFolder = QDir::currentPath();
+            m_workingFolderSet = folder.isValid() && QDir::setCurrent(folder.path());
+        }
+    }
+    ~EditorFixture()
+    {
+        window.reset();
+        if (!m_previousWorkingFolder.isEmpty())
+            QDir::setCurrent(m_previousWorkingFolder);
+    }
+    EditorFixture(const EditorFixture&) = delete;
+    EditorFixture& operator=(const EditorFixture&) = delete;
+
+    // Creates the window, which reads its offsets from offsetsPath or else
+    // from "offset.dat" in the folder, shows it and waits until it is exposed.
+    // False, with the reason as a warning, when any step of that failed.
+    [[nodiscard]] bool start(const QString& offsetsPath = {})
+    {
+        if (!folder.isValid())
+            return setUpFailed("no temporary folder");
+        if (!m_previousWorkingFolder.isEmpty() && !m_workingFolderSet)
+            return setUpFailed("the working folder could not be changed");
         dialogs.onUnexpected = [](const QString& what) { QFAIL(qPrintable(what)); };
         whirlan::EditorEnvironment environment;
         environment.programFolder = QStringLiteral(WHIRLAN_RESOURCES_DIR);
-        environment.offsetsFile = folder.filePath(QStringLiteral("offset.dat"));
+        environment.offsetsFile = offsetsPath.isEmpty() ? offsetsFile() : offsetsPath;
         environment.endProgram = [this] { ++endRequests; };
         window = std::make_unique<whirlan::EditorWindow>(dialogs, environment);
-        if (show) {
-            window->show();
-            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        }
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return setUpFailed("the window was never exposed");
+        return true;
     }
+
+    QString path(const QString& name) const { return folder.filePath(name); }
+    QString offsetsFile() const { return path(QStringLiteral("offset.dat")); }
 
     template <typename T> T* child(const char* name) const
     {
         return window->findChild<T*>(QString::fromLatin1(name));
     }
+    // A menu command, as the user picks it.
+    void trigger(const char* action) const { child<QAction>(action)->trigger(); }
+    // The next file dialog's answer: a path, or std::nullopt for a cancel.
+    void answer(const std::optional<QString>& path) { dialogs.fileAnswers.push_back(path); }
+
+    // The picture's cells 1..8192 as a project file holds them.
+    QByteArray cellBytes() const
+    {
+        return bytesOf(window->picture().PointColor, whirlan::kFirstCell, whirlan::kCellCount);
+    }
+
+    QTemporaryDir folder;
+    platform::ScriptedDialogs dialogs;
+    int endRequests = 0;
+    std::unique_ptr<whirlan::EditorWindow> window;
+
+private:
+    static bool setUpFailed(const char* why)
+    {
+        qWarning("EditorFixture: %s", why);
+        return false;
+    }
+
+    QString m_previousWorkingFolder;
+    bool m_workingFolderSet = false;
 };

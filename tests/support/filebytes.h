@@ -3,18 +3,28 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include <QTest>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 
-// Whole-file reads and writes for setting up and checking test files.
+// Whole-file reads and writes for setting up and checking test files, and the
+// bytes a file holds for a fixed table. A write that fails returns false, so
+// the test says where: QVERIFY(writeBytes(path, bytes)).
 inline QByteArray fileBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-inline void writeBytes(const QString& path, const QByteArray& bytes)
+[[nodiscard]] inline bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+// Entries first .. first + count - 1 of a byte table, in the table's order.
+template <std::size_t N>
+QByteArray bytesOf(const std::array<std::uint8_t, N>& table, std::size_t first = 0, std::size_t count = N)
+{
+    return QByteArray(reinterpret_cast<const char*>(table.data() + first), static_cast<qsizetype>(count));
 }
