@@ -81,14 +81,35 @@ void DeviceLink::tellUser(const QString& text)
     m_dialogs.showMessage(text);
 }
 
-template <typename Condition>
-DeviceLink::Outcome DeviceLink::exchange(const QByteArray& message, Condition condition)
+void DeviceLink::setPhase(Phase phase)
 {
+    const bool wasRunning = isRunning();
+    m_phase = phase;
+    if (isRunning() != wasRunning)
+        emit runningChanged(isRunning());
+}
+
+DeviceLink::Outcome DeviceLink::exchange(const QByteArray& message, const QByteArray& exactReply)
+{
+    m_replyTimedOut = false;
+    const bool anyReply = exactReply.isEmpty();
+    if (anyReply)
+        m_replyArrived = false;
+    else
+        m_replyText.clear();
     m_replyTimer.start();
     m_channel.write(message);
-    platform::processEventsUntil([&] { return condition() || m_replyTimedOut || stopRequested(); });
+    platform::processEventsUntil([&] {
+        return (anyReply ? m_replyArrived : m_replyText == exactReply) || m_replyTimedOut || stopRequested();
+    });
     m_replyTimer.stop();
-    return stopRequested() ? Outcome::Stopped : Outcome::Waited;
+    if (!stopRequested())
+        return Outcome::Waited;
+    // A broken line ends the run with the port's own report, not with the
+    // time-out it would otherwise look like.
+    if (m_lineFailure && !m_abandoned)
+        tellUser(m_lineFailure->text());
+    return Outcome::Stopped;
 }
 
 void DeviceLink::programChip(const QString& deviceName, const QString& memoryFileName)
@@ -97,87 +118,74 @@ void DeviceLink::programChip(const QString& deviceName, const QString& memoryFil
         return;
     m_abandoned = false;
     m_lineFailure.reset();
-    m_phase = Phase::Detecting;
-    emit runningChanged(true);
-    run(deviceName, memoryFileName);
-    m_phase = Phase::Ending;
-    // The file was closed on leaving run(); the port is the last thing to go.
-    m_channel.close();
-    m_replyTimer.stop();
-    m_phase = Phase::Idle;
-    emit runningChanged(false);
+    // What was written is what the verify pass compares against; the file is
+    // held open and read once, so both are the same bytes.
+    platform::RawFile file;
+    MemoryImage image{};
+    if (detect(deviceName) && writeImage(file, memoryFileName, image))
+        verify(image);
+    endRun(file);
 }
 
-void DeviceLink::run(const QString& deviceName, const QString& memoryFileName)
+bool DeviceLink::detect(const QString& deviceName)
 {
+    setPhase(Phase::Detecting);
     if (const auto failure = m_channel.open(deviceName)) {
         tellUser(failure->text());
-        return;
+        return false;
     }
-    // A broken line ends the run with the port's own report, not with the
-    // time-out it would otherwise look like.
-    auto stopped = [this] {
-        if (m_lineFailure && !m_abandoned)
-            tellUser(m_lineFailure->text());
-    };
-
     setStatus(QStringLiteral("Device detection"));
     // All four probes go out whatever the first replies were; only the reply
     // to the last one decides.
-    for (int probe = 0; probe < kProbeCount; ++probe) {
-        m_replyTimedOut = false;
-        m_replyText.clear();
-        if (exchange(QByteArray(kProbeMessage, 4), [this] { return m_replyText == "R"; }) == Outcome::Stopped)
-            return stopped();
-    }
+    for (int probe = 0; probe < kProbeCount; ++probe)
+        if (exchange(QByteArray(kProbeMessage, 4), "R") == Outcome::Stopped)
+            return false;
     if (m_replyText != "R") {
         tellUser(QStringLiteral("No answer from device"));
-        return;
+        return false;
     }
-
     setStatus(QStringLiteral("Device connected"));
-    platform::RawFile file;
+    return true;
+}
+
+bool DeviceLink::writeImage(platform::RawFile& file, const QString& memoryFileName, MemoryImage& image)
+{
+    setPhase(Phase::Writing);
     if (!file.openForReading(memoryFileName)) {
         tellUser(file.lastFailure().text());
-        return;
+        return false;
     }
-
-    m_phase = Phase::Writing;
     setStatus(QStringLiteral("Writing memory, please wait."));
     emit progressMaximumSet(kBlockCount - 1);
-    // What was written is what the verify pass compares against; the file is
-    // held open and read once, so both are the same bytes.
-    MemoryImage image{};
     int address = 0;
     for (int block = 0; block < kBlockCount; ++block) {
         std::uint8_t* data = image.data() + block * kBlockSize;
         if (const auto failure = readImageBytes(file, data, kBlockSize)) {
             tellUser(failure->text());
-            return;
+            return false;
         }
-        m_replyTimedOut = false;
-        m_replyText.clear();
-        if (exchange(writeBlockMessage(address, data), [this] { return m_replyText == "W"; }) ==
-            Outcome::Stopped)
-            return stopped();
+        if (exchange(writeBlockMessage(address, data), "W") == Outcome::Stopped)
+            return false;
         if (m_replyText != "W") {
             tellUser(kWriteError + signedPosition(address));
-            return;
+            return false;
         }
         address += kBlockSize;
         emit progressValueSet(block);
     }
-
-    m_phase = Phase::Verifying;
     setStatus(kMemoryWritten);
+    return true;
+}
+
+void DeviceLink::verify(const MemoryImage& image)
+{
+    setPhase(Phase::Verifying);
     setStatus(QStringLiteral("Checking memory, please wait."));
     emit progressMaximumSet(kMemorySize - 1);
-    for (address = 0; address < kMemorySize; ++address) {
+    for (int address = 0; address < kMemorySize; ++address) {
         const std::uint8_t expected = image[static_cast<std::size_t>(address)];
-        m_replyTimedOut = false;
-        m_replyArrived = false;
-        if (exchange(readByteMessage(address), [this] { return m_replyArrived; }) == Outcome::Stopped)
-            return stopped();
+        if (exchange(readByteMessage(address)) == Outcome::Stopped)
+            return;
         // An empty notification carries no byte to compare, so it counts as none.
         if (!m_replyArrived || m_replyText.isEmpty() ||
             static_cast<std::uint8_t>(m_replyText.at(0)) != expected) {
@@ -188,6 +196,15 @@ void DeviceLink::run(const QString& deviceName, const QString& memoryFileName)
     }
     setStatus(QStringLiteral("Memory checked"));
     tellUser(kCompared);
+}
+
+void DeviceLink::endRun(platform::RawFile& file)
+{
+    setPhase(Phase::Ending);
+    file.close();
+    m_channel.close();
+    m_replyTimer.stop();
+    setPhase(Phase::Idle);
 }
 
 }  // namespace programmer

@@ -2,6 +2,7 @@
 
 #include "programmer/bytechannel.h"
 #include "platform/failure.h"
+#include "programmer/memoryimage.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -10,8 +11,9 @@
 #include <optional>
 
 namespace platform {
+class RawFile;
 class UserDialogs;
-}
+}  // namespace platform
 
 namespace programmer {
 
@@ -61,11 +63,23 @@ private:
     void onTimer1();
     void onLineFailed(const platform::Failure& failure);
 
-    void run(const QString& deviceName, const QString& memoryFileName);
+    // The run's phases, in order; each sets its phase, shows its own failure
+    // and returns whether the run goes on.
+    bool detect(const QString& deviceName);
+    bool writeImage(platform::RawFile& file, const QString& memoryFileName, MemoryImage& image);
+    void verify(const MemoryImage& image);
+    // The one way out of a run, on every path: the file first, the port last.
+    void endRun(platform::RawFile& file);
+    // Leaving Idle and coming back to it is what runningChanged reports.
+    void setPhase(Phase phase);
+
     // Sends one message with the reply timer running and waits until the
-    // condition holds or the reply time is over. Stopped: the line broke or
-    // the program is closing.
-    template <typename Condition> Outcome exchange(const QByteArray& message, Condition condition);
+    // reply came or the reply time is over. With an exact reply ("R", "W")
+    // the wait starts from an empty reply text and ends on that text alone;
+    // without one (a read) it starts with the arrived flag cleared, keeps the
+    // last text and ends on any notification. Stopped: the program is closing,
+    // or the line broke and the port's failure was shown.
+    Outcome exchange(const QByteArray& message, const QByteArray& exactReply = QByteArray());
     bool stopRequested() const { return m_abandoned || m_lineFailure.has_value(); }
     void setStatus(const QString& text) { emit statusTextSet(text); }
     void tellUser(const QString& text);

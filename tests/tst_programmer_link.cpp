@@ -143,6 +143,79 @@ private slots:
         QCOMPARE(f.dialogs.messageTexts(), QStringList{"Memory succesfull compared"});
     }
 
+    // Every way a run ends shows its box in the phase it ended in, with the
+    // port (and the file, once opened) still open; the one exit then closes both.
+    void everyEndClosesPortAndFileAfterItsBox_data()
+    {
+        QTest::addColumn<char>("unanswered");  // the message kind left silent; x: none
+        QTest::addColumn<bool>("fileExists");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<int>("fileDescriptorsAtBox");
+        const int detecting = int(DeviceLink::Phase::Detecting);
+        const int writing = int(DeviceLink::Phase::Writing);
+        const int verifying = int(DeviceLink::Phase::Verifying);
+        QTest::newRow("no answer") << '\0' << true << "No answer from device" << detecting << 0;
+        QTest::newRow("missing file") << 'x' << false << "2No such file or directory" << writing << 0;
+        QTest::newRow("write error") << '\x01' << true << "Write error, adress:  0" << writing << 1;
+        QTest::newRow("read error") << '\x02' << true << "Read error, adress:  0" << verifying << 1;
+        QTest::newRow("compared") << 'x' << true << "Memory succesfull compared" << verifying << 1;
+    }
+    void everyEndClosesPortAndFileAfterItsBox()
+    {
+        QFETCH(char, unanswered);
+        QFETCH(bool, fileExists);
+        QFETCH(QString, message);
+        QFETCH(int, phase);
+        QFETCH(int, fileDescriptorsAtBox);
+        LinkFixture f;
+        f.display.shape = [&](char k, int, QByteArray reply) {
+            return k == unanswered ? QByteArray() : reply;
+        };
+        const QString file = f.dir.filePath("image.bin");
+        if (fileExists)
+            writeFile(file, QByteArray(3072, '\x5A'));
+        QList<bool> portOpenAtBox;
+        QList<int> phaseAtBox;
+        QList<int> descriptorsAtBox;
+        f.dialogs.onMessage = [&](const platform::ScriptedDialogs::Message&) {
+            portOpenAtBox << f.channel.isOpen();
+            phaseAtBox << int(f.link.phase());
+            descriptorsAtBox << openDescriptorsOn(file);
+        };
+        f.link.programChip("fake", file);
+
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{message});
+        QCOMPARE(portOpenAtBox, QList<bool>{true});
+        QCOMPARE(phaseAtBox, QList<int>{phase});
+        if (fileExists)
+            QCOMPARE(descriptorsAtBox, QList<int>{fileDescriptorsAtBox});
+        QVERIFY(!f.channel.isOpen());
+        QCOMPARE(openDescriptorsOn(file), 0);
+        QCOMPARE(f.link.phase(), DeviceLink::Phase::Idle);
+    }
+
+    // Each status belongs to its phase, and the run reports its start and its
+    // end once each.
+    void phasesFollowTheRun()
+    {
+        LinkFixture f;
+        QList<int> phaseAtStatus;
+        QObject::connect(&f.link, &DeviceLink::statusTextSet,
+                         [&](const QString&) { phaseAtStatus << int(f.link.phase()); });
+        QList<QPair<bool, int>> runningChanges;
+        QObject::connect(&f.link, &DeviceLink::runningChanged,
+                         [&](bool running) { runningChanges << qMakePair(running, int(f.link.phase())); });
+        f.run(QByteArray(3072, '\x42'));
+
+        const int detecting = int(DeviceLink::Phase::Detecting);
+        const int writing = int(DeviceLink::Phase::Writing);
+        const int verifying = int(DeviceLink::Phase::Verifying);
+        QCOMPARE(phaseAtStatus, (QList<int>{detecting, detecting, writing, writing, verifying, verifying}));
+        QCOMPARE(runningChanges,
+                 (QList<QPair<bool, int>>{{true, detecting}, {false, int(DeviceLink::Phase::Idle)}}));
+    }
+
     void signedPositionForm_data()
     {
         QTest::addColumn<int>("value");
