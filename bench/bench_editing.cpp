@@ -40,6 +40,7 @@ int main(int argc, char** argv)
     MakePoints(1, QSize(kWidth, kHeight), QSize(133, 133), positions);
     const PositionTable& PointPos = positions.PointPos;
     BackgroundLayer background;
+    GridImage grid;
     Picture picture;
     picture.Palette = makePalette();
     picture.CurrentColor = 3;
@@ -47,7 +48,7 @@ int main(int argc, char** argv)
     for (int cell = kFirstCell; cell <= kLastCell; ++cell)
         picture.PointColor[cell] = std::uint8_t(1 + cell % 7);
     const auto fullRedraw = [&] {
-        RedrawGrid(canvas, preview, 1, background);
+        RedrawGrid(canvas, preview, 1, background, grid);
         RedrawPoints(canvas, nullptr, picture, positions);
     };
 
@@ -110,7 +111,7 @@ int main(int argc, char** argv)
     photo.BackgroundPicture = QImage(1024, 768, QImage::Format_RGB32);
     photo.BackgroundPicture.fill(QColor(90, 160, 40));
     const double circleStepPhoto = medianMilliseconds(runs, [&] {
-        RedrawGrid(canvas, preview, 1, photo);
+        RedrawGrid(canvas, preview, 1, photo, grid);
         RedrawPoints(canvas, nullptr, picture, positions);
         DrawCircle(canvas, picture.Palette[3], c.x, c.y, c.x + kOuterRadius, c.y + kOuterRadius);
         (void)canvas.image();

@@ -27,9 +27,10 @@ int main(int argc, char** argv)
     DotPositions positions;
     MakePoints(1, QSize(795, 722), QSize(133, 133), positions);
     BackgroundLayer background;
+    GridImage grid;
 
     const double fast = medianMilliseconds(runs, [&] {
-        RedrawGrid(canvas, preview, 1, background);
+        RedrawGrid(canvas, preview, 1, background, grid);
         RedrawPoints(canvas, &preview, picture, positions);
         (void)canvas.image();
     });
@@ -42,7 +43,7 @@ int main(int argc, char** argv)
         drawDotsNaively(naiveImage, picture, positions);
     });
     const double gridOnly = medianMilliseconds(runs, [&] {
-        RedrawGrid(canvas, preview, 1, background);
+        RedrawGrid(canvas, preview, 1, background, grid);
         (void)canvas.image();
     });
 

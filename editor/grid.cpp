@@ -84,36 +84,30 @@ void drawGridLines(platform::Canvas& canvas, std::int16_t Magnifier, std::uint32
     canvas.line(QPointF(c.x, c.y - kCrossHalfLength), QPointF(c.x, c.y + kCrossHalfLength), kCrossColour);
 }
 
+const platform::PixelLayer& GridImage::lines(QSize canvasSize, std::int16_t Magnifier, std::uint32_t colour)
+{
+    if (m_lines.width == 0 || canvasSize != m_linesSize || Magnifier != m_linesMagnifier ||
+        colour != m_linesColour) {
+        m_lines =
+            platform::Canvas::record(canvasSize.width(), canvasSize.height(), [&](platform::Canvas& scratch) {
+                drawGridLines(scratch, Magnifier, colour);
+            });
+        m_linesSize = canvasSize;
+        m_linesMagnifier = Magnifier;
+        m_linesColour = colour;
+    }
+    return m_lines;
+}
+
 void RedrawGrid(platform::Canvas& canvas, platform::Canvas& preview, std::int16_t Magnifier,
-                const BackgroundLayer& background)
+                const BackgroundLayer& background, GridImage& grid)
 {
     canvas.clear();
     preview.clear();
     if (background.PictureShown)
         paintBackground(canvas, background);
 
-    // The grid is the same at every redraw of one canvas size, zoom and
-    // colour: drawn once, then replayed as pixels, which keeps drags smooth.
-    struct GridKey {
-        int width = -1;
-        int height = -1;
-        std::int16_t magnifier = 0;
-        std::uint32_t colour = 0;
-        bool operator==(const GridKey& o) const
-        {
-            return width == o.width && height == o.height && magnifier == o.magnifier && colour == o.colour;
-        }
-    };
-    static GridKey cachedKey;
-    static platform::PixelLayer cachedGrid;
-    const GridKey key{canvas.width(), canvas.height(), Magnifier, canvas.drawingColour()};
-    if (!(key == cachedKey)) {
-        cachedGrid = platform::Canvas::record(key.width, key.height, [&](platform::Canvas& scratch) {
-            drawGridLines(scratch, Magnifier, key.colour);
-        });
-        cachedKey = key;
-    }
-    canvas.replay(cachedGrid);
+    canvas.replay(grid.lines(QSize(canvas.width(), canvas.height()), Magnifier, canvas.drawingColour()));
 }
 
 void RedrawPoints(platform::Canvas& canvas, platform::Canvas* preview, const Picture& picture,

@@ -2,6 +2,7 @@
 
 #include "editor/model.h"
 #include "format/memoryimage.h"
+#include "platform/canvas.h"
 
 #include <QImage>
 #include <QRect>
@@ -9,10 +10,6 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-
-namespace platform {
-class Canvas;
-}
 
 namespace whirlan {
 
@@ -68,13 +65,30 @@ struct BackgroundLayer {
     QString backdropFile;               // whitebmp.bmp in the program folder
 };
 
+// The grid as RedrawGrid last drew it. The grid is the same at every redraw
+// of one canvas size, zoom and colour, so it is drawn once and kept, which
+// keeps drags smooth. The editor window keeps one for its canvas and passes
+// it to every RedrawGrid.
+class GridImage {
+public:
+    // The grid lines and the cross for this size, zoom and colour, recorded
+    // afresh when any of them changed since the last call.
+    const platform::PixelLayer& lines(QSize canvasSize, std::int16_t Magnifier, std::uint32_t colour);
+
+private:
+    QSize m_linesSize;
+    std::int16_t m_linesMagnifier = 0;
+    std::uint32_t m_linesColour = 0;
+    platform::PixelLayer m_lines;
+};
+
 // Clears canvas and preview, paints backdrop and photograph when shown (and
 // keeps them as the canvas's background picture), then the grid and the cross.
 void RedrawGrid(platform::Canvas& canvas, platform::Canvas& preview, std::int16_t Magnifier,
-                const BackgroundLayer& background);
+                const BackgroundLayer& background, GridImage& grid);
 
 // Draws the circles, the radial lines and the centre cross straight onto the
-// canvas. RedrawGrid draws the same pixels from a recording of this.
+// canvas. RedrawGrid draws the same pixels from what its GridImage kept of this.
 void drawGridLines(platform::Canvas& canvas, std::int16_t Magnifier, std::uint32_t colour);
 
 // Draws every lit cell 1..8192 over what the canvas shows, and into the

@@ -119,7 +119,7 @@ void EditorWindow::startUp()
 
 void EditorWindow::redrawAll()
 {
-    RedrawGrid(canvas(), previewCanvas(), m_currentMagnifier, m_background);
+    RedrawGrid(canvas(), previewCanvas(), m_currentMagnifier, m_background, m_gridImage);
     redrawDots();
 }
 

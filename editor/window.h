@@ -124,6 +124,7 @@ private:
     Picture m_picture;
     DotPositions m_positions;
     BackgroundLayer m_background;
+    GridImage m_gridImage;
     std::int16_t m_currentMagnifier = 1;
     std::uint8_t m_thresholdR = 128;
     std::uint8_t m_thresholdG = 128;

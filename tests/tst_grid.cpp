@@ -18,6 +18,7 @@ struct Scene {
     Picture picture;
     DotPositions positions;
     BackgroundLayer background;
+    GridImage grid;
 
     explicit Scene(std::int16_t magnifier = 1)
     {
@@ -26,7 +27,7 @@ struct Scene {
     }
     void redraw(bool withPreview = true, std::int16_t magnifier = 1)
     {
-        RedrawGrid(canvas, preview, magnifier, background);
+        RedrawGrid(canvas, preview, magnifier, background, grid);
         RedrawPoints(canvas, withPreview ? &preview : nullptr, picture, positions);
     }
 };
@@ -174,7 +175,7 @@ private slots:
         RedrawPoints(scene.canvas, nullptr, scene.picture, scene.positions);
         QCOMPARE(scene.canvas.pixel(422 + 1, 361),
                  std::int32_t(0x00FF00));  // stale until the next RedrawGrid
-        RedrawGrid(scene.canvas, scene.preview, 1, scene.background);
+        RedrawGrid(scene.canvas, scene.preview, 1, scene.background, scene.grid);
         QVERIFY(scene.canvas.pixel(422 + 1, 361) != 0x00FF00);
 
         // Unchecked preview: RedrawPoints leaves it, RedrawGrid still clears it.
