@@ -32,6 +32,24 @@ QPen aliasedPen(std::uint32_t bgr, int width)
     return pen;
 }
 
+// The stroke of a circle covers the ring from radius - width / 2 to radius +
+// width / 2. A pen at least as wide as the circle (a dot) makes that ring a
+// whole disc, which Qt's stroker leaves hollow, as it strokes both edges of
+// the ring; such a circle is drawn as the filled disc it covers.
+void drawCircle(QPainter& p, QPointF centre, double radius, int penWidth, std::uint32_t bgr)
+{
+    if (penWidth >= 2 * radius) {
+        const double outer = radius + penWidth / 2.0;
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgb(rgbFromBgr(bgr)));
+        p.drawEllipse(centre, outer, outer);
+        p.setBrush(Qt::NoBrush);
+    } else {
+        p.setPen(aliasedPen(bgr, penWidth));
+        p.drawEllipse(centre, radius, radius);
+    }
+}
+
 }  // namespace
 
 Canvas::Canvas(int width, int height, std::uint32_t backgroundColour)
@@ -106,9 +124,7 @@ void Canvas::snapshotToBackgroundPicture()
 
 void Canvas::circle(QPointF centre, double radius, std::uint32_t bgr)
 {
-    QPainter& p = painter();
-    p.setPen(aliasedPen(bgr, m_penWidth));
-    p.drawEllipse(centre, radius, radius);
+    drawCircle(painter(), centre, radius, m_penWidth, bgr);
     changed();
 }
 
@@ -125,9 +141,7 @@ const Canvas::Stamp& Canvas::stampFor(double radius)
     {
         QPainter p(&probe);
         p.setRenderHint(QPainter::Antialiasing, false);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(aliasedPen(0xFFFFFF, m_penWidth));
-        p.drawEllipse(QPointF(kStampCentre, kStampCentre), radius, radius);
+        drawCircle(p, QPointF(kStampCentre, kStampCentre), radius, m_penWidth, 0xFFFFFF);
     }
     Stamp stamp{radius, m_penWidth, {}, {}};
     for (int y = 0; y < probe.height(); ++y) {

@@ -61,7 +61,9 @@ public:
     // Makes what the surface shows now its background picture.
     void snapshotToBackgroundPicture();
 
-    // A circle outline of the given radius with the current pen width.
+    // A circle of the given radius drawn with the current pen width. A pen at
+    // least as wide as the circle covers its centre: the circle is then a
+    // solid disc of radius + pen width / 2.
     void circle(QPointF centre, double radius, std::uint32_t bgr);
     // The same circle around a whole-pixel centre. Small circles are copied
     // from a stamp rendered once by the very same painter call, which is what

@@ -23,11 +23,11 @@ int litCells(const Picture& picture)
     return lit;
 }
 
-// A pixel on the ring that a dot of radius 1 and pen 5 paints, right of its centre.
+// The pixel at a cell's position, which its solid dot covers.
 std::int32_t dotPixel(EditorWindow& w, int cell)
 {
     const PixelPos p = w.positions().PointPos[cell];
-    return w.canvas().pixel(p.X + 1, p.Y);
+    return w.canvas().pixel(p.X, p.Y);
 }
 
 void click(QWidget* widget)
@@ -121,7 +121,7 @@ private slots:
 
         // The window shows its kept image.
         const QImage shown = f.child<QWidget>("canvas")->grab().toImage();
-        QCOMPARE(QColor(shown.pixel(381, 376)), QColor(255, 0, 0));
+        QCOMPARE(QColor(shown.pixel(380, 376)), QColor(255, 0, 0));
     }
 
     // The crosshair belongs to the canvas; the controls on it keep the

@@ -104,8 +104,8 @@ private slots:
         const PixelPos ring31 = positions.PointPos[cellNumber(31, 1)];  // dot radius 354
         const PixelPos ring32 = positions.PointPos[cellNumber(32, 1)];  // beyond the picture
         QCOMPARE(ring31.X, std::int16_t(398 + 354));
-        QCOMPARE(img.pixel(ring31.X + 1, ring31.Y), qRgb(255, 255, 255));
-        QCOMPARE(img.pixel(ring32.X + 1, ring32.Y), qRgb(64, 64, 64));
+        QCOMPARE(img.pixel(ring31.X, ring31.Y), qRgb(255, 255, 255));
+        QCOMPARE(img.pixel(ring32.X, ring32.Y), qRgb(64, 64, 64));
     }
 
     void zoomFourAndEightStopAtTheTableEnd_data()
@@ -150,7 +150,7 @@ private slots:
         scene.picture.PointColor[65] = 5;
         scene.redraw();
         // Cells 64 and 65 share the pixel (398, 385); 65 is drawn last.
-        QCOMPARE(scene.canvas.pixel(398 + 1, 385), std::int32_t(0xFF0000));
+        QCOMPARE(scene.canvas.pixel(398, 385), std::int32_t(0xFF0000));
     }
 
     void redrawDrawsGridCrossAndDots()
@@ -158,7 +158,7 @@ private slots:
         Scene scene;
         scene.picture.PointColor[100] = 1;
         scene.redraw();
-        QCOMPARE(scene.canvas.pixel(380 + 1, 376), std::int32_t(0x0000FF));    // red start-up dot
+        QCOMPARE(scene.canvas.pixel(380, 376), std::int32_t(0x0000FF));        // red start-up dot
         QCOMPARE(scene.canvas.pixel(398 + 10, 361), std::int32_t(0xFF0000));   // blue cross
         QCOMPARE(scene.canvas.pixel(398, 361 - 340), std::int32_t(0x000000));  // outer circle
         QCOMPARE(scene.canvas.pixel(5, 5), std::int32_t(kBackground));
@@ -173,10 +173,10 @@ private slots:
         scene.redraw();
         scene.picture.PointColor[1] = 0;
         RedrawPoints(scene.canvas, nullptr, scene.picture, scene.positions);
-        QCOMPARE(scene.canvas.pixel(422 + 1, 361),
+        QCOMPARE(scene.canvas.pixel(422, 361),
                  std::int32_t(0x00FF00));  // stale until the next RedrawGrid
         RedrawGrid(scene.canvas, scene.preview, 1, scene.background, scene.grid);
-        QVERIFY(scene.canvas.pixel(422 + 1, 361) != 0x00FF00);
+        QVERIFY(scene.canvas.pixel(422, 361) != 0x00FF00);
 
         // Unchecked preview: RedrawPoints leaves it, RedrawGrid still clears it.
         scene.picture.PointColor[1] = 3;
@@ -191,7 +191,7 @@ private slots:
         Scene scene;
         scene.picture.PointColor[1] = 200;
         scene.redraw();
-        QCOMPARE(scene.canvas.pixel(422 + 1, 361), std::int32_t(0));
+        QCOMPARE(scene.canvas.pixel(422, 361), std::int32_t(0));
     }
 
     void shownPictureIsKeptByClears()

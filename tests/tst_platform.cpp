@@ -68,33 +68,67 @@ private slots:
         QCOMPARE(c.pixel(1, 1), 0x404040);
     }
 
-    // The stamped small circle must leave exactly the pixels of the painter's own circle.
+    // The stamped small circle must leave exactly the pixels of the plain
+    // painter's circle: the outline for a thin pen, and for a pen that covers
+    // the centre (the editor's dot) the solid disc that pen covers.
     void stampedCircleMatchesPainter_data()
     {
         QTest::addColumn<int>("penWidth");
         QTest::addColumn<double>("radius");
-        QTest::newRow("dot") << 5 << 1.0;
-        QTest::newRow("thin") << 1 << 3.0;
-        QTest::newRow("wide") << 3 << 2.0;
+        QTest::addColumn<bool>("solid");
+        QTest::newRow("dot") << 5 << 1.0 << true;
+        QTest::newRow("pen just as wide as the circle") << 4 << 2.0 << true;
+        QTest::newRow("thin") << 1 << 3.0 << false;
+        QTest::newRow("wide") << 3 << 2.0 << false;
     }
     void stampedCircleMatchesPainter()
     {
         QFETCH(int, penWidth);
         QFETCH(double, radius);
+        QFETCH(bool, solid);
         Canvas fast(40, 40, 0);
         fast.setPenWidth(penWidth);
-        QImage naive(40, 40, QImage::Format_RGB32);
-        naive.fill(Qt::black);
+        QImage reference(40, 40, QImage::Format_RGB32);
+        reference.fill(Qt::black);
+        const QColor yellow(255, 255, 0);
         const QPoint centres[] = {{20, 20}, {0, 0}, {39, 5}, {7, 39}};
         for (const QPoint& p : centres) {
             fast.circle(p.x(), p.y(), radius, 0x00FFFF);
-            QPainter painter(&naive);
-            QPen pen(QColor(255, 255, 0));
-            pen.setWidth(penWidth);
-            painter.setPen(pen);
-            painter.drawEllipse(QPointF(p), radius, radius);
+            QPainter painter(&reference);
+            if (solid) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(yellow);
+                const double outer = radius + penWidth / 2.0;
+                painter.drawEllipse(QPointF(p), outer, outer);
+            } else {
+                QPen pen(yellow);
+                pen.setWidth(penWidth);
+                painter.setPen(pen);
+                painter.drawEllipse(QPointF(p), radius, radius);
+            }
         }
-        QCOMPARE(fast.image(), naive);
+        QCOMPARE(fast.image(), reference);
+    }
+
+    // The editor's dot: radius 1 with a 5-pixel pen is a solid 6 x 6 disc
+    // without its corners, the cell's position just right of and below its
+    // middle; the painter's own drawing of it is the same from either path.
+    void dotIsSolid()
+    {
+        Canvas stamped(12, 12, 0);
+        Canvas painted(12, 12, 0);
+        stamped.setPenWidth(5);
+        painted.setPenWidth(5);
+        stamped.circle(6, 6, 1.0, 0xFFFFFF);
+        painted.circle(QPointF(6, 6), 1.0, 0xFFFFFF);
+        QCOMPARE(stamped.image(), painted.image());
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 12; ++x) {
+                const bool inSquare = x >= 3 && x <= 8 && y >= 3 && y <= 8;
+                const bool corner = (x == 3 || x == 8) && (y == 3 || y == 8);
+                QCOMPARE(stamped.pixel(x, y) == 0xFFFFFF, inSquare && !corner);
+            }
+        }
     }
 
     void rawFileNeverTruncatesAndReportsErrno()

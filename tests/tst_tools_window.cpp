@@ -37,8 +37,8 @@ struct ToolWindow : EditorFixture {
         const Picture& p = window->picture();
         return p.Palette[static_cast<std::size_t>(p.CurrentColor)];
     }
-    // A pixel that the dot of a lit cell covers (pen 5 around radius 1).
-    std::int32_t dotPixel(int i) const { return window->canvas().pixel(pos(i).X + 1, pos(i).Y); }
+    // The pixel at the cell's position, which the solid dot of a lit cell covers.
+    std::int32_t dotPixel(int i) const { return window->canvas().pixel(pos(i).X, pos(i).Y); }
 };
 
 Qt::MouseButton qtButton(int code)
