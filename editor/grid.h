@@ -30,6 +30,8 @@ inline constexpr int kGridOuterRadius = 340;
 inline constexpr int kCrossHalfLength = 15;
 inline constexpr std::uint32_t kCrossColour = 0xFF0000;  // blue
 inline constexpr QRect kBackdropRect{60, 30, 680, 680};
+// The backdrop picture the program ships with, painted into kBackdropRect.
+inline const QString kBackdropFileName = QStringLiteral("whitebmp.bmp");
 inline constexpr int kDotPenWidth = 5;
 inline constexpr double kDotRadius = 1.0;
 
@@ -62,7 +64,7 @@ struct BackgroundLayer {
     bool PictureShown = false;
     QImage BackgroundPicture;           // null while none was loaded successfully
     QRect placement{60, 30, 670, 670};  // HScroll4 .. HScroll7
-    QString backdropFile;               // whitebmp.bmp in the program folder
+    QString backdropFile;               // whitebmp.bmp, beside the program or installed
 };
 
 // The grid as RedrawGrid last drew it. The grid is the same at every redraw

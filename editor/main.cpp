@@ -9,6 +9,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Whirlan"));
+    // Ties the window to its menu entry and icon on desktops that ask.
+    QGuiApplication::setDesktopFileName(QStringLiteral("whirlan"));
 
     platform::QtUserDialogs dialogs(QStringLiteral("Whirlan"));
     whirlan::EditorEnvironment environment;

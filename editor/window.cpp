@@ -1,12 +1,12 @@
 #include "editor/window.h"
 
 #include "platform/canvas.h"
+#include "platform/programfolder.h"
 #include "ui_window.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QDir>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -36,7 +36,7 @@ EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment env
 {
     if (!m_environment.endProgram)
         m_environment.endProgram = [] { QCoreApplication::exit(0); };
-    m_background.backdropFile = QDir(m_environment.programFolder).filePath(QStringLiteral("whitebmp.bmp"));
+    m_background.backdropFile = platform::programDataFile(m_environment.programFolder, kBackdropFileName);
 
     ui->setupUi(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);

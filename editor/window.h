@@ -30,7 +30,7 @@ namespace whirlan {
 // What the editor window needs from outside besides the user's answers: where
 // its files live and how the program ends. Tests pass their own.
 struct EditorEnvironment {
-    QString programFolder;  // holds whitebmp.bmp
+    QString programFolder;  // holds whitebmp.bmp, or its installation's share/ does
     QString offsetsFile;    // offset.dat
     // Ends the program at once; the default quits the application.
     std::function<void()> endProgram;

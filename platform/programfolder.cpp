@@ -12,6 +12,16 @@ QString programFolder()
     return QCoreApplication::applicationDirPath();
 }
 
+QString programDataFile(const QString& programFolder, const QString& fileName)
+{
+    const QString beside = QDir(programFolder).filePath(fileName);
+    if (QFileInfo::exists(beside))
+        return beside;
+    const QString installed =
+        QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(WHIRLAN_DATA_FROM_BIN "/") + fileName));
+    return QFileInfo::exists(installed) ? installed : beside;
+}
+
 QString settingsFilePath(const QString& fileName)
 {
     const QString inProgramFolder = QDir(programFolder()).filePath(fileName);

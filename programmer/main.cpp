@@ -7,6 +7,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("programmer"));
+    // Ties the window to its menu entry and icon on desktops that ask.
+    QGuiApplication::setDesktopFileName(QStringLiteral("whirlan-programmer"));
     platform::QtUserDialogs dialogs(QStringLiteral("programmer"));
     programmer::LoaderWindow window(dialogs);
     dialogs.setParentWindow(&window);

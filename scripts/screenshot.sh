@@ -6,9 +6,7 @@ cd "$(dirname "$0")/.."
 program=${1:-build/release/bin/Whirlan}
 out=${2:-docs/editor.png}
 if [ ! -x "$program" ]; then
-  bash scripts/setup.sh
-  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWHIRLAN_BUILD_TESTS=OFF >/dev/null
-  cmake --build build/release -j "$(nproc)" --target Whirlan
+  bash scripts/build-release.sh Whirlan
 fi
 xvfb-run -a -s '-screen 0 1024x868x24' bash -c '
   "$1" & pid=$!

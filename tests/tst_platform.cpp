@@ -1,4 +1,5 @@
 #include "platform/canvas.h"
+#include "platform/programfolder.h"
 #include "platform/rawfile.h"
 #include "platform/rounding.h"
 #include "platform/userdialogs.h"
@@ -8,6 +9,7 @@
 
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QDir>
 #include <cerrno>
 #include <unistd.h>
 
@@ -16,6 +18,32 @@ using namespace platform;
 class PlatformTest : public QObject {
     Q_OBJECT
 private slots:
+    // A program finds what it ships with beside itself first (the build tree),
+    // then in an installation's share/whirlan beside bin/.
+    void programDataFileBesideProgramThenInstalled_data()
+    {
+        QTest::addColumn<bool>("beside");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("beside only") << true << false << "bin/whitebmp.bmp";
+        QTest::newRow("installed only") << false << true << "share/whirlan/whitebmp.bmp";
+        QTest::newRow("both: beside wins") << true << true << "bin/whitebmp.bmp";
+        QTest::newRow("neither: beside, for the missing-file rule") << false << false << "bin/whitebmp.bmp";
+    }
+    void programDataFileBesideProgramThenInstalled()
+    {
+        QFETCH(bool, beside);
+        QFETCH(bool, installed);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("bin") && QDir(root.path()).mkpath("share/whirlan"));
+        if (beside)
+            writeBytes(root.filePath("bin/whitebmp.bmp"), "b");
+        if (installed)
+            writeBytes(root.filePath("share/whirlan/whitebmp.bmp"), "i");
+        QCOMPARE(programDataFile(root.filePath("bin"), "whitebmp.bmp"), root.filePath(expected));
+    }
+
     void roundingGoesHalfToEven_data()
     {
         QTest::addColumn<double>("value");
