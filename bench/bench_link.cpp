@@ -6,11 +6,11 @@
 #include "programmer/link.h"
 #include "programmer/serialchannel.h"
 #include "platform/userdialogs.h"
+#include "tests/programmer/simulator.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
@@ -36,26 +36,6 @@ public:
     bool askYesNo(const QString&) override { return false; }
     std::optional<QString> askOpenFileName(platform::FileDialogState&, const QString&) override { return {}; }
     std::optional<QString> askSaveFileName(platform::FileDialogState&, const QString&) override { return {}; }
-};
-
-class Simulator {
-public:
-    Simulator(const QString& link, const QStringList& switches)
-    {
-        m_process.start(QStringLiteral(DISPLAYSIM_PATH), QStringList{"--link", link} + switches);
-        if (!m_process.waitForReadyRead(10000)) {
-            std::fprintf(stderr, "bench_link: the simulator did not start\n");
-            std::exit(1);
-        }
-    }
-    ~Simulator()
-    {
-        m_process.terminate();
-        m_process.waitForFinished();
-    }
-
-private:
-    QProcess m_process;
 };
 
 double processSeconds()
@@ -122,16 +102,12 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString link = dir.filePath("COM1");
     const QString file = dir.filePath("image.bin");
     QByteArray image(3072, '\0');
     for (int i = 0; i < image.size(); ++i)
         image[i] = static_cast<char>((i * 7 + i / 256) & 0xFF);
-    {
-        QFile f(file);
-        if (!f.open(QIODevice::WriteOnly) || f.write(image) != image.size())
-            return 1;
-    }
+    if (!writeBytes(file, image))
+        return 1;
 
     SilentDialogs dialogs;
     programmer::SerialChannel channel;
@@ -140,7 +116,10 @@ int main(int argc, char** argv)
     std::vector<double> linkTimes;
     std::vector<double> blockingTimes;
     {
-        Simulator sim(link, {});
+        Simulator sim(Simulator::Recording::Off);
+        if (!sim.start())
+            return 1;
+        const QString link = sim.linkPath();
         for (int round = 0; round < kRounds; ++round) {
             dialogs.shown.clear();
             QElapsedTimer clock;
@@ -166,12 +145,14 @@ int main(int argc, char** argv)
     double waitWall = 0;
     double waitProcessor = 0;
     {
-        Simulator silent(link, {"--silent"});
+        Simulator silent(Simulator::Recording::Off);
+        if (!silent.start({"--silent"}))
+            return 1;
         dialogs.shown.clear();
         QElapsedTimer clock;
         const double before = processSeconds();
         clock.start();
-        deviceLink.programChip(link, file);
+        deviceLink.programChip(silent.linkPath(), file);
         waitWall = double(clock.nsecsElapsed()) * 1e-9;
         waitProcessor = processSeconds() - before;
     }

@@ -2,9 +2,9 @@
 // device seldom shows.
 
 #include "tests/programmer/fakechannel.h"
-#include "tests/programmer/runfixture.h"
 #include "programmer/link.h"
 #include "platform/scripteddialogs.h"
+#include "tests/support/filebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QTemporaryDir>
@@ -21,7 +21,7 @@ struct LinkFixture {
     }
     void run(const QByteArray& image)
     {
-        writeFile(dir.filePath("image.bin"), image);
+        QVERIFY(writeBytes(dir.filePath("image.bin"), image));
         link.programChip("fake", dir.filePath("image.bin"));
     }
 
@@ -174,7 +174,7 @@ private slots:
         };
         const QString file = f.dir.filePath("image.bin");
         if (fileExists)
-            writeFile(file, QByteArray(3072, '\x5A'));
+            QVERIFY(writeBytes(file, QByteArray(3072, '\x5A')));
         QList<bool> portOpenAtBox;
         QList<int> phaseAtBox;
         QList<int> descriptorsAtBox;

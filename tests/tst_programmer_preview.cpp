@@ -3,6 +3,7 @@
 #include "tests/programmer/runfixture.h"
 #include "platform/canvas.h"
 #include "programmer/previewwindow.h"
+#include "tests/support/filebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QPoint>
@@ -44,7 +45,7 @@ class PreviewFixture : public WindowFixture {
 public:
     void show(const QByteArray& image, const QString& name = "image.bin")
     {
-        writeFile(dir.filePath(name), image);
+        QVERIFY(writeBytes(dir.filePath(name), image));
         loadFile(dir.filePath(name));
     }
     platform::Canvas& canvas() { return window.previewWindow().canvas(); }

@@ -3,12 +3,13 @@
 
 #include "tests/programmer/runfixture.h"
 #include "tests/programmer/simulator.h"
+#include "tests/support/filebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QRegularExpression>
-#include <QDir>
-#include <QProcess>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -43,11 +44,11 @@ private slots:
     void completeRunWritesAndChecksTheImage()
     {
         Simulator sim;
-        QVERIFY(sim.isReady());
+        QVERIFY(sim.start());
         sim.becomePortOne();
         const QByteArray image = patternImage(3072);
         const QString file = sim.filePath("image.bin");
-        writeFile(file, image);
+        QVERIFY(writeBytes(file, image));
 
         WindowFixture f;
         f.loadFile(file);
@@ -81,15 +82,15 @@ private slots:
         const QByteArray image = patternImage(3072);
         {
             Simulator sim;
-            QVERIFY(sim.isReady());
+            QVERIFY(sim.start());
             sim.becomePortOne();
-            writeFile(sim.filePath("image.bin"), image);
+            QVERIFY(writeBytes(sim.filePath("image.bin"), image));
             f.loadFile(sim.filePath("image.bin"));
             f.programChip();
             QCOMPARE(f.progressBar()->value(), 3071);
 
-            Simulator refusing({"--refuse-block", "0"});
-            QVERIFY(refusing.isReady());
+            Simulator refusing;
+            QVERIFY(refusing.start({"--refuse-block", "0"}));
             refusing.becomePortOne();
             f.programChip();
         }
@@ -128,11 +129,11 @@ private slots:
         QFETCH(int, progressValue);
         QFETCH(int, progressMaximum);
 
-        Simulator sim(switches);
-        QVERIFY(sim.isReady());
+        Simulator sim;
+        QVERIFY(sim.start(switches));
         sim.becomePortOne();
         const QString file = sim.filePath("image.bin");
-        writeFile(file, patternImage(3072));
+        QVERIFY(writeBytes(file, patternImage(3072)));
 
         WindowFixture f;
         f.loadFile(file);
@@ -156,10 +157,10 @@ private slots:
     // the fourth probe's wait (900 to 1200 ms), so the device counts as present.
     void lateProbeReplyCountsForTheWaitingProbe()
     {
-        Simulator sim({"--probes", "1", "--delay", "1050"});
-        QVERIFY(sim.isReady());
+        Simulator sim;
+        QVERIFY(sim.start({"--probes", "1", "--delay", "1050"}));
         sim.becomePortOne();
-        writeFile(sim.filePath("image.bin"), patternImage(3072));
+        QVERIFY(writeBytes(sim.filePath("image.bin"), patternImage(3072)));
 
         WindowFixture f;
         f.loadFile(sim.filePath("image.bin"));
@@ -172,11 +173,11 @@ private slots:
     // A line that drops is the port's failure, reported as such, not a time-out.
     void droppedLineIsReportedAsAPortFailure()
     {
-        Simulator sim({"--drop-after", "200"});
-        QVERIFY(sim.isReady());
+        Simulator sim;
+        QVERIFY(sim.start({"--drop-after", "200"}));
         sim.becomePortOne();
         const QString file = sim.filePath("image.bin");
-        writeFile(file, patternImage(3072));
+        QVERIFY(writeBytes(file, patternImage(3072)));
 
         WindowFixture f;
         f.loadFile(file);
@@ -210,12 +211,12 @@ private slots:
         QFETCH(int, fileSize);
         QTemporaryDir dir;
         // The device starts all zero, so a byte that was never written shows.
-        writeFile(dir.filePath("zero.bin"), QByteArray(3072, '\0'));
-        Simulator sim({"--load", dir.filePath("zero.bin")});
-        QVERIFY(sim.isReady());
+        QVERIFY(writeBytes(dir.filePath("zero.bin"), QByteArray(3072, '\0')));
+        Simulator sim;
+        QVERIFY(sim.start({"--load", dir.filePath("zero.bin")}));
         sim.becomePortOne();
         const QByteArray bytes = patternImage(fileSize);
-        writeFile(dir.filePath("image.bin"), bytes);
+        QVERIFY(writeBytes(dir.filePath("image.bin"), bytes));
 
         WindowFixture f;
         f.loadFile(dir.filePath("image.bin"));
@@ -230,7 +231,7 @@ private slots:
     void missingFileFailsAfterDetection()
     {
         Simulator sim;
-        QVERIFY(sim.isReady());
+        QVERIFY(sim.start());
         sim.becomePortOne();
 
         WindowFixture f;
@@ -248,7 +249,7 @@ private slots:
     void portThatCannotBeOpened()
     {
         QTemporaryDir dir;
-        writeFile(dir.filePath("image.bin"), patternImage(3072));
+        QVERIFY(writeBytes(dir.filePath("image.bin"), patternImage(3072)));
         qputenv("PROGRAMMER_COM2", dir.filePath("no-such-port").toLocal8Bit());
 
         WindowFixture f;
@@ -269,9 +270,9 @@ private slots:
     void controlsAreBlockedDuringARun()
     {
         Simulator sim;
-        QVERIFY(sim.isReady());
+        QVERIFY(sim.start());
         sim.becomePortOne();
-        writeFile(sim.filePath("image.bin"), patternImage(3072));
+        QVERIFY(writeBytes(sim.filePath("image.bin"), patternImage(3072)));
 
         WindowFixture f;
         f.loadFile(sim.filePath("image.bin"));
@@ -294,7 +295,7 @@ private slots:
     void simulatorIgnoresMalformedMessages()
     {
         Simulator sim;
-        QVERIFY(sim.isReady());
+        QVERIFY(sim.start());
         QSerialPort port(sim.linkPath());
         port.setBaudRate(QSerialPort::Baud19200);
         QVERIFY(port.open(QIODevice::ReadWrite));
@@ -325,22 +326,22 @@ private slots:
     void simulatorRefusesBadSwitches()
     {
         QFETCH(QStringList, arguments);
-        QProcess sim;
-        sim.start(QStringLiteral(DISPLAYSIM_PATH),
-                  QStringList{"--link", QDir::temp().filePath("unused")} + arguments);
-        QVERIFY(sim.waitForFinished(10000));
-        QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
-        QVERIFY(sim.exitCode() != 0);
-        QVERIFY(!sim.readAllStandardError().isEmpty());
+        Simulator sim;
+        QVERIFY(!sim.start(arguments));
+        const std::optional<int> exitCode = sim.waitForExit();
+        QVERIFY(exitCode);
+        QVERIFY(*exitCode != 0);
+        QVERIFY(!sim.errorOutput().isEmpty());
+        QVERIFY(!QFileInfo::exists(sim.linkPath()));
     }
 
     void closingTheWindowDuringARunEndsTheProgram()
     {
         Simulator sim;
-        QVERIFY(sim.isReady());
+        QVERIFY(sim.start());
         sim.becomePortOne();
         const QString file = sim.filePath("image.bin");
-        writeFile(file, patternImage(3072));
+        QVERIFY(writeBytes(file, patternImage(3072)));
 
         WindowFixture f;
         f.loadFile(file);

@@ -4,6 +4,7 @@
 #include "platform/canvas.h"
 #include "programmer/previewwindow.h"
 #include "platform/serialportname.h"
+#include "tests/support/filebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QTemporaryDir>
@@ -110,7 +111,7 @@ private slots:
         QTemporaryDir dir;
         QByteArray image(3072, '\xFF');
         image[0] = '\x7F';
-        writeFile(dir.filePath("one.bin"), image);
+        QVERIFY(writeBytes(dir.filePath("one.bin"), image));
         WindowFixture f;
         f.loadFile(dir.filePath("one.bin"));
         const QImage before = f.window.previewWindow().canvas().image().copy();
@@ -129,7 +130,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("<b>bold &lt;.bin");
-        writeFile(path, QByteArray(3072, '\xFF'));
+        QVERIFY(writeBytes(path, QByteArray(3072, '\xFF')));
         WindowFixture f;
         f.loadFile(path);
         QLabel* label2 = f.child<QLabel>("Label2");
@@ -147,7 +148,7 @@ private slots:
     void previewReopensAtItsDesignPosition()
     {
         QTemporaryDir dir;
-        writeFile(dir.filePath("one.bin"), QByteArray(3072, '\xFF'));
+        QVERIFY(writeBytes(dir.filePath("one.bin"), QByteArray(3072, '\xFF')));
         WindowFixture f;
         programmer::PreviewWindow& form2 = f.window.previewWindow();
         f.loadFile(dir.filePath("one.bin"));
@@ -167,7 +168,7 @@ private slots:
     void closingTheWindowEndsTheProgram()
     {
         QTemporaryDir dir;
-        writeFile(dir.filePath("one.bin"), QByteArray(3072, '\xFF'));
+        QVERIFY(writeBytes(dir.filePath("one.bin"), QByteArray(3072, '\xFF')));
         WindowFixture f;
         f.loadFile(dir.filePath("one.bin"));
         f.window.close();

@@ -4,9 +4,6 @@
 #include "programmer/previewwindow.h"
 #include "programmer/window.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -50,26 +47,6 @@ public:
     programmer::LoaderWindow window;
     QStringList statuses;
 };
-
-inline void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-// How many descriptors of this process are open on the file: a run must
-// leave none behind, whatever its end.
-inline int openDescriptorsOn(const QString& path)
-{
-    const QString target = QFileInfo(path).canonicalFilePath();
-    int count = 0;
-    const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QFileInfo& fd : fds.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
-        if (fd.symLinkTarget() == target)
-            ++count;
-    return count;
-}
 
 // A memory image that uses every byte value and shows a misplaced byte.
 inline QByteArray patternImage(int size)
