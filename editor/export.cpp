@@ -99,22 +99,9 @@ ExportData buildExport(const PointColorTable& PointColor, const ColourOffsets& o
 ExportFailures writeExport(const QString& imagePath, const QString& dumpPath, const ExportData& data)
 {
     ExportFailures failures;
-    platform::RawFile image;
-    if (!image.openForUpdate(imagePath))
-        failures.image = image.lastFailure();
-    platform::RawFile dump;
-    if (!dump.openForReplacing(dumpPath))
-        failures.dump = dump.lastFailure();
-
-    if (dump.isOpen() && !dump.write(data.dump.constData(), data.dump.size()))
-        failures.dump = dump.lastFailure();
-    if (image.isOpen() && !image.write(data.image.data(), kMemoryImageSize))
-        failures.image = image.lastFailure();
-
-    if (!dump.close() && !failures.dump)
-        failures.dump = dump.lastFailure();
-    if (!image.close() && !failures.image)
-        failures.image = image.lastFailure();
+    failures.dump = platform::saveFile(dumpPath, data.dump, platform::FileTail::Drop);
+    const QByteArray image(reinterpret_cast<const char*>(data.image.data()), kMemoryImageSize);
+    failures.image = platform::saveFile(imagePath, image, platform::FileTail::Keep);
     return failures;
 }
 

@@ -64,9 +64,10 @@ struct ExportFailures {
     std::optional<platform::Failure> dump;
 };
 
-// Writes the image from the first byte of imagePath (created when missing,
-// never truncated) and replaces dumpPath with the dump; the dump is complete
-// before the first byte of the image goes out.
+// Replaces dumpPath with the dump, then writes the image as the first 3072
+// bytes of imagePath (a longer file keeps its tail); the dump is complete
+// before the first byte of the image goes out. Each file is replaced only
+// when its new content is complete.
 ExportFailures writeExport(const QString& imagePath, const QString& dumpPath, const ExportData& data);
 
 }  // namespace whirlan

@@ -3,6 +3,7 @@
 #include "platform/rawfile.h"
 
 #include <array>
+#include <cerrno>
 
 namespace whirlan {
 
@@ -18,39 +19,34 @@ std::int16_t fromLittleEndian(std::uint8_t low, std::uint8_t high)
 std::optional<platform::Failure> LoadOffsets(const QString& path, ColourOffsets& offsets)
 {
     platform::RawFile file;
-    if (!file.openForUpdate(path))
-        return file.lastFailure();
+    if (auto failure = file.openForReading(path)) {
+        // A first start creates the file, empty, so every later start finds it.
+        if (failure->number == ENOENT)
+            return platform::saveFile(path, QByteArray(), platform::FileTail::Keep);
+        return failure;
+    }
     std::array<std::uint8_t, kOffsetsFileSize> bytes{};
-    const std::int64_t got = file.read(bytes.data(), kOffsetsFileSize);
-    if (got < 0)
-        return file.lastFailure();
+    std::int64_t got = 0;
+    if (auto failure = file.read(bytes.data(), kOffsetsFileSize, got))
+        return failure;
     std::int16_t* const targets[] = {&offsets.GeneralOffset, &offsets.GreenOffset, &offsets.BlueOffset};
     for (std::size_t i = 0; i < 3; ++i) {
         if (static_cast<std::int64_t>(2 * i + 2) <= got)
             *targets[i] = fromLittleEndian(bytes[2 * i], bytes[2 * i + 1]);
     }
-    if (!file.close())
-        return file.lastFailure();
-    return std::nullopt;
+    return file.close();
 }
 
 std::optional<platform::Failure> SaveOffsets(const QString& path, const ColourOffsets& offsets)
 {
-    std::array<std::uint8_t, kOffsetsFileSize> bytes{};
+    QByteArray bytes(kOffsetsFileSize, '\0');
     const std::int16_t values[] = {offsets.GeneralOffset, offsets.GreenOffset, offsets.BlueOffset};
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i) {
         const auto v = static_cast<std::uint16_t>(values[i]);
-        bytes[2 * i] = static_cast<std::uint8_t>(v & 0xFF);
-        bytes[2 * i + 1] = static_cast<std::uint8_t>(v >> 8);
+        bytes[2 * i] = static_cast<char>(v & 0xFF);
+        bytes[2 * i + 1] = static_cast<char>(v >> 8);
     }
-    platform::RawFile file;
-    if (!file.openForUpdate(path))
-        return file.lastFailure();
-    if (!file.write(bytes.data(), kOffsetsFileSize))
-        return file.lastFailure();
-    if (!file.close())
-        return file.lastFailure();
-    return std::nullopt;
+    return platform::saveFile(path, bytes, platform::FileTail::Keep);
 }
 
 }  // namespace whirlan

@@ -32,7 +32,8 @@ inline constexpr int kOffsetsFileSize = 6;
 // value. On a failure the offsets read so far keep their new values.
 std::optional<platform::Failure> LoadOffsets(const QString& path, ColourOffsets& offsets);
 
-// Rewrites the first six bytes of the file; bytes after them stay as they are.
+// Rewrites the first six bytes of the file; bytes after them stay as they are,
+// and the previous file stays whole unless the new one is complete.
 std::optional<platform::Failure> SaveOffsets(const QString& path, const ColourOffsets& offsets);
 
 }  // namespace whirlan

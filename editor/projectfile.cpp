@@ -3,6 +3,7 @@
 #include "platform/rawfile.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFileInfo>
 
 namespace whirlan {
@@ -10,29 +11,22 @@ namespace whirlan {
 std::optional<platform::Failure> readProjectFile(const QString& path, PointColorTable& PointColor)
 {
     platform::RawFile file;
-    if (!file.openForUpdate(path))
-        return file.lastFailure();
+    if (auto failure = file.openForReading(path))
+        return failure;
     std::array<std::uint8_t, kProjectFileSize> bytes{};
-    const std::int64_t got = file.read(bytes.data(), kProjectFileSize);
-    if (got < 0)
-        return file.lastFailure();
-    for (std::int64_t n = 0; n < got; ++n)
-        PointColor[static_cast<std::size_t>(kFirstCell + n)] = bytes[static_cast<std::size_t>(n)];
-    if (!file.close())
-        return file.lastFailure();
+    std::int64_t got = 0;
+    if (auto failure = file.read(bytes.data(), kProjectFileSize, got))
+        return failure;
+    if (auto failure = file.close())
+        return failure;
+    std::copy(bytes.begin(), bytes.end(), PointColor.begin() + kFirstCell);
     return std::nullopt;
 }
 
 std::optional<platform::Failure> writeProjectFile(const QString& path, const PointColorTable& PointColor)
 {
-    platform::RawFile file;
-    if (!file.openForUpdate(path))
-        return file.lastFailure();
-    if (!file.write(PointColor.data() + kFirstCell, kProjectFileSize))
-        return file.lastFailure();
-    if (!file.close())
-        return file.lastFailure();
-    return std::nullopt;
+    const QByteArray cells(reinterpret_cast<const char*>(PointColor.data() + kFirstCell), kProjectFileSize);
+    return platform::saveFile(path, cells, platform::FileTail::Keep);
 }
 
 QString listedFileName(const QString& path)

@@ -12,14 +12,14 @@ namespace whirlan {
 // order: the byte at offset n - 1 is cell n. No header, no length.
 inline constexpr int kProjectFileSize = kCellCount;
 
-// Reads the first 8192 bytes of the file into cells 1..8192 without a range
-// test. A missing file is created empty, a read-only one is read. Cells beyond
-// the end of a short file keep their values, so a new or short file never
-// wipes the user's picture.
+// Reads the first 8192 bytes of an existing file into cells 1..8192 without a
+// range test; a file that may only be read is read all the same. Cells that a
+// short file does not hold become 0, so the picture is the file's content and
+// nothing of the one before. On a failure no cell changes.
 std::optional<platform::Failure> readProjectFile(const QString& path, PointColorTable& PointColor);
 
-// Writes cells 1..8192 from the file's first byte on; the file is created
-// when missing and never truncated, so a longer file keeps its tail.
+// Writes cells 1..8192 as the file's first 8192 bytes; a longer file keeps its
+// tail. The previous file stays as it was unless the new one is complete.
 std::optional<platform::Failure> writeProjectFile(const QString& path, const PointColorTable& PointColor);
 
 // The name part of path as the file system lists it (the listed spelling on a

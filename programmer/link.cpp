@@ -151,8 +151,8 @@ bool DeviceLink::detect(const QString& deviceName)
 bool DeviceLink::writeImage(platform::RawFile& file, const QString& memoryFileName, MemoryImage& image)
 {
     setPhase(Phase::Writing);
-    if (!file.openForReading(memoryFileName)) {
-        tellUser(file.lastFailure().text());
+    if (const auto failure = file.openForReading(memoryFileName)) {
+        tellUser(failure->text());
         return false;
     }
     setStatus(QStringLiteral("Writing memory, please wait."));

@@ -8,9 +8,9 @@ namespace programmer {
 
 std::optional<platform::Failure> readImageBytes(platform::RawFile& file, std::uint8_t* out, int size)
 {
-    const std::int64_t got = file.read(out, size);
-    if (got < 0)
-        return file.lastFailure();
+    std::int64_t got = 0;
+    if (auto failure = file.read(out, size, got))
+        return failure;
     std::fill(out + got, out + size, kMissingByte);
     return std::nullopt;
 }

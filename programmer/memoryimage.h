@@ -3,6 +3,8 @@
 #include "format/memoryimage.h"
 #include "platform/failure.h"
 
+#include "platform/failure.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -57,8 +57,8 @@ std::optional<platform::Failure> ShowMemoryPreview(LedSpotTable& LedSpot, const 
     MemoryImage image{};
     {
         platform::RawFile file;
-        if (!file.openForReading(MemoryFileName))
-            return file.lastFailure();
+        if (auto failure = file.openForReading(MemoryFileName))
+            return failure;
         if (auto failure = readImageBytes(file, image.data(), kMemorySize))
             return failure;
     }

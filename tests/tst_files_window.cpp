@@ -88,7 +88,9 @@ private slots:
         QCOMPARE(f.window->windowTitle(), QString("Whirlan Star Map.POV"));
     }
 
-    void openingAMissingNameCreatesItAndKeepsThePicture()
+    // A name that does not exist is a failure: naming it in the caption would
+    // let a later "Save" store the old picture under the new name.
+    void openingAMissingNameFailsAndCreatesNothing()
     {
         EditorFixture f(kInFolder);
         QVERIFY(f.start());
@@ -96,11 +98,10 @@ private slots:
         const QByteArray cells = f.cellBytes();
         f.answer(f.path("new.pov"));
         f.trigger("mnuOpen");
-        QVERIFY(QFile::exists(f.path("new.pov")));
-        QCOMPARE(fileBytes(f.path("new.pov")).size(), 0);
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{errorText(ENOENT)});
+        QVERIFY(!QFile::exists(f.path("new.pov")));
         QCOMPARE(f.cellBytes(), cells);
-        QCOMPARE(f.window->windowTitle(), QString("Whirlan new.pov"));
-        QVERIFY(f.dialogs.messages.empty());
+        QCOMPARE(f.window->windowTitle(), QString("Whirlan"));
     }
 
     // A failure shows the error number directly followed by its text, in a
@@ -243,11 +244,14 @@ private slots:
         QVERIFY(QDir(f.folder.path()).mkdir("locked"));
         const QByteArray earlierImage(100, 'x');
         QVERIFY(writeBytes(f.path("ro.bin"), earlierImage));
-        // The dump stays writable for whoever runs the export.
+        // The dump stays writable for whoever runs the export, and so does
+        // its folder, where its replacement is made.
         QVERIFY(writeBytes(f.path("debug.txt"), "earlier dump"));
-        QVERIFY(QFile::setPermissions(f.path("debug.txt"), QFile::ReadOwner | QFile::WriteOwner |
-                                                               QFile::ReadGroup | QFile::WriteGroup |
-                                                               QFile::ReadOther | QFile::WriteOther));
+        const QFile::Permissions everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                            QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+        QVERIFY(QFile::setPermissions(f.path("debug.txt"), everyone));
+        QVERIFY(QFile::setPermissions(f.folder.path(),
+                                      everyone | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
         f.answer(f.path(name));
         {
             std::unique_ptr<ReadOnlyFile> readOnly;

@@ -4,16 +4,103 @@
 #include "platform/rounding.h"
 #include "platform/userdialogs.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/readonlyfile.h"
 #include "tests/support/testmain.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QDir>
 #include <cerrno>
+#include <cstring>
+#include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform;
+
+namespace {
+
+// Makes what the kind names in dir and returns its path, or nothing when it
+// could not. A file holds "content"; a file in a read-only folder may be
+// written by anyone, so only the folder stops a save.
+QString makeEntry(QTemporaryDir& dir, const QString& kind)
+{
+    const QString path = dir.filePath(QStringLiteral("entry"));
+    const QString target = dir.filePath(QStringLiteral("target"));
+    const auto fifo = [](const QString& name) {
+        return ::mkfifo(QFile::encodeName(name).constData(), 0666) == 0;
+    };
+    bool made = true;
+    if (kind == "/dev/zero") {
+        return kind;
+    } else if (kind == "file" || kind == "read-only file") {
+        made = writeBytes(path, "content");
+    } else if (kind == "folder") {
+        made = QDir(dir.path()).mkdir("entry");
+    } else if (kind == "fifo") {
+        made = fifo(path);
+    } else if (kind == "link to file") {
+        made = writeBytes(target, "content") && QFile::link(target, path);
+    } else if (kind == "link to fifo") {
+        made = fifo(target) && QFile::link(target, path);
+    } else if (kind == "in missing folder") {
+        return dir.filePath("missing/entry");
+    } else if (kind.endsWith("in read-only folder")) {
+        const QString inner = dir.filePath("locked/entry");
+        made = QDir(dir.path()).mkdir("locked");
+        if (made && kind.startsWith("file"))
+            made = writeBytes(inner, "content") &&
+                   QFile::setPermissions(inner,
+                                         QFile::permissions(inner) | QFile::WriteGroup | QFile::WriteOther);
+        return made ? inner : QString();
+    }
+    return made ? path : QString();
+}
+
+// The guard that the kind needs: a read-only file, or a read-only folder
+// around the entry; nothing for the other kinds.
+std::unique_ptr<ReadOnlyFile> lockFor(const QString& kind, const QString& path)
+{
+    if (kind == "read-only file")
+        return std::make_unique<ReadOnlyFile>(path);
+    if (kind.endsWith("in read-only folder"))
+        return std::make_unique<ReadOnlyFile>(QFileInfo(path).absolutePath());
+    return nullptr;
+}
+
+bool isLocked(const std::unique_ptr<ReadOnlyFile>& guard)
+{
+    return !guard || guard->isReadOnly();
+}
+
+// Every entry below folder with its kind and content, to tell whether anything changed.
+QByteArray describe(const QString& folder)
+{
+    QByteArray text;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    QStringList lines;
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        QString line = info.filePath() + QLatin1Char(' ') + QString::number(info.permissions());
+        if (info.isSymLink())
+            line += " link to " + info.symLinkTarget();
+        else if (info.isFile())
+            line += " file " + QString::fromLatin1(fileBytes(info.filePath()).toHex());
+        else if (info.isDir())
+            line += " folder";
+        else
+            line += " other";
+        lines.append(line);
+    }
+    lines.sort();
+    return lines.join('\n').toUtf8();
+}
+
+}  // namespace
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -159,39 +246,194 @@ private slots:
         }
     }
 
-    void rawFileNeverTruncatesAndReportsErrno()
+    // Opening takes a regular file, also through a link, and refuses anything
+    // else at once: nothing a user picks can make the window wait.
+    void openingTakesOnlyRegularFiles_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("number");  // 0: it opens and reads the content
+        QTest::newRow("regular file") << "file" << 0;
+        QTest::newRow("link to a file") << "link to file" << 0;
+        QTest::newRow("read-only file") << "read-only file" << 0;
+        QTest::newRow("missing") << "missing" << ENOENT;
+        QTest::newRow("folder") << "folder" << EISDIR;
+        QTest::newRow("FIFO without a writer") << "fifo" << notARegularFileError();
+        QTest::newRow("link to a FIFO") << "link to fifo" << notARegularFileError();
+        QTest::newRow("device") << "/dev/zero" << notARegularFileError();
+    }
+    void openingTakesOnlyRegularFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, number);
         QTemporaryDir dir;
-        const QString path = dir.filePath("f.bin");
-        QVERIFY(writeBytes(path, "abcdef"));
+        const QString path = makeEntry(dir, kind);
+        QVERIFY(!path.isEmpty());
+        const auto readOnly = lockFor(kind, path);
+        QVERIFY(isLocked(readOnly));
         RawFile file;
-        QVERIFY(file.openForUpdate(path));
-        QVERIFY(file.write("XY", 2));
-        QVERIFY(file.close());
-        QCOMPARE(fileBytes(path), QByteArray("XYcdef"));
-
-        RawFile missing;
-        QVERIFY(!missing.openForReading(dir.filePath("nothing")));
-        QCOMPARE(missing.lastFailure().number, ENOENT);
-        QVERIFY(missing.lastFailure().text().startsWith(QString::number(ENOENT)));
-        QVERIFY(!missing.lastFailure().text().contains(' ') ||
-                missing.lastFailure().text().at(QString::number(ENOENT).size()) != ' ');
+        const auto failure = file.openForReading(path);
+        if (number != 0) {
+            QVERIFY(failure);
+            QCOMPARE(failure->number, number);
+            QCOMPARE(failure->text(),
+                     QString::number(number) + QString::fromLocal8Bit(std::strerror(number)));
+            QVERIFY(!file.isOpen());
+            return;
+        }
+        QVERIFY2(!failure, qPrintable(failure ? failure->text() : QString()));
+        char first[3];
+        std::int64_t got = 0;
+        QVERIFY(!file.read(first, 3, got));
+        QCOMPARE(QByteArray(first, static_cast<int>(got)), QByteArray("con"));
+        // Qt's readers take over the open file and go on where it stands.
+        QFile handedOver;
+        QVERIFY(file.handOver(handedOver));
+        QVERIFY(!file.isOpen());
+        QCOMPARE(handedOver.readAll(), QByteArray("tent"));
     }
 
-    void rawFileOpensReadOnlyFileForReading()
+    void saveWritesTheBytesAndKeepsOrDropsTheTail_data()
+    {
+        QTest::addColumn<QByteArray>("before");  // null: no file
+        QTest::addColumn<bool>("keepTail");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("new file") << QByteArray() << true << QByteArray("new");
+        QTest::newRow("shorter file grows") << QByteArray("ab") << true << QByteArray("new");
+        QTest::newRow("longer file keeps its tail")
+            << QByteArray("abcdefgh") << true << QByteArray("newdefgh");
+        QTest::newRow("longer file replaced") << QByteArray("abcdefgh") << false << QByteArray("new");
+        QTest::newRow("tail longer than one chunk")
+            << QByteArray(200000, 'x') << true << QByteArray("new") + QByteArray(200000 - 3, 'x');
+    }
+    void saveWritesTheBytesAndKeepsOrDropsTheTail()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(bool, keepTail);
+        QFETCH(QByteArray, after);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("f.bin");
+        if (!before.isNull())
+            QVERIFY(writeBytes(path, before));
+        QVERIFY(!saveFile(path, "new", keepTail ? FileTail::Keep : FileTail::Drop));
+        QCOMPARE(fileBytes(path), after);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"f.bin"});
+    }
+
+    void saveKeepsPermissionsAndFollowsLinks()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath("ro.bin");
-        QVERIFY(writeBytes(path, "zz"));
-        const ReadOnlyFile readOnly(path);
-        QVERIFY(readOnly.isReadOnly());
-        RawFile file;
-        QVERIFY2(file.openForUpdate(path), qPrintable(file.lastFailure().text() + path));
-        QVERIFY(file.isReadOnly());
-        char b[2];
-        QCOMPARE(file.read(b, 2), std::int64_t(2));
-        QVERIFY(!file.write("q", 1));
-        QCOMPARE(file.lastFailure().number, EACCES);
+        const QString target = dir.filePath("target.bin");
+        const QString link = dir.filePath("link.bin");
+        QVERIFY(writeBytes(target, "old content"));
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0640) == 0);
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(!saveFile(link, "NEW", FileTail::Keep));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+        QCOMPARE(fileBytes(target), QByteArray("NEW content"));
+        struct stat status {};
+        QVERIFY(::stat(QFile::encodeName(target).constData(), &status) == 0);
+        QCOMPARE(status.st_mode & 07777, mode_t(0640));
+    }
+
+    // A save that cannot complete leaves what was there exactly as it was and
+    // no temporary beside it.
+    void failedSaveLeavesWhatWasThere_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("full");  // -1, or how the file system is full
+        QTest::newRow("folder") << "folder" << EISDIR << -1;
+        QTest::newRow("FIFO") << "fifo" << notARegularFileError() << -1;
+        QTest::newRow("link to a FIFO") << "link to fifo" << notARegularFileError() << -1;
+        QTest::newRow("read-only file") << "read-only file" << EACCES << -1;
+        QTest::newRow("unwritable folder") << "file in read-only folder" << EACCES << -1;
+        QTest::newRow("missing folder") << "in missing folder" << ENOENT << -1;
+        QTest::newRow("full file system") << "file" << ENOSPC << int(FullBy::Tmpfs);
+        QTest::newRow("file size limit") << "file" << EFBIG << int(FullBy::FileSizeLimit);
+    }
+    void failedSaveLeavesWhatWasThere()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, number);
+        QFETCH(int, full);
+        QTemporaryDir dir;
+        QString path;
+        const auto attempt = [&] {
+            const QByteArray before = describe(dir.path());
+            const auto failure = saveFile(path, QByteArray(10000, 'N'), FileTail::Keep);
+            return QByteArray::number(failure ? failure->number : 0) +
+                   (describe(dir.path()) == before ? " unchanged" : " changed");
+        };
+        const QByteArray expected = QByteArray::number(number) + " unchanged";
+        if (full >= 0) {
+            const FullFolderResult result = inFullFolder(
+                FullBy(full), dir.path(), [&] { path = makeEntry(dir, kind); }, attempt);
+            if (!result.available)
+                QSKIP("this test may not mount a file system");
+            QCOMPARE(result.report, expected);
+            return;
+        }
+        path = makeEntry(dir, kind);
+        QVERIFY(!path.isEmpty());
+        const auto readOnly = lockFor(kind, path);
+        QVERIFY(isLocked(readOnly));
+        QCOMPARE(attempt(), expected);
+    }
+
+    void sameFileThroughLinks()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("a.bin");
+        QVERIFY(writeBytes(file, "a"));
+        QVERIFY(writeBytes(dir.filePath("b.bin"), "b"));
+        QVERIFY(QFile::link(file, dir.filePath("soft.bin")));
+        QVERIFY(::link(QFile::encodeName(file).constData(),
+                       QFile::encodeName(dir.filePath("hard.bin")).constData()) == 0);
+        QVERIFY(QFile::link(dir.filePath("future.txt"), dir.filePath("dangling.txt")));
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
+
+        QVERIFY(isSameFile(file, file));
+        QVERIFY(isSameFile(file, dir.filePath("sub/../a.bin")));
+        QVERIFY(isSameFile(file, dir.filePath("soft.bin")));
+        QVERIFY(isSameFile(file, dir.filePath("hard.bin")));
+        QVERIFY(!isSameFile(file, dir.filePath("b.bin")));
+        // Names that do not exist yet: the same once they would be created.
+        QVERIFY(isSameFile(dir.filePath("new.txt"), dir.filePath("sub/../new.txt")));
+        QVERIFY(isSameFile(dir.filePath("dangling.txt"), dir.filePath("future.txt")));
+        QVERIFY(!isSameFile(dir.filePath("new.txt"), dir.filePath("sub/new.txt")));
+        QVERIFY(!isSameFile(dir.filePath("new.txt"), file));
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        const bool relative = isSameFile(QStringLiteral("new.txt"), dir.filePath("new.txt"));
+        QDir::setCurrent(previous);
+        QVERIFY(relative);
+    }
+
+    void canSaveWhereAFileCanBeReplaced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("possible");
+        QTest::newRow("writable file") << "file" << true;
+        QTest::newRow("new file") << "missing" << true;
+        QTest::newRow("read-only file") << "read-only file" << false;
+        QTest::newRow("file in a read-only folder") << "file in read-only folder" << false;
+        QTest::newRow("new file in a read-only folder") << "missing in read-only folder" << false;
+        QTest::newRow("missing folder") << "in missing folder" << false;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("FIFO") << "fifo" << false;
+    }
+    void canSaveWhereAFileCanBeReplaced()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, possible);
+        QTemporaryDir dir;
+        const QString path = makeEntry(dir, kind);
+        QVERIFY(!path.isEmpty());
+        const auto readOnly = lockFor(kind, path);
+        QVERIFY(isLocked(readOnly));
+        QCOMPARE(canSave(path), possible);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "editor/projectfile.h"
+#include "platform/rawfile.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/readonlyfile.h"
 #include "tests/support/testmain.h"
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace whirlan;
@@ -79,30 +81,28 @@ private slots:
         QCOMPARE(cellBytes(loaded), cellBytes(saved));
     }
 
-    // Cells beyond a short file's end keep what the picture held.
-    void shortFilesSetOnlyTheCellsTheyHold_data()
+    // After reading, the picture is the file's content: cells beyond a short
+    // file's end are 0, nothing of the picture before is left.
+    void shortFilesLeaveTheOtherCellsOff_data()
     {
-        QTest::addColumn<int>("length");  // -1: the file does not exist
-        QTest::newRow("missing") << -1;
+        QTest::addColumn<int>("length");
         QTest::newRow("empty") << 0;
         QTest::newRow("one byte") << 1;
         QTest::newRow("one ring") << 256;
         QTest::newRow("one byte short") << kCellCount - 1;
     }
-    void shortFilesSetOnlyTheCellsTheyHold()
+    void shortFilesLeaveTheOtherCellsOff()
     {
         QFETCH(int, length);
         QTemporaryDir dir;
         const QString path = dir.filePath("short.pov");
-        const QByteArray content = cellBytes(patterned(7)).left(std::max(length, 0));
-        if (length >= 0)
-            QVERIFY(writeBytes(path, content));
+        const QByteArray content = cellBytes(patterned(7)).left(length);
+        QVERIFY(writeBytes(path, content));
         PointColorTable PointColor = patterned(50);
         QVERIFY(!readProjectFile(path, PointColor));
-        QVERIFY(QFileInfo::exists(path));
         QCOMPARE(fileBytes(path), content);  // reading never writes
-        const QByteArray before = cellBytes(patterned(50));
-        QCOMPARE(cellBytes(PointColor), content + before.mid(content.size()));
+        QCOMPARE(cellBytes(PointColor), content + QByteArray(kCellCount - length, '\0'));
+        QCOMPARE(PointColor[0], patterned(50)[0]);
     }
 
     void failuresCarryTheErrorNumber_data()
@@ -111,6 +111,7 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::newRow("a folder") << "folder" << EISDIR;
         QTest::newRow("in a missing folder") << "missing/pic.pov" << ENOENT;
+        QTest::newRow("a FIFO") << "fifo" << platform::notARegularFileError();
     }
     void failuresCarryTheErrorNumber()
     {
@@ -118,6 +119,7 @@ private slots:
         QFETCH(int, number);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("folder"));
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0666) == 0);
         const QString path = dir.filePath(name);
         PointColorTable PointColor = patterned(2);
         const auto readFailure = readProjectFile(path, PointColor);
@@ -128,6 +130,20 @@ private slots:
         const auto writeFailure = writeProjectFile(path, PointColor);
         QVERIFY(writeFailure);
         QCOMPARE(writeFailure->number, number);
+        QCOMPARE(QFileInfo(path).isDir(), name == "folder");
+        QCOMPARE(QFileInfo(dir.filePath("fifo")).isFile(), false);
+    }
+
+    void readingAMissingFileFailsAndCreatesNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("never.pov");
+        PointColorTable PointColor = patterned(8);
+        const auto failure = readProjectFile(path, PointColor);
+        QVERIFY(failure);
+        QCOMPARE(failure->number, ENOENT);
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(cellBytes(PointColor), cellBytes(patterned(8)));
     }
 
     void readOnlyFileOpensButRefusesTheSave()

@@ -8,15 +8,20 @@
 #endif
 
 // Makes a file readable but not writable for the test process while the guard
-// lives. Root may write any file, so when the tests run as root (as CI does)
-// the process acts as the unprivileged user "nobody" meanwhile; the file's
-// folder is opened to others for that. A guard that could not do all of it
-// says so through isReadOnly(): QVERIFY(readOnly.isReadOnly()).
+// lives; a folder stays open for reading and passing through but takes no new
+// files. Root may write anything, so when the tests run as root (as CI does)
+// the process acts as the unprivileged user "nobody" meanwhile; the folder
+// holding the path is opened to others for that. The permissions come back
+// when the guard goes. A guard that could not do all of it says so through
+// isReadOnly(): QVERIFY(readOnly.isReadOnly()).
 class ReadOnlyFile {
 public:
-    explicit ReadOnlyFile(const QString& path)
+    explicit ReadOnlyFile(const QString& path) : m_path(path), m_permissions(QFile::permissions(path))
     {
-        if (!QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther))
+        QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        if (QFileInfo(path).isDir())
+            readOnly |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        if (!QFile::setPermissions(path, readOnly))
             return;
 #ifndef _WIN32
         if (geteuid() == 0) {
@@ -39,6 +44,7 @@ public:
         if (m_droppedRoot && seteuid(0) != 0)
             qFatal("could not return to root");
 #endif
+        QFile::setPermissions(m_path, m_permissions);
     }
     ReadOnlyFile(const ReadOnlyFile&) = delete;
     ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
@@ -49,6 +55,8 @@ public:
     }
 
 private:
+    QString m_path;
+    QFile::Permissions m_permissions;
     bool m_readOnly = false;
     bool m_droppedRoot = false;
 };
