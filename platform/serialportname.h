@@ -1,12 +1,51 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 namespace platform {
 
-// The device that port number n (1..10) of the loader opens: the one named by
-// the environment variable PROGRAMMER_COM<n> when it is set (a USB adapter, the
-// display simulator), else COM<n> on Windows and /dev/ttyS<n-1> elsewhere.
-QString serialDeviceName(int portNumber);
+// A serial device as the system reports it.
+struct SerialDevice {
+    // What opens it: "/dev/ttyUSB0" (on Windows "COM3").
+    QString name;
+    QString description;
+    QString manufacturer;
+    QString serialNumber;
+    bool usb = false;
+};
+using SerialDevices = std::vector<SerialDevice>;
+
+// The order port numbers follow: USB adapters first, then the others, each
+// group by name with numbers compared as numbers (ttyUSB2 before ttyUSB10), so
+// the same adapters give the same numbers whatever order the system lists them in.
+void sortSerialDevices(SerialDevices& devices);
+
+// The serial devices the system reports now, in port order.
+SerialDevices systemSerialDevices();
+
+// What port number n (1..10) of the loader stands for.
+struct SerialPortChoice {
+    QString device;
+    // The device and what the system says about it, one line each.
+    QString toolTip;
+
+    bool operator==(const SerialPortChoice& other) const
+    {
+        return device == other.device && toolTip == other.toolTip;
+    }
+    bool operator!=(const SerialPortChoice& other) const { return !(*this == other); }
+};
+
+// Port n opens the device named by the environment variable PROGRAMMER_COM<n>
+// when it is set (a USB adapter, the display simulator); else COM<n> on
+// Windows; elsewhere the n-th of the reported devices (in port order), and
+// /dev/ttyS<n-1> beyond them.
+SerialPortChoice serialPortChoice(int portNumber, const SerialDevices& reported);
+
+inline QString serialDeviceName(int portNumber, const SerialDevices& reported)
+{
+    return serialPortChoice(portNumber, reported).device;
+}
 
 }  // namespace platform

@@ -23,6 +23,9 @@ std::optional<platform::Failure> SerialChannel::open(const QString& deviceName)
         m_port.clearError();
         return failure;
     }
+    // Each exchange waits for a one-byte reply, which an adapter would
+    // otherwise hold back for its latency timer.
+    m_latency.requestLow(m_port.handle());
     // Whatever the line held before this run is not a reply to it.
     m_port.clear(QSerialPort::AllDirections);
     m_reporting = true;
@@ -32,8 +35,10 @@ std::optional<platform::Failure> SerialChannel::open(const QString& deviceName)
 void SerialChannel::close()
 {
     m_reporting = false;
-    if (m_port.isOpen())
+    if (m_port.isOpen()) {
+        m_latency.restore();
         m_port.close();
+    }
     m_port.clearError();
 }
 

@@ -1,7 +1,6 @@
 #include "programmer/window.h"
 
 #include "programmer/previewwindow.h"
-#include "platform/serialportname.h"
 #include "ui_window.h"
 
 #include <QCloseEvent>
@@ -13,11 +12,12 @@ namespace {
 const QString kMemoryFileFilter = QStringLiteral("Binary Memory Files *.BIN|*.bin");
 }  // namespace
 
-LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()> endProgram, QWidget* parent)
+LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()> endProgram,
+                           platform::SerialPortList::DeviceLister listDevices, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::Form1>()), m_dialogs(dialogs),
-      m_endProgram(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); }), m_port(this),
-      m_link(m_port, m_dialogs, this), m_previewWindow(std::make_unique<PreviewWindow>()),
-      m_ledSpot(std::make_unique<LedSpotTable>())
+      m_endProgram(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); }),
+      m_ports(kPortCount, std::move(listDevices)), m_port(this), m_link(m_port, m_dialogs, this),
+      m_previewWindow(std::make_unique<PreviewWindow>()), m_ledSpot(std::make_unique<LedSpotTable>())
 {
     ui->setupUi(this);
     // "COM Port:" is sized to its text.
@@ -26,11 +26,9 @@ LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()>
     ui->Command1->setEnabled(false);
     ui->Label1->setText(QString());
     ui->Label2->setText(QStringLiteral("File not selected"));
-    for (int port = 1; port <= kPortCount; ++port) {
-        auto* item =
-            new QListWidgetItem(QStringLiteral("COM ") + DeviceLink::signedPosition(port), ui->List1);
-        item->setToolTip(platform::serialDeviceName(port));
-    }
+    for (int port = 1; port <= kPortCount; ++port)
+        new QListWidgetItem(QStringLiteral("COM ") + DeviceLink::signedPosition(port), ui->List1);
+    showPortToolTips();
     ui->List1->setCurrentRow(0);
     m_selectedPort = 1;
 
@@ -41,6 +39,8 @@ LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()>
     connect(&m_link, &DeviceLink::progressMaximumSet, this, &LoaderWindow::onProgressMaximumSet);
     connect(&m_link, &DeviceLink::progressValueSet, ui->ProgressBar1, &QProgressBar::setValue);
     connect(&m_link, &DeviceLink::runningChanged, this, &LoaderWindow::onRunningChanged);
+    connect(&m_ports, &platform::SerialPortList::changed, this, &LoaderWindow::portsChanged);
+    m_ports.setWatching(true);
 }
 
 LoaderWindow::~LoaderWindow() = default;
@@ -49,6 +49,22 @@ void LoaderWindow::portChosen(int row)
 {
     if (row >= 0)
         m_selectedPort = static_cast<std::int16_t>(row + 1);
+}
+
+void LoaderWindow::showPortToolTips()
+{
+    for (int port = 1; port <= kPortCount; ++port)
+        ui->List1->item(port - 1)->setToolTip(m_ports.port(port).toolTip);
+}
+
+// An adapter came or went: the texts stay, the tooltips follow the devices,
+// and the selection stays with the chosen device while it is there.
+void LoaderWindow::portsChanged()
+{
+    showPortToolTips();
+    const int port = m_ports.portFollowing(m_selectedPort);
+    if (port != m_selectedPort)
+        ui->List1->setCurrentRow(port - 1);
 }
 
 void LoaderWindow::loadFileClicked()
@@ -67,7 +83,10 @@ void LoaderWindow::loadFileClicked()
 
 void LoaderWindow::programChipClicked()
 {
-    m_link.programChip(platform::serialDeviceName(m_selectedPort), m_memoryFileName);
+    // The device as of now, not as of the last look: the selection may follow
+    // it to another number first.
+    m_ports.refresh();
+    m_link.programChip(m_ports.port(m_selectedPort).device, m_memoryFileName);
 }
 
 void LoaderWindow::onRunningChanged(bool running)
@@ -76,6 +95,11 @@ void LoaderWindow::onRunningChanged(bool running)
     ui->Command1->setEnabled(!running);
     ui->Command2->setEnabled(!running);
     ui->List1->setEnabled(!running);
+    // A run keeps the device it started on; asking the system meanwhile would
+    // only delay replies.
+    m_ports.setWatching(!running);
+    if (!running)
+        m_ports.refresh();
 }
 
 void LoaderWindow::onProgressMaximumSet(int maximum)

@@ -3,6 +3,7 @@
 #include "programmer/link.h"
 #include "programmer/preview.h"
 #include "programmer/serialchannel.h"
+#include "platform/serialportlist.h"
 #include "platform/userdialogs.h"
 
 #include <QWidget>
@@ -24,14 +25,16 @@ class LoaderWindow : public QWidget {
     Q_OBJECT
 public:
     // endProgram runs when the window is closed; the default ends the application.
+    // listDevices stands in for the system's list of serial devices in tests.
     explicit LoaderWindow(platform::UserDialogs& dialogs, std::function<void()> endProgram = {},
-                          QWidget* parent = nullptr);
+                          platform::SerialPortList::DeviceLister listDevices = {}, QWidget* parent = nullptr);
     ~LoaderWindow() override;
 
     std::int16_t selectedPort() const { return m_selectedPort; }
     const QString& memoryFileName() const { return m_memoryFileName; }
     PreviewWindow& previewWindow() { return *m_previewWindow; }
     DeviceLink& link() { return m_link; }
+    platform::SerialPortList& ports() { return m_ports; }
     const LedSpotTable& ledSpots() const { return *m_ledSpot; }
 
 protected:
@@ -41,6 +44,8 @@ private:
     void loadFileClicked();
     void programChipClicked();
     void portChosen(int row);
+    void portsChanged();
+    void showPortToolTips();
     void onRunningChanged(bool running);
     void onProgressMaximumSet(int maximum);
 
@@ -49,6 +54,7 @@ private:
     std::unique_ptr<Ui::Form1> ui;
     platform::UserDialogs& m_dialogs;
     std::function<void()> m_endProgram;
+    platform::SerialPortList m_ports;
     SerialChannel m_port;
     DeviceLink m_link;
     platform::FileDialogState m_commonDialog1;

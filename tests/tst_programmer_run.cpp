@@ -246,6 +246,23 @@ private slots:
         QVERIFY(!f.portIsOpen());
     }
 
+    // Without PROGRAMMER_COM1, "COM  1" opens the first device the system
+    // reports; here the simulator's terminal stands in for an adapter.
+    void firstPortOpensTheFirstReportedDevice()
+    {
+        Simulator sim;
+        QVERIFY(sim.start());
+        qunsetenv("PROGRAMMER_COM1");
+        const QString file = sim.filePath("image.bin");
+        QVERIFY(writeBytes(file, patternImage(3072)));
+
+        WindowFixture f({{sim.linkPath(), "display simulator", {}, {}, true}});
+        f.loadFile(file);
+        f.programChip();
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"Memory succesfull compared"});
+        QCOMPARE(sim.stopAndDump(), patternImage(3072));
+    }
+
     void portThatCannotBeOpened()
     {
         QTemporaryDir dir;
@@ -280,10 +297,12 @@ private slots:
         QObject::connect(&f.window.link(), &programmer::DeviceLink::statusTextSet, [&](const QString& s) {
             if (s == "Checking memory, please wait.")
                 enabledDuringRun << f.button("Command1")->isEnabled() << f.button("Command2")->isEnabled()
-                                 << f.portList()->isEnabled();
+                                 << f.portList()->isEnabled() << f.window.ports().isWatching();
         });
         f.programChip();
-        QCOMPARE(enabledDuringRun, (QList<bool>{false, false, false}));
+        // Nor does the port list ask the system for adapters, which would delay replies.
+        QCOMPARE(enabledDuringRun, (QList<bool>{false, false, false, false}));
+        QVERIFY(f.window.ports().isWatching());
         QVERIFY(f.button("Command1")->isEnabled());
         QVERIFY(f.button("Command2")->isEnabled());
         QVERIFY(f.portList()->isEnabled());

@@ -3,7 +3,6 @@
 #include "tests/programmer/runfixture.h"
 #include "platform/canvas.h"
 #include "programmer/previewwindow.h"
-#include "platform/serialportname.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/testmain.h"
 
@@ -61,7 +60,7 @@ private slots:
         QCOMPARE(list->count(), 10);
         QCOMPARE(list->item(0)->text(), QString("COM  1"));
         QCOMPARE(list->item(9)->text(), QString("COM  10"));
-        QCOMPARE(list->item(4)->toolTip(), platform::serialDeviceName(5));
+        QCOMPARE(list->item(4)->toolTip(), QString("/dev/ttyS4\nnot reported by the system"));
         QCOMPARE(list->currentRow(), 0);
         QCOMPARE(int(f.window.selectedPort()), 1);
 
@@ -72,15 +71,6 @@ private slots:
         QTest::mouseClick(f.button("Command1"), Qt::LeftButton);
         QVERIFY(f.dialogs.messages.empty());
         QVERIFY(f.statuses.isEmpty());
-    }
-
-    void portNamesFollowTheEnvironment()
-    {
-        qputenv("PROGRAMMER_COM3", "/dev/ttyUSB0");
-        QCOMPARE(platform::serialDeviceName(3), QString("/dev/ttyUSB0"));
-        qunsetenv("PROGRAMMER_COM3");
-        QCOMPARE(platform::serialDeviceName(3), QString("/dev/ttyS2"));
-        QCOMPARE(platform::serialDeviceName(10), QString("/dev/ttyS9"));
     }
 
     void tenthPortIsPickedByClick()

@@ -11,16 +11,27 @@
 #include <QSerialPort>
 #include <QTest>
 
-// The real programmer window, driven as a user would, with scripted dialogs
-// and a record of everything the run showed.
+// The real programmer window, driven as a user would, with scripted dialogs,
+// the serial devices the system reports in `devices`, and a record of
+// everything the run showed.
 class WindowFixture {
 public:
-    WindowFixture() : window(dialogs, [this] { ++programEnds; })
+    explicit WindowFixture(platform::SerialDevices reported = {})
+        : devices(std::move(reported)), window(dialogs, endProgram(), listDevices())
     {
         dialogs.onUnexpected = [](const QString& what) { QFAIL(qPrintable(what)); };
         QObject::connect(&window.link(), &programmer::DeviceLink::statusTextSet,
                          [this](const QString& text) { statuses.append(text); });
         window.show();
+    }
+
+    std::function<void()> endProgram()
+    {
+        return [this] { ++programEnds; };
+    }
+    platform::SerialPortList::DeviceLister listDevices()
+    {
+        return [this] { return devices; };
     }
 
     template <typename T> T* child(const char* name)
@@ -43,6 +54,7 @@ public:
     bool portIsOpen() { return window.findChild<QSerialPort*>(QStringLiteral("MSComm1"))->isOpen(); }
 
     platform::ScriptedDialogs dialogs;
+    platform::SerialDevices devices;
     int programEnds = 0;
     programmer::LoaderWindow window;
     QStringList statuses;
