@@ -125,18 +125,16 @@ private slots:
     }
 
     // The crosshair belongs to the canvas; the controls on it keep the
-    // normal pointer. The disabled "Zoom" frame takes no mouse input and
-    // shows the canvas's pointer.
+    // normal pointer, the disabled "Zoom" frame and its buttons too.
     void pointerShapes()
     {
         EditorFixture f;
         QVERIFY(f.start());
         QCOMPARE(f.child<QWidget>("canvas")->cursor().shape(), Qt::CrossCursor);
         for (const char* name :
-             {"Frame5", "Label6_0", "Command4", "Command5", "Frame2", "OptionTool_1", "Command1", "Frame4",
-              "HScroll4", "Frame3", "HScroll1", "Picture1", "Check1"})
+             {"Frame5", "Label6_0", "Frame1", "Option1_0", "Command4", "Command5", "Frame2", "OptionTool_1",
+              "Command1", "Frame4", "HScroll4", "Frame3", "HScroll1", "Picture1", "Check1"})
             QCOMPARE(f.child<QWidget>(name)->cursor().shape(), Qt::ArrowCursor);
-        QCOMPARE(f.child<QWidget>("Option1_0")->cursor().shape(), Qt::CrossCursor);
     }
 
     void menusAreInDesignOrder()
