@@ -1,5 +1,6 @@
 #include "platform/programfolder.h"
 #include "platform/qtuserdialogs.h"
+#include "platform/windowfont.h"
 #include "editor/window.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Whirlan"));
     // Ties the window to its menu entry and icon on desktops that ask.
     QGuiApplication::setDesktopFileName(QStringLiteral("whirlan"));
+    platform::useWindowFont();
 
     platform::QtUserDialogs dialogs(QStringLiteral("Whirlan"));
     whirlan::EditorEnvironment environment;

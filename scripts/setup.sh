@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
   xvfb xauth x11-utils imagemagick
   dpkg-dev file desktop-file-utils librsvg2-bin
+  fonts-liberation2
 )
 
 missing=()

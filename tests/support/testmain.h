@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/windowfont.h"
+
 #include <QLocale>
 #ifdef WHIRLAN_CORE_TEST
 #include <QGuiApplication>
@@ -11,7 +13,8 @@ using WhirlanTestApplication = QApplication;
 #include <QTest>
 
 // The main of every test program: a fixed locale, so number formatting never
-// depends on the machine, and the offscreen platform unless one was chosen.
+// depends on the machine, the offscreen platform unless one was chosen, and
+// the windows' font, so windows measure their texts as the programs do.
 // Tests of the core libraries run without Qt Widgets.
 #define WHIRLAN_TEST_MAIN(TestClass)                                                                         \
     int main(int argc, char** argv)                                                                          \
@@ -20,6 +23,7 @@ using WhirlanTestApplication = QApplication;
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                         \
         QLocale::setDefault(QLocale::c());                                                                   \
         WhirlanTestApplication app(argc, argv);                                                              \
+        platform::useWindowFont();                                                                           \
         TestClass test;                                                                                      \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return QTest::qExec(&test, argc, argv);                                                              \
