@@ -30,4 +30,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # binaries themselves (dpkg-shlibdeps); Qt's platform and picture plugins ship
 # in libqt6gui6, which they bring in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The windows' font; without it they fall back to a narrower or smaller one.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)
 include(CPack)

@@ -109,7 +109,8 @@ private slots:
     // the versions the build saw.
     void controlFieldsComeFromTheBuild()
     {
-        const Run fields = run("dpkg-deb", {"-f", m_deb, "Package", "Version", "Architecture", "Depends"});
+        const Run fields =
+            run("dpkg-deb", {"-f", m_deb, "Package", "Version", "Architecture", "Depends", "Recommends"});
         QCOMPARE(fields.exitCode, 0);
         QMap<QString, QString> field;
         for (const QString& line : fields.output.split('\n', Qt::SkipEmptyParts))
@@ -121,6 +122,8 @@ private slots:
         for (const char* library : {"libc6 (>=", "libqt6core6 (>=", "libqt6gui6 (>=", "libqt6widgets6 (>=",
                                     "libqt6serialport6 (>="})
             QVERIFY2(depends.contains(QLatin1String(library)), qPrintable(depends));
+        // The windows' font is no library the binaries link.
+        QCOMPARE(field.value("Recommends"), QString("fonts-liberation2"));
     }
 
     void desktopEntryIsValid_data()
