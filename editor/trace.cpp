@@ -87,4 +87,12 @@ std::optional<QImage> loadPicture(const QString& path)
     return picture;
 }
 
+QStringList pictureFileSuffixes()
+{
+    QStringList suffixes;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        suffixes << QString::fromLatin1(format).toLower();
+    return suffixes;
+}
+
 }  // namespace whirlan

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -43,5 +44,9 @@ void TraceCells(const platform::Canvas& canvas, const PositionTable& PointPos, T
 // Decodes a photograph with Qt's image readers; nothing when the file is
 // missing or is not a picture Qt can decode.
 std::optional<QImage> loadPicture(const QString& path);
+
+// The suffixes of the picture files Qt's readers know ("jpg", "bmp", "gif",
+// ...), lower case, without the dot.
+QStringList pictureFileSuffixes();
 
 }  // namespace whirlan

@@ -32,7 +32,7 @@ QString chipStyle(std::uint32_t bgr)
 
 EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment environment, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::Form1>()), m_dialogs(dialogs),
-      m_environment(std::move(environment))
+      m_environment(std::move(environment)), m_history(m_picture.PointColor, [this] { redrawAll(); })
 {
     if (!m_environment.endProgram)
         m_environment.endProgram = [] { QCoreApplication::exit(0); };
@@ -73,6 +73,7 @@ EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment env
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, ui->Command1, &QPushButton::click);
 
+    wireEditMenu();
     wireTools();
     wireTracing();
     wireFiles();
@@ -128,17 +129,30 @@ void EditorWindow::redrawDots()
     RedrawPoints(canvas(), ui->Check1->isChecked() ? &previewCanvas() : nullptr, m_picture, m_positions);
 }
 
+// "Undo" and "Redo" come from the history; the design's menus keep their items.
+void EditorWindow::wireEditMenu()
+{
+    QAction* undo = m_history.createUndoAction(this);
+    undo->setObjectName(QStringLiteral("mnuUndo"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redo = m_history.createRedoAction(this);
+    redo->setObjectName(QStringLiteral("mnuRedo"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    ui->mnuEdit->addAction(undo);
+    ui->mnuEdit->addAction(redo);
+}
+
 void EditorWindow::clearClicked()
 {
     canvas().clear();
-    clearCells(m_picture.PointColor);
+    m_history.record(ui->Command4->text(), [this] { clearCells(m_picture.PointColor); });
     redrawAll();
 }
 
 void EditorWindow::invertClicked()
 {
     canvas().clear();
-    invertCells(m_picture.PointColor);
+    m_history.record(ui->Command5->text(), [this] { invertCells(m_picture.PointColor); });
     redrawAll();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/grid.h"
+#include "editor/history.h"
 #include "editor/model.h"
 #include "editor/offsets.h"
 #include "editor/tools.h"
@@ -67,6 +68,7 @@ public:
     QTimer& redrawTimer() { return m_redrawTimer; }
     const ColourOffsets& offsets() const { return m_offsets; }
     ColourOffsets& offsets() { return m_offsets; }
+    const PictureHistory& history() const { return m_history; }
 
     // The full redraw that ends every change of the picture or background.
     void redrawAll();
@@ -75,6 +77,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Start-up and shut-down.
@@ -89,6 +93,7 @@ private:
     void previewToggled();
     void zoomClicked(int index);
     void placementChanged();
+    void wireEditMenu();
 
     // Drawing tools (window_tools.cpp).
     void wireTools();
@@ -96,11 +101,13 @@ private:
     void canvasMouseMove(std::int16_t buttons, float x, float y);
     void canvasMouseUp(std::int16_t button, float x, float y);
     void drawRubberBand(float X1, float Y1, float X2, float Y2);
-    void plotWithWaitPointer(const std::function<void()>& plot);
+    void plotWithWaitPointer(const QString& step, const std::function<void()>& plot);
+    QString toolStepText() const;
 
     // Photograph tracing (window_trace.cpp).
     void wireTracing();
     void loadPictureClicked();
+    void loadPictureFile(const QString& path);
     void hidePictureClicked();
     void traceClicked();
 
@@ -109,6 +116,7 @@ private:
     void loadOffsetsAtStartUp();
     void saveOffsetsAtExit();
     void openProject();
+    void openProjectFile(const QString& path);
     void saveProject();
     void exportImage();
     void showAppearanceSetup();
@@ -125,6 +133,7 @@ private:
     DotPositions m_positions;
     BackgroundLayer m_background;
     GridImage m_gridImage;
+    PictureHistory m_history;
     std::int16_t m_currentMagnifier = 1;
     std::uint8_t m_thresholdR = 128;
     std::uint8_t m_thresholdG = 128;

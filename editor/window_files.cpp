@@ -3,17 +3,26 @@
 #include "editor/export.h"
 #include "editor/offsetsdialog.h"
 #include "editor/projectfile.h"
+#include "editor/trace.h"
+#include "platform/droppedfile.h"
 #include "ui_window.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
 
 namespace whirlan {
 
-// "Open", "Save", "Export", "Arearance Setup" and the colour offsets file.
+// "Open", "Save", "Export", "Arearance Setup", the colour offsets file, and
+// files dropped on the window.
 
 namespace {
 
 const QString kProjectFilter = QStringLiteral("Whirlan Projects *.POV|*.pov");
 const QString kImageFilter = QStringLiteral("Binary Memory Files *.BIN|*.bin");
 const QString kCaptionPrefix = QStringLiteral("Whirlan ");
+const QStringList kProjectSuffixes{QStringLiteral("pov")};
 
 }  // namespace
 
@@ -24,15 +33,47 @@ void EditorWindow::wireFiles()
     connect(ui->mnuExport, &QAction::triggered, this, &EditorWindow::exportImage);
     // "Arearance Setup" (and its menu item's name) keep the established spelling.
     connect(ui->mnuApearance, &QAction::triggered, this, &EditorWindow::showAppearanceSetup);
+    setAcceptDrops(true);
+}
+
+void EditorWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QMimeData& data = *event->mimeData();
+    if (platform::droppedFile(data, kProjectSuffixes) || platform::droppedFile(data, pictureFileSuffixes()))
+        event->acceptProposedAction();
+}
+
+// A project opens as "Open" opens it, a photograph loads as "Load" loads it.
+// Both run once the drop has returned, so the program the file came from is
+// not held up while a failure box is open.
+void EditorWindow::dropEvent(QDropEvent* event)
+{
+    const QMimeData& data = *event->mimeData();
+    if (const auto project = platform::droppedFile(data, kProjectSuffixes)) {
+        event->acceptProposedAction();
+        QTimer::singleShot(0, this, [this, path = *project] { openProjectFile(path); });
+    } else if (const auto photograph = platform::droppedFile(data, pictureFileSuffixes())) {
+        event->acceptProposedAction();
+        QTimer::singleShot(0, this, [this, path = *photograph] { loadPictureFile(path); });
+    }
 }
 
 void EditorWindow::openProject()
 {
     const std::optional<QString> chosen = m_dialogs.askOpenFileName(m_commonDialog1, kProjectFilter);
-    if (!chosen)
-        return;
-    m_currentFileName = *chosen;
-    if (const auto failure = readProjectFile(m_currentFileName, m_picture.PointColor)) {
+    if (chosen)
+        openProjectFile(*chosen);
+}
+
+void EditorWindow::openProjectFile(const QString& path)
+{
+    m_currentFileName = path;
+    // One step, also when a failure stops the reading part way: the cells it
+    // read can be taken back.
+    std::optional<platform::Failure> failure;
+    m_history.record(ui->mnuOpen->text(),
+                     [&] { failure = readProjectFile(m_currentFileName, m_picture.PointColor); });
+    if (failure) {
         m_dialogs.showMessage(failure->text());
         return;
     }

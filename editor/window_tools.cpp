@@ -6,6 +6,7 @@
 #include "platform/rounding.h"
 #include "ui_window.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 
 namespace whirlan {
@@ -41,20 +42,25 @@ void EditorWindow::canvasMouseDown(std::int16_t button, float x, float y)
 {
     if (button == kNoButton)
         return;
+    m_history.buttonPressed(button);
     // Switching on a running timer must not restart its interval.
     if (!m_redrawTimer.isActive())
         m_redrawTimer.start();
     const std::int16_t px = platform::roundToInt16(x);
     const std::int16_t py = platform::roundToInt16(y);
     m_dotLookup.update(m_positions.PointPos);
-    if (static_cast<Tool>(m_currentTool) == Tool::Point) {
-        SetDotAt(m_picture, m_dotLookup, px, py, button);
+    const auto tool = static_cast<Tool>(m_currentTool);
+    if (tool == Tool::Point) {
+        m_history.record(toolStepText(), [&] { SetDotAt(m_picture, m_dotLookup, px, py, button); });
         redrawAll();
         return;
     }
     m_dragging = true;
     m_dragStartX = px;
     m_dragStartY = py;
+    // A stroke is one step from its press to its release.
+    if (tool == Tool::Pen)
+        m_history.startStep(toolStepText());
 }
 
 void EditorWindow::canvasMouseMove(std::int16_t buttons, float x, float y)
@@ -90,28 +96,39 @@ void EditorWindow::canvasMouseUp(std::int16_t button, float x, float y)
     case Tool::Point:
         break;
     case Tool::Pen:
+        m_history.finishStep();
         redrawAll();
         ui->canvas->setCursor(Qt::CrossCursor);
         break;
     case Tool::Line:
-        plotWithWaitPointer(
-            [&] { PlotLine(m_picture, m_dotLookup, m_dragStartX, m_dragStartY, x, y, button); });
+        plotWithWaitPointer(toolStepText(), [&] {
+            PlotLine(m_picture, m_dotLookup, m_dragStartX, m_dragStartY, x, y, button);
+        });
         break;
     case Tool::Circle:
-        plotWithWaitPointer(
-            [&] { PlotEllipse(m_picture, m_dotLookup, m_dragStartX, m_dragStartY, x, y, button); });
+        plotWithWaitPointer(toolStepText(), [&] {
+            PlotEllipse(m_picture, m_dotLookup, m_dragStartX, m_dragStartY, x, y, button);
+        });
         break;
     }
+    // Undo and redo asked for meanwhile run now.
+    m_history.buttonReleased(button);
 }
 
-void EditorWindow::plotWithWaitPointer(const std::function<void()>& plot)
+void EditorWindow::plotWithWaitPointer(const QString& step, const std::function<void()>& plot)
 {
     ui->canvas->setCursor(Qt::WaitCursor);
     // One pass of the event loop puts the wait pointer on the screen.
     platform::processPendingEventsOnce();
-    plot();
+    m_history.record(step, plot);
     redrawAll();
     ui->canvas->setCursor(Qt::CrossCursor);
+}
+
+// A tool's steps carry its button's caption: "Undo Pen".
+QString EditorWindow::toolStepText() const
+{
+    return m_toolButtons->button(m_currentTool)->text();
 }
 
 void EditorWindow::drawRubberBand(float X1, float Y1, float X2, float Y2)

@@ -31,10 +31,14 @@ void EditorWindow::wireTracing()
 void EditorWindow::loadPictureClicked()
 {
     const std::optional<QString> path = m_dialogs.askOpenFileName(m_commonDialog1, kPictureFilter);
-    if (!path)
-        return;
+    if (path)
+        loadPictureFile(*path);
+}
+
+void EditorWindow::loadPictureFile(const QString& path)
+{
     // A file that is not a picture keeps the earlier one, which shows again.
-    if (std::optional<QImage> picture = loadPicture(*path))
+    if (std::optional<QImage> picture = loadPicture(path))
         m_background.BackgroundPicture = std::move(*picture);
     m_background.PictureShown = true;
     redrawAll();
@@ -51,8 +55,10 @@ void EditorWindow::traceClicked()
 {
     // Only the backdrop and the placed picture kept by the last redraw remain.
     canvas().clear();
-    TraceCells(canvas(), m_positions.PointPos, Thresholds{m_thresholdR, m_thresholdG, m_thresholdB},
-               m_picture.PointColor);
+    m_history.record(ui->Command2->text(), [this] {
+        TraceCells(canvas(), m_positions.PointPos, Thresholds{m_thresholdR, m_thresholdG, m_thresholdB},
+                   m_picture.PointColor);
+    });
     redrawAll();
 }
 

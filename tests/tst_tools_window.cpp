@@ -1,4 +1,5 @@
 #include "platform/canvas.h"
+#include "tests/support/canvasgestures.h"
 #include "tests/support/editorfixture.h"
 #include "tests/support/testmain.h"
 #include "editor/tools.h"
@@ -9,18 +10,6 @@
 using namespace whirlan;
 
 namespace {
-
-// Mouse gestures on the editor canvas, in canvas pixels, once the window is up.
-struct Gestures {
-    const std::unique_ptr<EditorWindow>& window;
-
-    QWidget* canvas() const { return window->findChild<QWidget*>(QStringLiteral("canvas")); }
-    QPoint at(int x, int y) const { return canvas()->contentsRect().topLeft() + QPoint(x, y); }
-    QPoint at(const PixelPos& p) const { return at(p.X, p.Y); }
-    void press(Qt::MouseButton b, QPoint p) const { QTest::mousePress(canvas(), b, {}, p); }
-    void move(QPoint p) const { QTest::mouseMove(canvas(), p); }
-    void release(Qt::MouseButton b, QPoint p) const { QTest::mouseRelease(canvas(), b, {}, p); }
-};
 
 struct ToolWindow : EditorFixture {
     Gestures mouse{window};

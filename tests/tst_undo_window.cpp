@@ -1,0 +1,493 @@
+// Undo and redo in the real editor window, the Edit menu, the shortcuts, and
+// files dropped on the window.
+#include "platform/canvas.h"
+#include "tests/support/canvasgestures.h"
+#include "tests/support/editorfixture.h"
+#include "tests/support/filebytes.h"
+#include "tests/support/filedrops.h"
+#include "tests/support/testmain.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+using namespace whirlan;
+
+namespace {
+
+// Outer-ring cells lie far enough apart that the dot under a cell's own
+// position is that cell.
+const int kCellA = cellNumber(31, 10);
+const int kCellB = cellNumber(31, 14);
+const int kCellC = cellNumber(31, 18);
+
+QString fixture(const char* name)
+{
+    return QFINDTESTDATA(QStringLiteral("fixtures/%1").arg(QLatin1String(name)));
+}
+
+QString errorText(int number)
+{
+    return QString::number(number) + QString::fromLocal8Bit(std::strerror(number));
+}
+
+// The editor window in its own working folder, where an export leaves its dump.
+struct UndoWindow : EditorFixture {
+    UndoWindow() : EditorFixture(WorkingFolder::FixtureFolder) {}
+
+    Gestures mouse{window};
+
+    const QUndoStack& stack() const { return window->history().stack(); }
+    PointColorTable& cells() { return window->picture().PointColor; }
+    PixelPos pos(int cell) const { return window->positions().PointPos[cell]; }
+
+    void click(const char* name)
+    {
+        auto* widget = child<QWidget>(name);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+    void selectTool(int tool) { click(qPrintable(QStringLiteral("OptionTool_%1").arg(tool))); }
+    void loadPhotograph()
+    {
+        answer(fixture("quadrants.bmp"));
+        click("Command1");
+    }
+    void drag(int tool, Qt::MouseButton button, QPoint from, QPoint to)
+    {
+        selectTool(tool);
+        mouse.press(button, from);
+        mouse.move(to);
+        mouse.release(button, to);
+    }
+
+    // Every cell holds something, some of them values only a foreign project
+    // file can bring (above 7).
+    void fillPicture()
+    {
+        for (int cell = kFirstCell; cell <= kLastCell; ++cell)
+            cells()[cell] = static_cast<std::uint8_t>(cell % 13 == 0 ? 200 : (cell * 5) % 8);
+        cells()[kCellA] = 9;
+        window->redrawAll();
+    }
+    // The path of a project file written into the folder; empty if that failed.
+    QString writeProject(const QString& name, const QByteArray& bytes)
+    {
+        return writeBytes(path(name), bytes) ? path(name) : QString();
+    }
+};
+
+using Action = std::function<void(UndoWindow&)>;
+
+QByteArray projectBytes()
+{
+    QByteArray bytes(kCellCount, '\0');
+    for (int i = 0; i < kCellCount; ++i)
+        bytes[i] = static_cast<char>((i * 3) % 11);
+    return bytes;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class UndoWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Each kind of step is one entry named after it; undo brings back every
+    // cell and the drawing before it, redo those after it.
+    void eachStepUndoesAndRedoesExactly_data()
+    {
+        QTest::addColumn<Action>("prepare");
+        QTest::addColumn<Action>("step");
+        QTest::addColumn<QString>("text");
+        const Action nothing = [](UndoWindow&) {};
+        QTest::newRow("Point paints") << nothing << Action([](UndoWindow& w) {
+            w.window->picture().CurrentColor = 3;
+            w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
+            w.mouse.release(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
+        }) << "Point";
+        QTest::newRow("Point erases") << nothing << Action([](UndoWindow& w) {
+            w.mouse.press(Qt::RightButton, w.mouse.at(w.pos(kCellA)));
+            w.mouse.release(Qt::RightButton, w.mouse.at(w.pos(kCellA)));
+        }) << "Point";
+        QTest::newRow("Pen stroke") << nothing << Action([](UndoWindow& w) {
+            w.selectTool(1);
+            w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
+            for (const int cell : {kCellA, kCellB, kCellC})
+                w.mouse.move(w.mouse.at(w.pos(cell)));
+            w.mouse.release(Qt::LeftButton, w.mouse.at(w.pos(kCellC)));
+        }) << "Pen";
+        QTest::newRow("Line") << nothing << Action([](UndoWindow& w) {
+            w.drag(2, Qt::LeftButton, w.mouse.at(w.pos(kCellA)), w.mouse.at(w.pos(cellNumber(31, 140))));
+        }) << "Line";
+        QTest::newRow("Circle erasing") << nothing << Action([](UndoWindow& w) {
+            w.drag(3, Qt::RightButton, w.mouse.at(397, 361), w.mouse.at(397 + 200, 361 + 120));
+        }) << "Circle";
+        QTest::newRow("Clear") << nothing << Action([](UndoWindow& w) { w.click("Command4"); }) << "Clear";
+        QTest::newRow("Invert") << nothing << Action([](UndoWindow& w) { w.click("Command5"); }) << "Invert";
+        QTest::newRow("Trace") << Action([](UndoWindow& w) { w.loadPhotograph(); })
+                               << Action([](UndoWindow& w) { w.click("Command2"); }) << "Trace";
+        QTest::newRow("Open") << Action([](UndoWindow& w) {
+            w.answer(w.writeProject("pic.pov", projectBytes()));
+        }) << Action([](UndoWindow& w) { w.trigger("mnuOpen"); })
+                              << "Open";
+        QTest::newRow("Open of a short file")
+            << Action([](UndoWindow& w) { w.answer(w.writeProject("short.pov", projectBytes().left(300))); })
+            << Action([](UndoWindow& w) { w.trigger("mnuOpen"); }) << "Open";
+        QTest::newRow("project dropped on the window") << nothing << Action([](UndoWindow& w) {
+            const FileDrop drop = dropFile(w.window.get(), w.writeProject("dropped.pov", projectBytes()));
+            QVERIFY(drop.dropped);
+            QVERIFY(QTest::qWaitFor([&] { return w.stack().count() == 1; }));
+        }) << "Open";
+    }
+    void eachStepUndoesAndRedoesExactly()
+    {
+        QFETCH(Action, prepare);
+        QFETCH(Action, step);
+        QFETCH(QString, text);
+        UndoWindow w;
+        QVERIFY(w.start());
+        w.fillPicture();
+        prepare(w);
+        w.window->redrawAll();
+        const PointColorTable before = w.cells();
+        const QImage drawnBefore = w.window->canvas().image();
+        QCOMPARE(w.stack().count(), 0);
+
+        step(w);
+        if (QTest::currentTestFailed())
+            return;
+        const PointColorTable after = w.cells();
+        const QImage drawnAfter = w.window->canvas().image();
+        QVERIFY(after != before);
+        QCOMPARE(w.stack().count(), 1);
+        QCOMPARE(w.child<QAction>("mnuUndo")->text(), "Undo " + text);
+
+        w.trigger("mnuUndo");
+        QVERIFY(w.cells() == before);
+        QCOMPARE(w.window->canvas().image(), drawnBefore);
+        w.trigger("mnuRedo");
+        QVERIFY(w.cells() == after);
+        QCOMPARE(w.window->canvas().image(), drawnAfter);
+        QVERIFY(w.dialogs.messages.empty());
+    }
+
+    void aStepThatChangesNothingLeavesNoEntry_data()
+    {
+        QTest::addColumn<Action>("prepare");
+        QTest::addColumn<Action>("act");
+        const Action nothing = [](UndoWindow&) {};
+        QTest::newRow("Point where no dot lies") << nothing << Action([](UndoWindow& w) {
+            w.mouse.press(Qt::LeftButton, w.mouse.at(3, 300));
+            w.mouse.release(Qt::LeftButton, w.mouse.at(3, 300));
+        });
+        QTest::newRow("Point in the dot's own colour")
+            << Action([](UndoWindow& w) { w.cells()[kCellA] = 1; }) << Action([](UndoWindow& w) {
+                   w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
+                   w.mouse.release(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
+               });
+        QTest::newRow("Pen press and release") << nothing << Action([](UndoWindow& w) {
+            w.selectTool(1);
+            w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
+            w.mouse.release(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
+        });
+        QTest::newRow("Line erasing dots that are off") << nothing << Action([](UndoWindow& w) {
+            w.drag(2, Qt::RightButton, w.mouse.at(w.pos(kCellA)), w.mouse.at(w.pos(kCellC)));
+        });
+        QTest::newRow("Clear of an empty picture") << Action([](UndoWindow& w) { w.cells()[100] = 0; })
+                                                   << Action([](UndoWindow& w) { w.click("Command4"); });
+        QTest::newRow("Trace again") << Action([](UndoWindow& w) {
+            w.loadPhotograph();
+            w.click("Command2");
+        }) << Action([](UndoWindow& w) { w.click("Command2"); });
+        QTest::newRow("Open of the same picture") << Action([](UndoWindow& w) {
+            const PointColorTable& cells = w.cells();
+            w.answer(w.writeProject(
+                "same.pov",
+                QByteArray(reinterpret_cast<const char*>(cells.data() + kFirstCell), kCellCount)));
+        }) << Action([](UndoWindow& w) { w.trigger("mnuOpen"); });
+        QTest::newRow("Open cancelled") << Action([](UndoWindow& w) { w.answer(std::nullopt); })
+                                        << Action([](UndoWindow& w) { w.trigger("mnuOpen"); });
+        QTest::newRow("Save and Export") << nothing << Action([](UndoWindow& w) {
+            w.answer(w.path("a.pov"));
+            w.trigger("mnuSave");
+            w.answer(w.path("a.bin"));
+            w.trigger("mnuExport");
+        });
+        QTest::newRow("settings") << nothing << Action([](UndoWindow& w) {
+            w.child<QScrollBar>("HScroll1")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            w.child<QScrollBar>("HScroll4")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            w.click("Label6_4");
+            w.selectTool(3);
+            w.click("Check1");
+        });
+        QTest::newRow("Load and Hide") << nothing << Action([](UndoWindow& w) {
+            w.loadPhotograph();
+            w.click("Command3");
+        });
+    }
+    void aStepThatChangesNothingLeavesNoEntry()
+    {
+        QFETCH(Action, prepare);
+        QFETCH(Action, act);
+        UndoWindow w;
+        QVERIFY(w.start());
+        prepare(w);
+        const int entries = w.stack().count();
+        const PointColorTable before = w.cells();
+        act(w);
+        QVERIFY(w.cells() == before);
+        QCOMPARE(w.stack().count(), entries);
+        QVERIFY(w.dialogs.messages.empty());
+    }
+
+    // Undo asked for while a button is held on the canvas runs when it is let
+    // go: the gesture's step is recorded whole, then taken back, and a
+    // second undo takes back the step before it.
+    void undoDuringAHeldButtonWaits_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<int>("undos");
+        QTest::addColumn<QString>("redoText");
+        QTest::newRow("Point") << 0 << 1 << "Redo Point";
+        QTest::newRow("Pen") << 1 << 1 << "Redo Pen";
+        QTest::newRow("Line") << 2 << 1 << "Redo Line";
+        QTest::newRow("Pen, two undos") << 1 << 2 << "Redo Invert";
+    }
+    void undoDuringAHeldButtonWaits()
+    {
+        QFETCH(int, tool);
+        QFETCH(int, undos);
+        QFETCH(QString, redoText);
+        UndoWindow w;
+        QVERIFY(w.start());
+        const PointColorTable start = w.cells();
+        w.click("Command5");  // an earlier step that an early undo would take back
+        const PointColorTable before = w.cells();
+        w.selectTool(tool);
+        w.window->picture().CurrentColor = 2;
+        w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
+        w.mouse.move(w.mouse.at(w.pos(kCellB)));
+        w.mouse.move(w.mouse.at(w.pos(kCellC)));
+        const PointColorTable held = w.cells();
+        for (int i = 0; i < undos; ++i)
+            QTest::keyClick(w.window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(w.cells() == held);
+        QCOMPARE(w.stack().index(), w.stack().count());
+
+        w.mouse.release(Qt::LeftButton, w.mouse.at(w.pos(kCellC)));
+        QCOMPARE(w.stack().count(), 2);
+        QCOMPARE(w.stack().index(), 2 - undos);
+        QVERIFY(w.cells() == (undos == 1 ? before : start));
+        QCOMPARE(w.child<QAction>("mnuRedo")->text(), redoText);
+    }
+
+    void theHistoryKeepsTheLastThousandSteps()
+    {
+        UndoWindow w;
+        QVERIFY(w.start());
+        const PointColorTable start = w.cells();
+        // Each press paints or erases the one dot: 1001 steps.
+        for (int step = 1; step <= 1001; ++step) {
+            const Qt::MouseButton button = step % 2 ? Qt::LeftButton : Qt::RightButton;
+            w.mouse.press(button, w.mouse.at(w.pos(kCellA)));
+            w.mouse.release(button, w.mouse.at(w.pos(kCellA)));
+        }
+        QCOMPARE(w.stack().count(), 1000);
+        while (w.child<QAction>("mnuUndo")->isEnabled())
+            w.trigger("mnuUndo");
+        // The first step is gone for good: the dot stays painted.
+        PointColorTable afterFirst = start;
+        afterFirst[kCellA] = 1;
+        QVERIFY(w.cells() == afterFirst);
+    }
+
+    void editItemsFollowTheHistory()
+    {
+        UndoWindow w;
+        QVERIFY(w.start());
+        QStringList menus;
+        for (QAction* menu : w.window->menuBar()->actions())
+            menus << menu->text();
+        QCOMPARE(menus, (QStringList{"File", "Edit", "Setup", "About"}));
+        QStringList items;
+        for (QAction* item : w.child<QMenu>("mnuEdit")->actions())
+            items << item->objectName();
+        QCOMPARE(items, (QStringList{"mnuUndo", "mnuRedo"}));
+
+        QAction* undo = w.child<QAction>("mnuUndo");
+        QAction* redo = w.child<QAction>("mnuRedo");
+        const auto state = [&] {
+            return QStringList{undo->text(), undo->isEnabled() ? "on" : "off", redo->text(),
+                               redo->isEnabled() ? "on" : "off"};
+        };
+        QCOMPARE(state(), (QStringList{"Undo", "off", "Redo", "off"}));
+        w.click("Command4");
+        QCOMPARE(state(), (QStringList{"Undo Clear", "on", "Redo", "off"}));
+        undo->trigger();
+        QCOMPARE(state(), (QStringList{"Undo", "off", "Redo Clear", "on"}));
+        w.click("Command5");
+        QCOMPARE(state(), (QStringList{"Undo Invert", "on", "Redo", "off"}));
+    }
+
+    void undoShortcuts_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("index");
+        QTest::newRow("Ctrl+Z undoes") << int(Qt::Key_Z) << int(Qt::ControlModifier) << 1;
+        QTest::newRow("Ctrl+Y redoes") << int(Qt::Key_Y) << int(Qt::ControlModifier) << 3;
+        QTest::newRow("Ctrl+Shift+Z redoes")
+            << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier) << 3;
+    }
+    void undoShortcuts()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, index);
+        UndoWindow w;
+        QVERIFY(w.start());
+        for (const char* button : {"Command5", "Command5", "Command4"})
+            w.click(button);
+        w.trigger("mnuUndo");
+        QCOMPARE(w.stack().index(), 2);
+        QTest::keyClick(w.window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(w.stack().index(), index);
+    }
+
+    // The design's items keep their texts and gain the usual shortcuts.
+    void fileShortcuts_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("forSaving");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("Ctrl+O") << "mnuOpen"
+                                << "Open" << int(Qt::Key_O) << false << "Whirlan Projects *.POV|*.pov";
+        QTest::newRow("Ctrl+S") << "mnuSave"
+                                << "Save" << int(Qt::Key_S) << true << "Whirlan Projects *.POV|*.pov";
+        QTest::newRow("Ctrl+E") << "mnuExport"
+                                << "Export" << int(Qt::Key_E) << true << "Binary Memory Files *.BIN|*.bin";
+    }
+    void fileShortcuts()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, text);
+        QFETCH(int, key);
+        QFETCH(bool, forSaving);
+        QFETCH(QString, filter);
+        UndoWindow w;
+        QVERIFY(w.start());
+        QCOMPARE(w.child<QAction>(qPrintable(action))->text(), text);
+        w.answer(std::nullopt);
+        QTest::keyClick(w.window.get(), Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(w.dialogs.fileRequests.size(), std::size_t(1));
+        QCOMPARE(w.dialogs.fileRequests[0].forSaving, forSaving);
+        QCOMPARE(w.dialogs.fileRequests[0].filter, filter);
+    }
+
+    void escapeStillPressesLoad()
+    {
+        UndoWindow w;
+        QVERIFY(w.start());
+        w.answer(fixture("quadrants.bmp"));
+        QTest::keyClick(w.window.get(), Qt::Key_Escape);
+        QVERIFY(w.window->background().PictureShown);
+        QCOMPARE(w.stack().count(), 0);
+    }
+
+    // The Edit menu leaves the canvas where it was: right under the menu bar.
+    void theCanvasKeepsItsPlace()
+    {
+        UndoWindow w;
+        QVERIFY(w.start());
+        QWidget* canvas = w.child<QWidget>("canvas");
+        QCOMPARE(canvas->mapTo(w.window.get(), QPoint(0, 0)), QPoint(0, w.window->menuBar()->height()));
+        QCOMPARE(canvas->size(), QSize(795, 722));
+        QCOMPARE(w.window->size(), QSize(795, 722 + w.window->menuBar()->height()));
+    }
+
+    void droppedProjectOpensLikeOpen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("pic.pov") << "pic.pov";
+        QTest::newRow("upper-case suffix") << "PIC.POV";
+    }
+    void droppedProjectOpensLikeOpen()
+    {
+        QFETCH(QString, name);
+        UndoWindow w;
+        QVERIFY(w.start());
+        const QByteArray bytes = projectBytes();
+        const QString file = w.writeProject(name, bytes);
+        QVERIFY(dropFile(w.window.get(), file).dropped);
+        QVERIFY(QTest::qWaitFor([&] { return w.window->windowTitle() == "Whirlan " + name; }));
+        QCOMPARE(w.cellBytes(), bytes);
+        QCOMPARE(w.window->currentFileName(), file);
+        QCOMPARE(w.stack().count(), 1);
+        QVERIFY(w.dialogs.fileRequests.empty());
+    }
+
+    void droppedProjectThatFailsShowsTheBoxAndRecordsNothing()
+    {
+        UndoWindow w;
+        QVERIFY(w.start());
+        QVERIFY(QDir(w.folder.path()).mkdir("folder.pov"));
+        const PointColorTable before = w.cells();
+        QVERIFY(dropFile(w.window.get(), w.path("folder.pov")).dropped);
+        QVERIFY(QTest::qWaitFor([&] { return !w.dialogs.messages.empty(); }));
+        QCOMPARE(w.dialogs.messageTexts(), QStringList{errorText(EISDIR)});
+        QVERIFY(w.cells() == before);
+        QCOMPARE(w.stack().count(), 0);
+        QCOMPARE(w.window->windowTitle(), QString("Whirlan"));
+    }
+
+    void droppedPhotographLoadsLikeLoad()
+    {
+        UndoWindow w;
+        QVERIFY(w.start());
+        const PixelPos corner{65, 35};  // on the photograph, beyond the grid
+        const std::int32_t plain = w.window->canvas().pixel(corner.X, corner.Y);
+        QVERIFY(dropFile(w.window.get(), fixture("quadrants.gif")).dropped);
+        QVERIFY(QTest::qWaitFor([&] { return w.window->background().PictureShown; }));
+        QVERIFY(!w.window->background().BackgroundPicture.isNull());
+        QVERIFY(w.window->canvas().pixel(corner.X, corner.Y) != plain);
+        QCOMPARE(w.stack().count(), 0);
+        QVERIFY(w.dialogs.fileRequests.empty());
+    }
+
+    void dropsOfOtherThingsAreRefused_data()
+    {
+        QTest::addColumn<QList<QUrl>>("urls");
+        QTest::newRow("a memory image") << QList<QUrl>{QUrl::fromLocalFile("/tmp/a.bin")};
+        QTest::newRow("a text file") << QList<QUrl>{QUrl::fromLocalFile("/tmp/notes.txt")};
+        QTest::newRow("two projects")
+            << QList<QUrl>{QUrl::fromLocalFile("/tmp/a.pov"), QUrl::fromLocalFile("/tmp/b.pov")};
+        QTest::newRow("a web address") << QList<QUrl>{QUrl("https://example.org/a.pov")};
+        QTest::newRow("no file") << QList<QUrl>{};
+    }
+    void dropsOfOtherThingsAreRefused()
+    {
+        QFETCH(QList<QUrl>, urls);
+        UndoWindow w;
+        QVERIFY(w.start());
+        const PointColorTable before = w.cells();
+        const FileDrop drop = dropUrls(w.window.get(), urls);
+        QVERIFY(!drop.entered);
+        QCoreApplication::processEvents();
+        QVERIFY(w.cells() == before);
+        QVERIFY(!w.window->background().PictureShown);
+        QCOMPARE(w.window->windowTitle(), QString("Whirlan"));
+    }
+};
+
+WHIRLAN_TEST_MAIN(UndoWindowTest)
+#include "tst_undo_window.moc"
