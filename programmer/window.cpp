@@ -1,15 +1,21 @@
 #include "programmer/window.h"
 
 #include "programmer/previewwindow.h"
+#include "platform/droppedfile.h"
 #include "ui_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
 
 namespace programmer {
 
 namespace {
 const QString kMemoryFileFilter = QStringLiteral("Binary Memory Files *.BIN|*.bin");
+const QStringList kMemoryFileSuffixes{QStringLiteral("bin")};
 }  // namespace
 
 LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()> endProgram,
@@ -41,6 +47,7 @@ LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()>
     connect(&m_link, &DeviceLink::runningChanged, this, &LoaderWindow::onRunningChanged);
     connect(&m_ports, &platform::SerialPortList::changed, this, &LoaderWindow::portsChanged);
     m_ports.setWatching(true);
+    setAcceptDrops(true);
 }
 
 LoaderWindow::~LoaderWindow() = default;
@@ -70,15 +77,42 @@ void LoaderWindow::portsChanged()
 void LoaderWindow::loadFileClicked()
 {
     const std::optional<QString> chosen = m_dialogs.askOpenFileName(m_commonDialog1, kMemoryFileFilter);
-    if (!chosen)
-        return;
-    m_memoryFileName = *chosen;
+    if (chosen)
+        takeMemoryFile(*chosen);
+}
+
+void LoaderWindow::takeMemoryFile(const QString& path)
+{
+    m_memoryFileName = path;
     ui->Label2->setText(m_memoryFileName);
     ui->Command1->setEnabled(true);
     m_previewWindow->showInFront();
     BuildPreviewGeometry(*m_ledSpot);
     if (const auto failure = ShowMemoryPreview(*m_ledSpot, m_memoryFileName, m_previewWindow->canvas()))
         m_dialogs.showMessage(failure->text());
+}
+
+// A memory image dropped on the window is taken as "Load File" takes a chosen
+// one, and only while "Load File" can be pressed (not during a run).
+void LoaderWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (ui->Command2->isEnabled() && platform::droppedFile(*event->mimeData(), kMemoryFileSuffixes))
+        event->acceptProposedAction();
+}
+
+void LoaderWindow::dropEvent(QDropEvent* event)
+{
+    if (!ui->Command2->isEnabled())
+        return;
+    if (const auto path = platform::droppedFile(*event->mimeData(), kMemoryFileSuffixes)) {
+        event->acceptProposedAction();
+        // Once the drop has returned, so a failure box does not hold up the
+        // program the file came from.
+        QTimer::singleShot(0, this, [this, file = *path] {
+            if (ui->Command2->isEnabled())
+                takeMemoryFile(file);
+        });
+    }
 }
 
 void LoaderWindow::programChipClicked()

@@ -39,9 +39,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void loadFileClicked();
+    void takeMemoryFile(const QString& path);
     void programChipClicked();
     void portChosen(int row);
     void portsChanged();

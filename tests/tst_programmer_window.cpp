@@ -4,6 +4,7 @@
 #include "platform/canvas.h"
 #include "programmer/previewwindow.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/filedrops.h"
 #include "tests/support/testmain.h"
 
 #include <QTemporaryDir>
@@ -153,6 +154,59 @@ private slots:
         f.loadFile(dir.filePath("one.bin"));
         QVERIFY(form2.isVisible());
         QCOMPARE(form2.pos(), QPoint(481, 104));
+    }
+
+    // A memory image dropped on the window is taken as "Load File" takes it,
+    // failure box included.
+    void droppedImageIsTakenLikeLoadFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("image") << "one.bin" << QStringList{};
+        QTest::newRow("upper-case suffix") << "ONE.BIN" << QStringList{};
+        QTest::newRow("missing file") << "missing.bin" << QStringList{"2No such file or directory"};
+    }
+    void droppedImageIsTakenLikeLoadFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, messages);
+        QTemporaryDir dir;
+        QByteArray image(3072, '\xFF');
+        image[5] = '\x00';
+        QVERIFY(writeBytes(dir.filePath("one.bin"), image));
+        QVERIFY(writeBytes(dir.filePath("ONE.BIN"), image));
+        WindowFixture loaded;
+        loaded.loadFile(dir.filePath("one.bin"));
+
+        WindowFixture f;
+        QVERIFY(dropFile(&f.window, dir.filePath(name)).dropped);
+        QVERIFY(QTest::qWaitFor([&] { return f.window.memoryFileName() == dir.filePath(name); }));
+        QCOMPARE(f.child<QLabel>("Label2")->text(), dir.filePath(name));
+        QVERIFY(f.button("Command1")->isEnabled());
+        QVERIFY(f.window.previewWindow().isVisible());
+        QCOMPARE(f.dialogs.messageTexts(), messages);
+        if (messages.isEmpty())
+            QCOMPARE(f.window.previewWindow().canvas().image(),
+                     loaded.window.previewWindow().canvas().image());
+        QVERIFY(f.dialogs.fileRequests.empty());
+    }
+
+    void dropsOfOtherFilesOrDuringARunAreRefused()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeBytes(dir.filePath("one.bin"), QByteArray(3072, '\xFF')));
+        QVERIFY(writeBytes(dir.filePath("pic.pov"), QByteArray(8192, '\x01')));
+        WindowFixture f;
+        QVERIFY(!dropFile(&f.window, dir.filePath("pic.pov")).entered);
+        QVERIFY(!dropUrls(&f.window, {QUrl::fromLocalFile(dir.filePath("one.bin")),
+                                      QUrl::fromLocalFile(dir.filePath("one.bin"))})
+                     .entered);
+        emit f.window.link().runningChanged(true);
+        QVERIFY(!dropFile(&f.window, dir.filePath("one.bin")).entered);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.child<QLabel>("Label2")->text(), QString("File not selected"));
+        QVERIFY(f.window.memoryFileName().isEmpty());
+        QVERIFY(!f.window.previewWindow().isVisible());
     }
 
     void closingTheWindowEndsTheProgram()
