@@ -1,6 +1,7 @@
 #include "editor/grid.h"
 
 #include "platform/canvas.h"
+#include "platform/picturefile.h"
 #include "platform/rounding.h"
 
 #include <QFileInfo>
@@ -46,8 +47,8 @@ namespace {
 void paintBackground(platform::Canvas& canvas, const BackgroundLayer& background)
 {
     // The backdrop file is read at every redraw, so a changed file shows at once.
-    const QImage backdrop(background.backdropFile);
-    if (backdrop.isNull()) {
+    QImage backdrop;
+    if (platform::loadPicture(background.backdropFile, backdrop)) {
         // Missing or unreadable backdrop: plain white in its place.
         QImage white(1, 1, QImage::Format_RGB32);
         white.fill(Qt::white);
@@ -55,7 +56,7 @@ void paintBackground(platform::Canvas& canvas, const BackgroundLayer& background
     } else {
         canvas.paintStretched(backdrop, kBackdropRect);
     }
-    // Shown but never loaded (the first Load failed): the backdrop alone.
+    // Shown with no picture ever loaded: the backdrop alone.
     canvas.paintStretched(background.BackgroundPicture, background.placement);
     canvas.snapshotToBackgroundPicture();
 }

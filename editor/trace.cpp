@@ -76,17 +76,6 @@ void TraceCells(const platform::Canvas& canvas, const PositionTable& PointPos, T
     }
 }
 
-std::optional<QImage> loadPicture(const QString& path)
-{
-    QImageReader reader(path);
-    // The content decides, so a photograph with the wrong suffix still loads.
-    reader.setDecideFormatFromContent(true);
-    QImage picture = reader.read();
-    if (picture.isNull())
-        return std::nullopt;
-    return picture;
-}
-
 QStringList pictureFileSuffixes()
 {
     QStringList suffixes;

@@ -3,11 +3,9 @@
 #include "editor/grid.h"
 #include "editor/model.h"
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <optional>
 
 namespace platform {
 class Canvas;
@@ -40,10 +38,6 @@ AverageColour averageAt(const platform::Canvas& canvas, int px, int py);
 // canvas shows at the cell's position.
 void TraceCells(const platform::Canvas& canvas, const PositionTable& PointPos, Thresholds thresholds,
                 PointColorTable& PointColor);
-
-// Decodes a photograph with Qt's image readers; nothing when the file is
-// missing or is not a picture Qt can decode.
-std::optional<QImage> loadPicture(const QString& path);
 
 // The suffixes of the picture files Qt's readers know ("jpg", "bmp", "gif",
 // ...), lower case, without the dot.

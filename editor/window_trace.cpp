@@ -1,6 +1,7 @@
 #include "editor/window.h"
 
 #include "platform/canvas.h"
+#include "platform/picturefile.h"
 #include "editor/trace.h"
 #include "ui_window.h"
 
@@ -37,9 +38,14 @@ void EditorWindow::loadPictureClicked()
 
 void EditorWindow::loadPictureFile(const QString& path)
 {
-    // A file that is not a picture keeps the earlier one, which shows again.
-    if (std::optional<QImage> picture = loadPicture(path))
-        m_background.BackgroundPicture = std::move(*picture);
+    // A file that is not a picture says why and leaves the background as it
+    // was: shown, hidden or never loaded.
+    QImage picture;
+    if (const auto failure = platform::loadPicture(path, picture)) {
+        m_dialogs.showMessage(failure->text());
+        return;
+    }
+    m_background.BackgroundPicture = std::move(picture);
     m_background.PictureShown = true;
     redrawAll();
 }

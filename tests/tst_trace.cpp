@@ -1,10 +1,15 @@
 #include "platform/canvas.h"
+#include "platform/picturefile.h"
 #include "tests/support/editorfixture.h"
 #include "tests/support/testmain.h"
 #include "editor/trace.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 using namespace whirlan;
 
@@ -184,15 +189,34 @@ private slots:
         QCOMPARE(int(cells[8193]), 9);
     }
 
-    void loadingRefusesWhatIsNotAPicture()
+    // What Qt cannot decode fails with the reader's number and text; what
+    // cannot be opened, with the system's.
+    void loadingSaysWhyAFileIsNotAPicture_data()
     {
+        QTest::addColumn<QByteArray>("content");  // null: the name is a folder
+        QTest::addColumn<QString>("text");
+        QTest::newRow("text") << QByteArray("not a picture") << "3Unsupported image format";
+        QTest::newRow("empty") << QByteArray("") << "3Unsupported image format";
+        QTest::newRow("GIF header only")
+            << QByteArray("GIF89a but nothing after it") << "4Unable to read image data";
+        QTest::newRow("folder") << QByteArray() << QString::number(EISDIR) + std::strerror(EISDIR);
+    }
+    void loadingSaysWhyAFileIsNotAPicture()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, text);
         QTemporaryDir dir;
-        const QString text = dir.filePath(QStringLiteral("notes.jpg"));
-        QVERIFY(writeBytes(text, "GIF89a but nothing after it"));
-        QVERIFY(!loadPicture(text));
-        QVERIFY(!loadPicture(dir.filePath(QStringLiteral("missing.bmp"))));
-        QVERIFY(!loadPicture(dir.path()));
-        QVERIFY(loadPicture(fixture("quadrants.gif")));
+        const QString path = dir.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(content.isNull() ? QDir(dir.path()).mkdir("photo.jpg") : writeBytes(path, content));
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        const QImage before = picture;
+        const auto failure = platform::loadPicture(path, picture);
+        QVERIFY(failure);
+        QCOMPARE(failure->text(), text);
+        QCOMPARE(picture, before);
+        QVERIFY(!platform::loadPicture(fixture("quadrants.gif"), picture));
+        QCOMPARE(picture.size(), QSize(32, 32));
     }
 
     void loadAndTraceEachFormat_data()
@@ -237,21 +261,44 @@ private slots:
         QCOMPARE(w.window->canvas().image(), before);
     }
 
-    void failedFirstLoadShowsTheBackdropAlone()
+    // A "Load" that fails says why in the failure box and leaves the
+    // background as it was before the command: never loaded, shown or hidden.
+    // "Trace" then samples what it sampled before.
+    void failedLoadSaysWhyAndKeepsTheBackground_data()
     {
+        QTest::addColumn<QString>("earlier");  // what the background was
+        QTest::newRow("never loaded") << "none";
+        QTest::newRow("shown") << "shown";
+        QTest::newRow("hidden") << "hidden";
+    }
+    void failedLoadSaysWhyAndKeepsTheBackground()
+    {
+        QFETCH(QString, earlier);
         QTemporaryDir dir;
         const QString text = dir.filePath(QStringLiteral("photo.bmp"));
         QVERIFY(writeBytes(text, "not a picture"));
         TraceWindow w;
         QVERIFY(w.start());
-        w.load(text);
-        QVERIFY(w.dialogs.messages.empty());
-        QVERIFY(w.window->background().PictureShown);
-        QVERIFY(w.window->background().BackgroundPicture.isNull());
-        QCOMPARE(w.window->canvas().pixel(100, 100), 0xFFFFFF);
+        if (earlier != "none")
+            w.load(fixture("quadrants.gif"));
+        if (earlier == "hidden")
+            w.click("Command3");
         w.click("Command2");
-        for (const QuadrantCell& q : kQuadrants)
-            QCOMPARE(int(w.cell(q.cell)), 7);
+        const bool shown = w.window->background().PictureShown;
+        const QImage picture = w.window->background().BackgroundPicture;
+        const PointColorTable traced = w.window->picture().PointColor;
+        const QImage drawn = w.window->canvas().image();
+
+        w.load(text);
+        QCOMPARE(w.dialogs.messageTexts(), QStringList{"3Unsupported image format"});
+        QCOMPARE(w.window->background().PictureShown, shown);
+        QCOMPARE(w.window->background().BackgroundPicture, picture);
+        QCOMPARE(w.window->canvas().image(), drawn);
+        w.click("Command2");
+        QVERIFY(w.window->picture().PointColor == traced);
+        // Before any picture, the dark canvas is sampled, not the white backdrop.
+        if (earlier == "none")
+            QVERIFY(w.allCellsAre(0));
     }
 
     void hideThenTraceSamplesThePlainBackground()
@@ -273,21 +320,6 @@ private slots:
             w.child<QScrollBar>(bar)->setValue(10);
         w.click("Command2");
         QVERIFY(w.allCellsAre(7));
-    }
-
-    void failedLoadAfterHideShowsTheEarlierPicture()
-    {
-        TraceWindow w;
-        QVERIFY(w.start());
-        w.load(fixture("quadrants.gif"));
-        w.click("Command3");
-        QTemporaryDir dir;
-        w.load(dir.filePath(QStringLiteral("gone.gif")));
-        QVERIFY(w.window->background().PictureShown);
-        QCOMPARE(w.window->canvas().pixel(kRedQuadrantPixel.x(), kRedQuadrantPixel.y()),
-                 std::int32_t(bgr(230, 20, 20)));
-        w.click("Command2");
-        w.checkQuadrants();
     }
 
     void thresholdBarsOnlyStoreTheirValue()

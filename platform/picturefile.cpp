@@ -1,0 +1,27 @@
+#include "platform/picturefile.h"
+
+#include "platform/rawfile.h"
+
+#include <QFile>
+#include <QImageReader>
+
+namespace platform {
+
+std::optional<Failure> loadPicture(const QString& path, QImage& picture)
+{
+    RawFile raw;
+    if (auto failure = raw.openForReading(path))
+        return failure;
+    QFile file;
+    if (!raw.handOver(file))
+        return failureFromErrno(EBADF);
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    QImage decoded = reader.read();
+    if (decoded.isNull())
+        return Failure{static_cast<int>(reader.error()), reader.errorString()};
+    picture = std::move(decoded);
+    return std::nullopt;
+}
+
+}  // namespace platform
