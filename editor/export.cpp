@@ -2,6 +2,8 @@
 
 #include "platform/rawfile.h"
 
+#include <cerrno>
+
 namespace whirlan {
 
 namespace {
@@ -99,6 +101,12 @@ ExportData buildExport(const PointColorTable& PointColor, const ColourOffsets& o
 ExportFailures writeExport(const QString& imagePath, const QString& dumpPath, const ExportData& data)
 {
     ExportFailures failures;
+    // Written after the dump, the image would take its place; it is refused
+    // before either file is touched.
+    if (platform::isSameFile(imagePath, dumpPath)) {
+        failures.image = platform::failureFromErrno(EINVAL);
+        return failures;
+    }
     failures.dump = platform::saveFile(dumpPath, data.dump, platform::FileTail::Drop);
     const QByteArray image(reinterpret_cast<const char*>(data.image.data()), kMemoryImageSize);
     failures.image = platform::saveFile(imagePath, image, platform::FileTail::Keep);

@@ -67,7 +67,8 @@ struct ExportFailures {
 // Replaces dumpPath with the dump, then writes the image as the first 3072
 // bytes of imagePath (a longer file keeps its tail); the dump is complete
 // before the first byte of the image goes out. Each file is replaced only
-// when its new content is complete.
+// when its new content is complete. An imagePath that names the dump's file
+// (also through a link) is refused with EINVAL before anything is written.
 ExportFailures writeExport(const QString& imagePath, const QString& dumpPath, const ExportData& data);
 
 }  // namespace whirlan

@@ -270,18 +270,34 @@ private slots:
         QVERIFY(!QFile::exists(f.path("locked/out.bin")));
     }
 
-    // The dump is complete before the first byte of the image goes out: an
-    // image exported under the dump's own name overwrites the dump's start.
-    void exportWritesTheDumpBeforeTheImage()
+    // The image may not take the dump's place: under the dump's own name,
+    // through a link or not, the export refuses before it writes anything.
+    void exportToTheDumpsOwnNameIsRefused_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("dumpExists");
+        QTest::newRow("the dump's name") << "debug.txt" << true;
+        QTest::newRow("before any dump") << "debug.txt" << false;
+        QTest::newRow("through another folder") << "sub/../debug.txt" << true;
+        QTest::newRow("a link to the dump") << "link.bin" << true;
+    }
+    void exportToTheDumpsOwnNameIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, dumpExists);
         EditorFixture f(kInFolder);
         QVERIFY(f.start());
-        f.answer(f.path("debug.txt"));
+        QVERIFY(QDir(f.folder.path()).mkdir("sub"));
+        QVERIFY(QFile::link(f.path("debug.txt"), f.path("link.bin")));
+        if (dumpExists)
+            QVERIFY(writeBytes(f.path("debug.txt"), "earlier dump"));
+        f.answer(f.path(name));
         f.trigger("mnuExport");
-        QVERIFY(f.dialogs.messages.empty());
-        const ExportData expected = buildExport(f.window->picture().PointColor, f.window->offsets());
-        QCOMPARE(fileBytes(f.path("debug.txt")),
-                 bytesOf(expected.image) + expected.dump.mid(kMemoryImageSize));
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{errorText(EINVAL)});
+        QCOMPARE(QFile::exists(f.path("debug.txt")), dumpExists);
+        if (dumpExists)
+            QCOMPARE(fileBytes(f.path("debug.txt")), QByteArray("earlier dump"));
+        QVERIFY(QFileInfo(f.path("link.bin")).isSymLink());
     }
 
     void offsetsLiveFromStartUpToExit_data()
