@@ -1,6 +1,31 @@
 #include "programmer/serialchannel.h"
 
+#include <QFileInfo>
+
 namespace programmer {
+
+platform::Failure describePortFailure(QSerialPort::SerialPortError error, const QString& portText,
+                                      PortStage stage, bool mayUseDevice)
+{
+    QString description = portText;
+    switch (error) {
+    case QSerialPort::ReadError:
+    case QSerialPort::WriteError:
+    case QSerialPort::ResourceError:
+        // On a line that was working, these are the other end going away.
+        if (stage == PortStage::Open)
+            description = QStringLiteral("The device closed the line");
+        break;
+    case QSerialPort::PermissionError:
+        // The port's lock file, or a device that its holder opened for itself.
+        if (stage == PortStage::Opening && mayUseDevice)
+            description = QStringLiteral("The port is in use by another program");
+        break;
+    default:
+        break;
+    }
+    return platform::Failure{static_cast<int>(error), description};
+}
 
 SerialChannel::SerialChannel(QObject* parent) : ByteChannel(parent), m_port(this)
 {
@@ -19,7 +44,11 @@ std::optional<platform::Failure> SerialChannel::open(const QString& deviceName)
     m_port.setStopBits(QSerialPort::OneStop);
     m_port.setFlowControl(QSerialPort::NoFlowControl);
     if (!m_port.open(QIODevice::ReadWrite)) {
-        platform::Failure failure{static_cast<int>(m_port.error()), m_port.errorString()};
+        // A port that is no file (COM1 on Windows) has no permissions to check.
+        const QFileInfo device(deviceName);
+        const bool mayUseDevice = !device.exists() || (device.isReadable() && device.isWritable());
+        const platform::Failure failure =
+            describePortFailure(m_port.error(), m_port.errorString(), PortStage::Opening, mayUseDevice);
         m_port.clearError();
         return failure;
     }
@@ -57,7 +86,7 @@ void SerialChannel::onError(QSerialPort::SerialPortError error)
         return;
     // One report per break: the port keeps failing until it is closed.
     m_reporting = false;
-    emit lineFailed(platform::Failure{static_cast<int>(error), m_port.errorString()});
+    emit lineFailed(describePortFailure(error, m_port.errorString(), PortStage::Open, true));
 }
 
 }  // namespace programmer

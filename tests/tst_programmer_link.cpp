@@ -3,6 +3,7 @@
 
 #include "tests/programmer/fakechannel.h"
 #include "programmer/link.h"
+#include "programmer/serialchannel.h"
 #include "platform/scripteddialogs.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/testmain.h"
@@ -10,6 +11,9 @@
 #include <QTemporaryDir>
 
 using programmer::DeviceLink;
+using programmer::PortStage;
+
+Q_DECLARE_METATYPE(programmer::PortStage)
 
 namespace {
 
@@ -229,6 +233,46 @@ private slots:
         QFETCH(int, value);
         QFETCH(QString, text);
         QCOMPARE(DeviceLink::signedPosition(value), text);
+    }
+
+    // The port's number stays in front; the description says what happened
+    // where the system's wording would not, and stays the system's elsewhere.
+    void portFailuresSayWhatHappened_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("portText");
+        QTest::addColumn<PortStage>("stage");
+        QTest::addColumn<bool>("mayUseDevice");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("hung-up terminal") << int(QSerialPort::ReadError) << "Inappropriate ioctl for device"
+                                          << PortStage::Open << true << "5The device closed the line";
+        QTest::newRow("unplugged adapter") << int(QSerialPort::ResourceError) << "Input/output error"
+                                           << PortStage::Open << true << "6The device closed the line";
+        QTest::newRow("write on a closed line") << int(QSerialPort::WriteError) << "Input/output error"
+                                                << PortStage::Open << true << "4The device closed the line";
+        QTest::newRow("held by another program")
+            << int(QSerialPort::PermissionError) << "Permission error while locking the device"
+            << PortStage::Opening << true << "2The port is in use by another program";
+        QTest::newRow("opened for itself by another program")
+            << int(QSerialPort::PermissionError) << "Device or resource busy" << PortStage::Opening << true
+            << "2The port is in use by another program";
+        QTest::newRow("no right to the device") << int(QSerialPort::PermissionError) << "Permission denied"
+                                                << PortStage::Opening << false << "2Permission denied";
+        QTest::newRow("no such device")
+            << int(QSerialPort::DeviceNotFoundError) << "No such file or directory" << PortStage::Opening
+            << true << "1No such file or directory";
+    }
+    void portFailuresSayWhatHappened()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, portText);
+        QFETCH(PortStage, stage);
+        QFETCH(bool, mayUseDevice);
+        QFETCH(QString, shown);
+        QCOMPARE(programmer::describePortFailure(QSerialPort::SerialPortError(error), portText, stage,
+                                                 mayUseDevice)
+                     .text(),
+                 shown);
     }
 };
 

@@ -170,7 +170,8 @@ private slots:
         QCOMPARE(f.dialogs.messageTexts(), QStringList{"Write error, adress:  0"});
     }
 
-    // A line that drops is the port's failure, reported as such, not a time-out.
+    // A line that drops is the port's failure, reported as such, not a
+    // time-out, and the description says what happened.
     void droppedLineIsReportedAsAPortFailure()
     {
         Simulator sim;
@@ -191,6 +192,7 @@ private slots:
         QVERIFY2(m.hasMatch(), qPrintable(text));
         const int number = m.captured(1).toInt();
         QVERIFY2(number == QSerialPort::ReadError || number == QSerialPort::ResourceError, qPrintable(text));
+        QCOMPARE(m.captured(2), QString("The device closed the line"));
         QCOMPARE(f.statuses, kAllStatuses.mid(0, 5));
         // 200 messages answered: 4 probes, 96 blocks, reads 0 to 99.
         QCOMPARE(f.progressBar()->value(), 99);
@@ -280,6 +282,39 @@ private slots:
         QVERIFY(f.statuses.isEmpty());
         QCOMPARE(openDescriptorsOn(dir.filePath("image.bin")), 0);
         QVERIFY(f.button("Command1")->isEnabled());
+    }
+
+    // A second loader on the port of a run under way is told that another
+    // program holds it; the run goes on undisturbed and, once it has ended,
+    // the second loader gets the port.
+    void portHeldByAnotherLoader()
+    {
+        Simulator sim;
+        QVERIFY(sim.start());
+        sim.becomePortOne();
+        const QString file = sim.filePath("image.bin");
+        QVERIFY(writeBytes(file, patternImage(3072)));
+
+        WindowFixture first;
+        WindowFixture second;
+        first.loadFile(file);
+        second.loadFile(file);
+        QObject::connect(&first.window.link(), &programmer::DeviceLink::statusTextSet, [&](const QString& s) {
+            if (s == "Writing memory, please wait.")
+                second.programChip();
+        });
+        first.programChip();
+
+        QCOMPARE(second.dialogs.messageTexts(),
+                 QStringList{QString::number(int(QSerialPort::PermissionError)) +
+                             "The port is in use by another program"});
+        QVERIFY(second.statuses.isEmpty());
+        QVERIFY(second.button("Command1")->isEnabled());
+        QCOMPARE(first.dialogs.messageTexts(), QStringList{"Memory succesfull compared"});
+
+        second.programChip();
+        QCOMPARE(second.dialogs.messageTexts().last(), QString("Memory succesfull compared"));
+        QCOMPARE(sim.stopAndDump(), patternImage(3072));
     }
 
     // During a run the window stays live, but nothing can start a second run
