@@ -1,6 +1,7 @@
 // Times the editing paths on the 795 x 722 canvas: the dot lookup of the
 // drawing tools against the plain scans over 8192 cells, one drag step of the
 // Circle tool, the release of the longest Line, and tracing.
+#include "bench/benchscene.h"
 #include "bench/benchtiming.h"
 #include "platform/canvas.h"
 #include "editor/grid.h"
@@ -105,11 +106,7 @@ int main(int argc, char** argv)
         (void)canvas.image();
     });
     // The same step over a shown photograph, stretched by the start placement.
-    BackgroundLayer photo;
-    photo.PictureShown = true;
-    photo.backdropFile = QString::fromUtf8(WHIRLAN_RESOURCES_DIR "/whitebmp.bmp");
-    photo.BackgroundPicture = QImage(1024, 768, QImage::Format_RGB32);
-    photo.BackgroundPicture.fill(QColor(90, 160, 40));
+    BackgroundLayer photo = shownPhotograph();
     const double circleStepPhoto = medianMilliseconds(runs, [&] {
         RedrawGrid(canvas, preview, 1, photo, grid);
         RedrawPoints(canvas, nullptr, picture, positions);

@@ -1,13 +1,16 @@
 // Times the editor's full redraw (RedrawGrid then RedrawPoints) on the
-// 795 x 722 canvas with all 8192 cells lit, side by side with drawing every
-// dot as its own painter ellipse.
+// 795 x 722 canvas with all 8192 cells lit, against the memory's limit (one
+// copy of a whole canvas image) and against drawing every dot as its own
+// painter ellipse.
+#include "bench/benchscene.h"
 #include "bench/benchtiming.h"
-#include "platform/canvas.h"
 #include "editor/grid.h"
 #include "editor/model.h"
+#include "platform/canvas.h"
 #include "tests/support/naivedrawing.h"
 
 #include <QGuiApplication>
+#include <cstring>
 
 using namespace whirlan;
 
@@ -29,11 +32,45 @@ int main(int argc, char** argv)
     BackgroundLayer background;
     GridImage grid;
 
+    // The floor: one canvas image copied from one buffer into another.
+    const QImage source = canvas.image().copy();
+    QImage target(source.size(), source.format());
+    const double floor = medianMilliseconds(runs, [&] {
+        std::memcpy(target.bits(), source.constBits(), static_cast<std::size_t>(source.sizeInBytes()));
+        volatile uchar sink = target.constBits()[source.sizeInBytes() / 2];
+        (void)sink;
+    });
+
     const double fast = medianMilliseconds(runs, [&] {
         RedrawGrid(canvas, preview, 1, background, grid);
         RedrawPoints(canvas, &preview, picture, positions);
         (void)canvas.image();
     });
+    const double gridOnly = medianMilliseconds(runs, [&] {
+        RedrawGrid(canvas, preview, 1, background, grid);
+        (void)canvas.image();
+    });
+    const double dotsOnly = medianMilliseconds(runs, [&] {
+        RedrawPoints(canvas, &preview, picture, positions);
+        (void)canvas.image();
+    });
+    // The same over a shown photograph, stretched by the start placement.
+    BackgroundLayer photo = shownPhotograph();
+    const double overPhoto = medianMilliseconds(runs, [&] {
+        RedrawGrid(canvas, preview, 1, photo, grid);
+        RedrawPoints(canvas, &preview, picture, positions);
+        (void)canvas.image();
+    });
+    // Moving the photograph (a "Size" scroll bar) draws everything anew.
+    int step = 0;
+    const double photoMoved = medianMilliseconds(runs, [&] {
+        photo.placement.moveLeft(++step % 2 == 0 ? 60 : 70);
+        RedrawGrid(canvas, preview, 1, photo, grid);
+        RedrawPoints(canvas, &preview, picture, positions);
+        (void)canvas.image();
+    });
+    canvas.clearBackgroundPicture();
+
     QImage naiveImage;
     const double naive = medianMilliseconds(runs, [&] {
         canvas.clear();
@@ -42,15 +79,17 @@ int main(int argc, char** argv)
         naiveImage = canvas.image();
         drawDotsNaively(naiveImage, picture, positions);
     });
-    const double gridOnly = medianMilliseconds(runs, [&] {
-        RedrawGrid(canvas, preview, 1, background, grid);
-        (void)canvas.image();
-    });
 
     std::printf("full redraw, 8192 lit cells, 795x722 canvas (median of %d runs)\n", runs);
-    std::printf("  editor redraw:               %8.3f ms\n", fast);
-    std::printf("  naive (grid + painter dots): %8.3f ms\n", naive);
-    std::printf("  of which RedrawGrid alone:    %8.3f ms\n", gridOnly);
-    std::printf("  speed-up: %.1fx   (target: editor <= 3 ms and >= 15x)\n", naive / fast);
+    std::printf("  floor: memory copy of one canvas image:     %8.3f ms\n", floor);
+    std::printf("  editor redraw:                               %8.3f ms   %.1fx the floor\n", fast,
+                fast / floor);
+    std::printf("    of which RedrawGrid alone:                 %8.3f ms\n", gridOnly);
+    std::printf("    of which RedrawPoints alone:               %8.3f ms\n", dotsOnly);
+    std::printf("  editor redraw over a shown 1024x768 photo:   %8.3f ms\n", overPhoto);
+    std::printf("    the same while the photo moves:            %8.3f ms\n", photoMoved);
+    std::printf("  naive (grid + painter dots):                 %8.3f ms   speed-up %.1fx\n", naive,
+                naive / fast);
+    std::printf("  target: editor redraw <= 0.6 ms and <= 5x the floor\n");
     return 0;
 }

@@ -4,7 +4,6 @@
 #include "platform/picturefile.h"
 #include "platform/rounding.h"
 
-#include <QFileInfo>
 #include <cmath>
 
 namespace whirlan {
@@ -44,18 +43,22 @@ int MakePoints(std::int16_t Magnifier, QSize canvasSize, QSize previewSize, DotP
 
 namespace {
 
-void paintBackground(platform::Canvas& canvas, const BackgroundLayer& background)
+// The backdrop as a redraw paints it; the file is read at every redraw, so a
+// changed file shows at once.
+QImage readBackdrop(const QString& file)
 {
-    // The backdrop file is read at every redraw, so a changed file shows at once.
     QImage backdrop;
-    if (platform::loadPicture(background.backdropFile, backdrop)) {
+    if (platform::loadPicture(file, backdrop)) {
         // Missing or unreadable backdrop: plain white in its place.
-        QImage white(1, 1, QImage::Format_RGB32);
-        white.fill(Qt::white);
-        canvas.paintStretched(white, kBackdropRect);
-    } else {
-        canvas.paintStretched(backdrop, kBackdropRect);
+        backdrop = QImage(1, 1, QImage::Format_RGB32);
+        backdrop.fill(Qt::white);
     }
+    return backdrop;
+}
+
+void paintBackground(platform::Canvas& canvas, const QImage& backdrop, const BackgroundLayer& background)
+{
+    canvas.paintStretched(backdrop, kBackdropRect);
     // Shown with no picture ever loaded: the backdrop alone.
     canvas.paintStretched(background.BackgroundPicture, background.placement);
     canvas.snapshotToBackgroundPicture();
@@ -85,6 +88,61 @@ void drawGridLines(platform::Canvas& canvas, std::int16_t Magnifier, std::uint32
     canvas.line(QPointF(c.x, c.y - kCrossHalfLength), QPointF(c.x, c.y + kCrossHalfLength), kCrossColour);
 }
 
+GridImage::Source GridImage::sourceOf(const platform::Canvas& canvas, std::int16_t Magnifier,
+                                      const BackgroundLayer& background, const QImage& backdrop)
+{
+    Source source{QSize(canvas.width(), canvas.height()),
+                  canvas.backgroundColour(),
+                  canvas.drawingColour(),
+                  Magnifier,
+                  background.PictureShown,
+                  {},
+                  {},
+                  {}};
+    if (background.PictureShown) {
+        source.backdrop = backdrop;
+        source.BackgroundPicture = background.BackgroundPicture;
+        source.placement = background.placement;
+    }
+    return source;
+}
+
+bool GridImage::sameSource(const Source& a, const Source& b)
+{
+    // A photograph is the same while it is the same image data; the backdrop
+    // is read afresh at every redraw, so its pixels are compared.
+    return a.size == b.size && a.backgroundColour == b.backgroundColour &&
+           a.drawingColour == b.drawingColour && a.Magnifier == b.Magnifier &&
+           a.PictureShown == b.PictureShown && a.placement == b.placement &&
+           a.BackgroundPicture.cacheKey() == b.BackgroundPicture.cacheKey() && a.backdrop == b.backdrop;
+}
+
+const QImage* GridImage::readyFor(const platform::Canvas& canvas, std::int16_t Magnifier,
+                                  const BackgroundLayer& background, const QImage& backdrop) const
+{
+    if (m_ready.isNull() || !sameSource(m_source, sourceOf(canvas, Magnifier, background, backdrop)))
+        return nullptr;
+    // A redraw starts from the canvas's background picture; it must be the
+    // one the kept redraw left. Repainting an opaque backdrop and photograph
+    // over their own snapshot changes no pixel, so then the snapshot stays
+    // too. A photograph with transparency blends into the snapshot again at
+    // every redraw (outside the backdrop), which only drawing reproduces.
+    if (canvas.backgroundPicture().cacheKey() != m_backgroundPictureAfter.cacheKey())
+        return nullptr;
+    if (background.PictureShown &&
+        (backdrop.hasAlphaChannel() || background.BackgroundPicture.hasAlphaChannel()))
+        return nullptr;
+    return &m_ready;
+}
+
+void GridImage::keep(const platform::Canvas& canvas, std::int16_t Magnifier,
+                     const BackgroundLayer& background, const QImage& backdrop)
+{
+    m_source = sourceOf(canvas, Magnifier, background, backdrop);
+    m_backgroundPictureAfter = canvas.backgroundPicture();
+    m_ready = canvas.image().copy();
+}
+
 const platform::PixelLayer& GridImage::lines(QSize canvasSize, std::int16_t Magnifier, std::uint32_t colour)
 {
     if (m_lines.width == 0 || canvasSize != m_linesSize || Magnifier != m_linesMagnifier ||
@@ -103,17 +161,25 @@ const platform::PixelLayer& GridImage::lines(QSize canvasSize, std::int16_t Magn
 void RedrawGrid(platform::Canvas& canvas, platform::Canvas& preview, std::int16_t Magnifier,
                 const BackgroundLayer& background, GridImage& grid)
 {
-    canvas.clear();
     preview.clear();
+    const QImage backdrop = background.PictureShown ? readBackdrop(background.backdropFile) : QImage();
+    if (const QImage* ready = grid.readyFor(canvas, Magnifier, background, backdrop)) {
+        canvas.setImage(*ready);
+        return;
+    }
+    canvas.clear();
     if (background.PictureShown)
-        paintBackground(canvas, background);
-
+        paintBackground(canvas, backdrop, background);
     canvas.replay(grid.lines(QSize(canvas.width(), canvas.height()), Magnifier, canvas.drawingColour()));
+    grid.keep(canvas, Magnifier, background, backdrop);
 }
 
 void RedrawPoints(platform::Canvas& canvas, platform::Canvas* preview, const Picture& picture,
                   const DotPositions& positions)
 {
+    std::vector<platform::PixelWrite> previewDots;
+    if (preview)
+        previewDots.reserve(kCellCount);
     canvas.setPenWidth(kDotPenWidth);
     for (int cell = kFirstCell; cell <= kLastCell; ++cell) {
         const std::uint8_t v = picture.PointColor[cell];
@@ -124,10 +190,12 @@ void RedrawPoints(platform::Canvas& canvas, platform::Canvas* preview, const Pic
         canvas.circle(pos.X, pos.Y, kDotRadius, colour);
         if (preview) {
             const PixelPos& pp = positions.PreviewPos[cell];
-            preview->setPixel(pp.X, pp.Y, colour);
+            previewDots.push_back({pp.X, pp.Y, colour});
         }
     }
     canvas.setPenWidth(1);
+    if (preview)
+        preview->setPixels(previewDots);
 }
 
 }  // namespace whirlan

@@ -67,17 +67,49 @@ struct BackgroundLayer {
     QString backdropFile;               // whitebmp.bmp, beside the program or installed
 };
 
-// The grid as RedrawGrid last drew it. The grid is the same at every redraw
-// of one canvas size, zoom and colour, so it is drawn once and kept, which
-// keeps drags smooth. The editor window keeps one for its canvas and passes
-// it to every RedrawGrid.
+// What RedrawGrid last left on a canvas, kept as a ready image together with
+// everything it was drawn from: the canvas's size and colours, the zoom, the
+// canvas's background picture, and the backdrop, photograph and placement
+// when a photograph is shown. A redraw from the same is then one copy of the
+// image. The grid lines themselves are recorded once per size, zoom and
+// colour, for the redraws that have to draw. The editor window keeps one for
+// its canvas and passes it to every RedrawGrid.
 class GridImage {
 public:
+    // The kept image, when a redraw of this canvas over this background would
+    // leave exactly its pixels and keep the canvas's background picture as it
+    // is; otherwise null. `backdrop` is the backdrop as the redraw read it.
+    const QImage* readyFor(const platform::Canvas& canvas, std::int16_t Magnifier,
+                           const BackgroundLayer& background, const QImage& backdrop) const;
+    // Keeps what a redraw that drew everything has just left on the canvas.
+    void keep(const platform::Canvas& canvas, std::int16_t Magnifier, const BackgroundLayer& background,
+              const QImage& backdrop);
+
     // The grid lines and the cross for this size, zoom and colour, recorded
     // afresh when any of them changed since the last call.
     const platform::PixelLayer& lines(QSize canvasSize, std::int16_t Magnifier, std::uint32_t colour);
 
 private:
+    struct Source {
+        QSize size;
+        std::uint32_t backgroundColour = 0;
+        std::uint32_t drawingColour = 0;
+        std::int16_t Magnifier = 0;
+        bool PictureShown = false;
+        QImage backdrop;
+        QImage BackgroundPicture;
+        QRect placement;
+    };
+    static Source sourceOf(const platform::Canvas& canvas, std::int16_t Magnifier,
+                           const BackgroundLayer& background, const QImage& backdrop);
+    static bool sameSource(const Source& a, const Source& b);
+
+    Source m_source;
+    // The canvas's background picture after the kept redraw: the snapshot
+    // of backdrop and photograph, or what the canvas held before.
+    QImage m_backgroundPictureAfter;
+    QImage m_ready;  // null while nothing is kept
+
     QSize m_linesSize;
     std::int16_t m_linesMagnifier = 0;
     std::uint32_t m_linesColour = 0;

@@ -4,6 +4,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 
@@ -75,6 +76,22 @@ const QImage& Canvas::image() const
 {
     finishPainting();
     return m_image;
+}
+
+void Canvas::setImage(const QImage& image)
+{
+    finishPainting();
+    if (image.size() != m_image.size() || image.format() != m_image.format()) {
+        QPainter p(&m_image);
+        p.drawImage(0, 0, image);
+    } else {
+        // An image shared with someone would be copied before being written;
+        // a fresh one is cheaper, since every pixel is overwritten anyway.
+        if (!m_image.isDetached())
+            m_image = QImage(image.size(), image.format());
+        std::memcpy(m_image.bits(), image.constBits(), static_cast<std::size_t>(image.sizeInBytes()));
+    }
+    changed();
 }
 
 QPainter& Canvas::painter()
@@ -198,6 +215,20 @@ void Canvas::setPixel(int x, int y, std::uint32_t bgr)
     changed();
 }
 
+void Canvas::setPixels(const std::vector<PixelWrite>& pixels)
+{
+    finishPainting();
+    const int w = m_image.width();
+    const int h = m_image.height();
+    // Rows of 32-bit pixels carry no padding.
+    auto* bits = reinterpret_cast<QRgb*>(m_image.bits());
+    for (const PixelWrite& p : pixels)
+        if (static_cast<unsigned>(p.x) < static_cast<unsigned>(w) &&
+            static_cast<unsigned>(p.y) < static_cast<unsigned>(h))
+            bits[p.y * w + p.x] = rgbFromBgr(p.bgr);
+    changed();
+}
+
 std::int32_t Canvas::pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
@@ -241,15 +272,11 @@ void Canvas::replay(const PixelLayer& layer)
     if (layer.width != m_image.width() || layer.height != m_image.height())
         return;
     finishPainting();
+    // Rows of 32-bit pixels carry no padding, so the offsets index the pixels directly.
     auto* bits = reinterpret_cast<QRgb*>(m_image.bits());
-    const qsizetype stride = m_image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     const std::size_t n = layer.offsets.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t off = layer.offsets[i];
-        const int y = static_cast<int>(off / static_cast<std::uint32_t>(layer.width));
-        const int x = static_cast<int>(off % static_cast<std::uint32_t>(layer.width));
-        bits[y * stride + x] = layer.colours[i];
-    }
+    for (std::size_t i = 0; i < n; ++i)
+        bits[layer.offsets[i]] = layer.colours[i];
     changed();
 }
 

@@ -26,6 +26,13 @@ struct PixelLayer {
     std::vector<QRgb> colours;
 };
 
+// One pixel of a batch for Canvas::setPixels.
+struct PixelWrite {
+    int x = 0;
+    int y = 0;
+    std::uint32_t bgr = 0;
+};
+
 // A drawing surface that keeps what is drawn on it ("persistent drawing"):
 // every call paints into a kept image, and a widget only copies that image to
 // the screen. Drawing is aliased, so every result is exact to the pixel.
@@ -43,6 +50,10 @@ public:
 
     // The kept image, complete up to the last drawing call.
     const QImage& image() const;
+    // Shows exactly this image, an earlier image() of a surface of this size:
+    // its pixels are copied over the kept ones in one go. An image of another
+    // size or format is drawn at (0, 0) instead.
+    void setImage(const QImage& image);
 
     std::uint32_t backgroundColour() const { return m_backgroundColour; }
     void setBackgroundColour(std::uint32_t bgr) { m_backgroundColour = bgr; }
@@ -71,6 +82,9 @@ public:
     void circle(int cx, int cy, double radius, std::uint32_t bgr);
     void line(QPointF from, QPointF to, std::uint32_t bgr);
     void setPixel(int x, int y, std::uint32_t bgr);
+    // setPixel for each in order, in one go: a redraw sets thousands of
+    // single pixels, and a call of its own for each costs more than the pixel.
+    void setPixels(const std::vector<PixelWrite>& pixels);
     // The kept pixel as 0xBBGGRR, or -1 outside the surface.
     std::int32_t pixel(int x, int y) const;
     // Paints the whole picture stretched into the target rectangle.

@@ -4,6 +4,10 @@
 #include "tests/support/naivedrawing.h"
 #include "tests/support/testmain.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
 using namespace whirlan;
 
 namespace {
@@ -36,6 +40,17 @@ QImage picture(QSize size, QColor colour)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
+    return image;
+}
+
+// A picture whose every pixel differs from its neighbours, so any other
+// sampling of it shows, with the given alpha.
+QImage patternPicture(QSize size, int alpha)
+{
+    QImage image(size, alpha == 0xFF ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgba((x * 37) % 256, (y * 53) % 256, (x * y * 11) % 256, alpha));
     return image;
 }
 
@@ -124,23 +139,145 @@ private slots:
                 positions.PointPos[kPointColorSize - 1].Y != 0);
     }
 
-    // The editor's redraw (replayed grid, stamped dots) against drawing everything directly.
+    // The editor's redraw (kept grid image, stamped dots) against drawing
+    // everything directly, the first time and again from what it kept.
+    void fastRedrawMatchesNaiveDrawing_data()
+    {
+        QTest::addColumn<bool>("photographShown");
+        QTest::newRow("grid alone") << false;
+        QTest::newRow("shown photograph") << true;
+    }
     void fastRedrawMatchesNaiveDrawing()
     {
+        QFETCH(bool, photographShown);
         Scene scene;
         for (int cell = kFirstCell; cell <= kLastCell; ++cell)
             scene.picture.PointColor[cell] = std::uint8_t(1 + (cell * 7919) % 7);
         scene.picture.PointColor[64] = 2;  // inner-ring neighbours on one pixel, different colours
         scene.picture.PointColor[65] = 5;
-        scene.redraw();
-        // 8 dots cover the cross on the innermost ring; compare the whole image anyway.
+        if (photographShown) {
+            scene.background.PictureShown = true;
+            scene.background.backdropFile = QFINDTESTDATA("../resources/whitebmp.bmp");
+            scene.background.BackgroundPicture = patternPicture(QSize(37, 23), 0xFF);
+            // Stretched, and reaching past the backdrop's left edge.
+            scene.background.placement = QRect(30, 50, 500, 420);
+        }
 
-        // The reference draws the grid line by line and every dot with its own painter call.
+        // The reference paints backdrop and photograph, draws the grid line by
+        // line and every dot with its own painter call, and sets every preview
+        // pixel by itself.
         platform::Canvas reference(kCanvasSize.width(), kCanvasSize.height(), kBackground);
+        QImage snapshot;
+        if (photographShown) {
+            reference.paintStretched(QImage(scene.background.backdropFile), kBackdropRect);
+            reference.paintStretched(scene.background.BackgroundPicture, scene.background.placement);
+            snapshot = reference.image().copy();
+        }
         drawGridLines(reference, 1, 0x000000);
         QImage naive = reference.image();
         drawDotsNaively(naive, scene.picture, scene.positions);
-        QCOMPARE(scene.canvas.image(), naive);
+        QImage naivePreview(kPreviewSize, QImage::Format_RGB32);
+        naivePreview.fill(Qt::black);
+        for (int cell = kFirstCell; cell <= kLastCell; ++cell) {
+            const PixelPos& p = scene.positions.PreviewPos[cell];
+            naivePreview.setPixel(
+                p.X, p.Y,
+                platform::rgbFromBgr(paletteColour(scene.picture.Palette, scene.picture.PointColor[cell])));
+        }
+
+        for (int round = 0; round < 2; ++round) {
+            scene.redraw();
+            // 8 dots cover the cross on the innermost ring; compare the whole image anyway.
+            QCOMPARE(scene.canvas.image(), naive);
+            QCOMPARE(scene.canvas.backgroundPicture(), snapshot);
+            QCOMPARE(scene.preview.image(), naivePreview);
+        }
+    }
+
+    // A redraw from the kept grid image leaves exactly what a redraw that
+    // draws everything leaves, through every change of what the grid is
+    // drawn over. The second scene forgets its grid image before each redraw.
+    void keptGridImageRedrawsLikeDrawingAnew()
+    {
+        QTemporaryDir folder;
+        const QString backdropFile = folder.filePath("whitebmp.bmp");
+        QVERIFY(QFile::copy(QFINDTESTDATA("../resources/whitebmp.bmp"), backdropFile));
+        Scene kept;
+        Scene fresh;
+        std::int16_t zoom = 1;
+        for (Scene* scene : {&kept, &fresh}) {
+            scene->picture.PointColor[cellNumber(31, 1)] = 3;
+            scene->picture.PointColor[cellNumber(0, 100)] = 1;
+            scene->background.backdropFile = backdropFile;
+        }
+        const auto step = [&](const char* what, const std::function<void(Scene&)>& change, int redraws = 2) {
+            for (Scene* scene : {&kept, &fresh})
+                change(*scene);
+            for (int i = 0; i < redraws; ++i) {
+                fresh.grid = GridImage();
+                for (Scene* scene : {&kept, &fresh}) {
+                    // What the tools draw between redraws must not outlive the next one.
+                    scene->canvas.line(QPointF(0, 0), QPointF(794, 721), 0x00FFFF);
+                    scene->redraw(true, zoom);
+                }
+                if (kept.canvas.image() != fresh.canvas.image() ||
+                    kept.canvas.backgroundPicture() != fresh.canvas.backgroundPicture() ||
+                    kept.preview.image() != fresh.preview.image())
+                    return QString::fromLatin1(what);
+            }
+            return QString();
+        };
+        const QImage photo = patternPicture(QSize(40, 30), 0xFF);
+        // Other colours than the photograph's where both lie, so blending shows.
+        const QImage translucent = patternPicture(QSize(40, 30), 0x80).mirrored(true, false);
+        QCOMPARE(step("start", [](Scene&) {}), QString());
+        QCOMPARE(step("drawing colour", [](Scene& s) { s.canvas.setDrawingColour(0x00FFFF); }), QString());
+        QCOMPARE(step("background colour", [](Scene& s) { s.canvas.setBackgroundColour(0x102030); }),
+                 QString());
+        QCOMPARE(step("photograph shown",
+                      [&](Scene& s) {
+                          s.background.PictureShown = true;
+                          s.background.BackgroundPicture = photo;
+                      }),
+                 QString());
+        // Moved partly off the backdrop, then back: the snapshot keeps what lay outside.
+        QCOMPARE(step("photograph moved", [](Scene& s) { s.background.placement.moveLeft(-150); }),
+                 QString());
+        QCOMPARE(step("photograph moved back", [](Scene& s) { s.background.placement.moveLeft(60); }),
+                 QString());
+        QCOMPARE(
+            step("another photograph", [&](Scene& s) { s.background.BackgroundPicture = photo.mirrored(); }),
+            QString());
+        // Outside the backdrop a translucent photograph blends in again at every redraw.
+        QCOMPARE(step(
+                     "translucent photograph",
+                     [&](Scene& s) {
+                         s.background.BackgroundPicture = translucent;
+                         s.background.placement.moveLeft(-150);
+                     },
+                     3),
+                 QString());
+        QCOMPARE(step("photograph back", [&](Scene& s) { s.background.BackgroundPicture = photo; }),
+                 QString());
+        QImage red(4, 4, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(backdropFile, "BMP"));
+        QCOMPARE(step("backdrop file changed", [](Scene&) {}), QString());
+        QVERIFY(QFile::remove(backdropFile));
+        QCOMPARE(step("backdrop file gone", [](Scene&) {}), QString());
+        QCOMPARE(step("hidden",
+                      [](Scene& s) {
+                          s.canvas.clearBackgroundPicture();
+                          s.background.PictureShown = false;
+                      }),
+                 QString());
+        QCOMPARE(step("background picture from elsewhere",
+                      [](Scene& s) { s.canvas.setBackgroundPicture(picture(QSize(100, 50), Qt::cyan)); }),
+                 QString());
+        zoom = 2;
+        QCOMPARE(step("zoom 2", [](Scene& s) { MakePoints(2, kCanvasSize, kPreviewSize, s.positions); }),
+                 QString());
+        QCOMPARE(step("resized", [](Scene& s) { s.canvas.resize(600, 500); }), QString());
     }
 
     void higherCellLiesOnTop()

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "editor/grid.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+// A shown 1024 x 768 photograph over the shipped backdrop, stretched by the
+// start placement: what the benches redraw over when tracing.
+inline whirlan::BackgroundLayer shownPhotograph()
+{
+    whirlan::BackgroundLayer photo;
+    photo.PictureShown = true;
+    photo.backdropFile = QString::fromUtf8(WHIRLAN_RESOURCES_DIR "/whitebmp.bmp");
+    photo.BackgroundPicture = QImage(1024, 768, QImage::Format_RGB32);
+    photo.BackgroundPicture.fill(QColor(90, 160, 40));
+    return photo;
+}
