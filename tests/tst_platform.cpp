@@ -125,9 +125,9 @@ private slots:
         QTemporaryDir root;
         QVERIFY(QDir(root.path()).mkpath("bin") && QDir(root.path()).mkpath("share/whirlan"));
         if (beside)
-            writeBytes(root.filePath("bin/whitebmp.bmp"), "b");
+            QVERIFY(writeBytes(root.filePath("bin/whitebmp.bmp"), "b"));
         if (installed)
-            writeBytes(root.filePath("share/whirlan/whitebmp.bmp"), "i");
+            QVERIFY(writeBytes(root.filePath("share/whirlan/whitebmp.bmp"), "i"));
         QCOMPARE(programDataFile(root.filePath("bin"), "whitebmp.bmp"), root.filePath(expected));
     }
 
