@@ -81,7 +81,7 @@ const char kHelp[] =
     "  --verbose            log every message on standard error\n"
     "  -h, --help           show this text\n"
     "\n"
-    "Faults:\n"
+    "Faults (N, ADDR and MS are decimal numbers):\n"
     "  --silent             never answer anything\n"
     "  --probes N           answer only the first N probes, then ignore probes\n"
     "  --refuse-block ADDR  store nothing and answer nothing for the write block\n"
@@ -100,12 +100,18 @@ void onStopSignal(int signalNumber)
     g_stopSignal = signalNumber;
 }
 
+// A number of the command line: decimal digits only, as the help says, so a
+// leading zero is no octal prefix ("010" is ten) and "0x10" is no number.
 bool parseNumber(const char* text, long& value)
 {
-    char* end = nullptr;
+    if (*text == '\0')
+        return false;
+    for (const char* c = text; *c != '\0'; ++c)
+        if (*c < '0' || *c > '9')
+            return false;
     errno = 0;
-    const long v = std::strtol(text, &end, 0);
-    if (errno != 0 || end == text || *end != '\0' || v < 0)
+    const long v = std::strtol(text, nullptr, 10);
+    if (errno != 0)
         return false;
     value = v;
     return true;
@@ -132,7 +138,7 @@ std::optional<Options> parseOptions(int argc, char** argv, bool& helpShown)
             if (!value(text))
                 return false;
             if (!parseNumber(text, v)) {
-                std::fprintf(stderr, "displaysim: %s needs a number, not '%s'\n", arg.c_str(), text);
+                std::fprintf(stderr, "displaysim: %s needs a decimal number, not '%s'\n", arg.c_str(), text);
                 return false;
             }
             out = v;

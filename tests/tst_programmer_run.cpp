@@ -120,6 +120,11 @@ private slots:
             << QStringList{"--wrong-byte", "3071"} << "Read error, adress:  3071" << 5 << 3070 << 3071;
         QTest::newRow("wrong first byte")
             << QStringList{"--wrong-byte", "0"} << "Read error, adress:  0" << 5 << 95 << 3071;
+        // The simulator's numbers are decimal, leading zeros and all.
+        QTest::newRow("wrong byte 010 is at ten")
+            << QStringList{"--wrong-byte", "010"} << "Read error, adress:  10" << 5 << 9 << 3071;
+        QTest::newRow("block 096 is at ninety-six")
+            << QStringList{"--refuse-block", "096"} << "Write error, adress:  96" << 3 << 2 << 95;
     }
     void faultEndsWithItsMessage()
     {
@@ -376,6 +381,8 @@ private slots:
         QTest::newRow("delay beyond a minute") << QStringList{"--delay", "99999999999999"};
         QTest::newRow("negative delay") << QStringList{"--delay", "-5"};
         QTest::newRow("unknown switch") << QStringList{"--colour"};
+        QTest::newRow("hexadecimal number") << QStringList{"--wrong-byte", "0x10"};
+        QTest::newRow("number with a sign") << QStringList{"--probes", "+3"};
     }
     void simulatorRefusesBadSwitches()
     {
