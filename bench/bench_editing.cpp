@@ -1,16 +1,21 @@
 // Times the editing paths on the 795 x 722 canvas: the dot lookup of the
 // drawing tools against the plain scans over 8192 cells, one drag step of the
-// Circle tool, the release of the longest Line, and tracing.
+// Circle tool, the release of the longest Line, tracing, and undo and redo
+// with the memory the history holds.
 #include "bench/benchscene.h"
 #include "bench/benchtiming.h"
 #include "platform/canvas.h"
 #include "editor/grid.h"
+#include "editor/history.h"
 #include "editor/model.h"
 #include "editor/tools.h"
 #include "editor/trace.h"
 
 #include <QGuiApplication>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 using namespace whirlan;
 
@@ -19,6 +24,42 @@ namespace {
 constexpr int kWidth = 795;
 constexpr int kHeight = 722;
 constexpr int kOuterRadius = kLastRingRadius + kDotRadiusAdd;
+
+// Bytes in use on the heap, where the C library tells; -1 elsewhere.
+long long heapInUse()
+{
+#if defined(__GLIBC__)
+    return static_cast<long long>(mallinfo2().uordblks);
+#else
+    return -1;
+#endif
+}
+
+// Median times of undoing and of redoing the history's last step; the
+// history's redraw runs inside each.
+std::pair<double, double> undoRedoMilliseconds(PictureHistory& history, int runs)
+{
+    std::vector<double> undos;
+    std::vector<double> redos;
+    for (int i = 0; i < runs; ++i) {
+        undos.push_back(medianMilliseconds(1, [&] { history.undo(); }));
+        redos.push_back(medianMilliseconds(1, [&] { history.redo(); }));
+    }
+    std::sort(undos.begin(), undos.end());
+    std::sort(redos.begin(), redos.end());
+    return {undos[undos.size() / 2], redos[redos.size() / 2]};
+}
+
+// A Pen stroke of one-pixel moves along a chord through the centre at the
+// given angle, from one side of the outer ring to the other.
+void penStroke(Picture& picture, const DotLookup& lookup, Centre c, double angle, std::int16_t button)
+{
+    const double dx = std::cos(angle);
+    const double dy = std::sin(angle);
+    for (int r = -kOuterRadius; r <= kOuterRadius; ++r)
+        SetDotAt(picture, lookup, std::int16_t(std::lround(c.x + r * dx)),
+                 std::int16_t(std::lround(c.y + r * dy)), button);
+}
 
 void printPair(const char* what, double fast, double plain)
 {
@@ -148,5 +189,84 @@ int main(int argc, char** argv)
     });
     std::printf("  Trace, 8192 cells (32768 pixel reads):       %8.3f ms   (target <= 5 ms)\n", trace);
     std::printf("  Trace command (clear + trace + redraw):      %8.3f ms\n", traceCommand);
+
+    // Undo and redo, each with the full redraw that ends it. The Trace reads
+    // the start placement of a photograph over the lit picture.
+    const auto redrawAfterUndo = [&] {
+        RedrawGrid(canvas, preview, 1, photo, grid);
+        RedrawPoints(canvas, nullptr, picture, positions);
+        (void)canvas.image();
+    };
+    for (int cell = kFirstCell; cell <= kLastCell; ++cell)
+        picture.PointColor[cell] = std::uint8_t(1 + cell % 7);
+    PictureHistory traceHistory(picture.PointColor, redrawAfterUndo);
+    redrawAfterUndo();
+    canvas.clear();
+    traceHistory.record(QStringLiteral("Trace"),
+                        [&] { TraceCells(canvas, PointPos, thresholds, picture.PointColor); });
+    canvas.clearBackgroundPicture();
+    const auto* traceStep = static_cast<const CellChangeCommand*>(traceHistory.stack().command(0));
+    const auto [traceUndo, traceRedo] = undoRedoMilliseconds(traceHistory, runs);
+    // The cells' own share: swapping them back and forth, halved.
+    const double traceCells = medianMilliseconds(runs,
+                                                 [&] {
+                                                     traceStep->changes().applyTo(picture.PointColor);
+                                                     traceStep->changes().applyTo(picture.PointColor);
+                                                 }) /
+                              2;
+    std::printf("  Trace over the photograph (%d cells changed):\n", traceStep->changes().cellCount());
+    std::printf(
+        "    undo:                                      %8.3f ms   redo %8.3f ms   (target <= 2 ms)\n",
+        traceUndo, traceRedo);
+    std::printf("    of which the cells:                        %8.3f ms; the rest is the redraw\n",
+                traceCells);
+
+    lookup.update(PointPos);
+    picture.CurrentColor = 5;  // not the green the Trace left
+    PictureHistory penHistory(picture.PointColor, fullRedraw);
+    const double recordStroke = medianMilliseconds(runs, [&] {
+        penHistory.startStep(QStringLiteral("Pen"));
+        penStroke(picture, lookup, c, 0.3, 1);
+        penStroke(picture, lookup, c, 1.9, 1);
+        penHistory.finishStep();
+        penHistory.undo();
+    });
+    penHistory.startStep(QStringLiteral("Pen"));
+    penStroke(picture, lookup, c, 0.3, 1);
+    penStroke(picture, lookup, c, 1.9, 1);
+    penHistory.finishStep();
+    const auto* penStep = static_cast<const CellChangeCommand*>(penHistory.stack().command(0));
+    const auto [penUndo, penRedo] = undoRedoMilliseconds(penHistory, runs);
+    std::printf("  Pen stroke of %d moves (%3d cells changed):\n", 2 * (2 * kOuterRadius + 1),
+                penStep->changes().cellCount());
+    std::printf("    recorded (snapshot + moves + diff + undo): %8.3f ms\n", recordStroke);
+    std::printf(
+        "    undo:                                      %8.3f ms   redo %8.3f ms   (target <= 2 ms)\n",
+        penUndo, penRedo);
+
+    // 1000 strokes at different angles and colours, then a few more: the
+    // history keeps the last 1000.
+    const long long heapBefore = heapInUse();
+    long long cellsChanged = 0;
+    {
+        PictureHistory strokes(picture.PointColor, [] {});
+        for (int i = 0; i < PictureHistory::kStepLimit + 50; ++i) {
+            picture.CurrentColor = 1 + i % 7;
+            strokes.startStep(QStringLiteral("Pen"));
+            penStroke(picture, lookup, c, i * 0.0061, 1);
+            strokes.finishStep();
+        }
+        for (int i = 0; i < strokes.stack().count(); ++i)
+            cellsChanged +=
+                static_cast<const CellChangeCommand*>(strokes.stack().command(i))->changes().cellCount();
+        const long long heapGrowth = heapBefore < 0 ? -1 : heapInUse() - heapBefore;
+        std::printf("  history of %d Pen strokes (%lld cells changed in all, %lld per stroke):\n",
+                    strokes.stack().count(), cellsChanged, cellsChanged / strokes.stack().count());
+        std::printf("    held by the steps: %zu bytes (%zu per stroke); heap growth %lld bytes\n",
+                    strokes.heapBytes(), strokes.heapBytes() / std::size_t(strokes.stack().count()),
+                    heapGrowth);
+        std::printf("    whole copies before and after each stroke would take %d bytes\n",
+                    strokes.stack().count() * 2 * kCellCount);
+    }
     return 0;
 }
