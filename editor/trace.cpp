@@ -2,7 +2,6 @@
 
 #include "platform/canvas.h"
 
-#include <QImageReader>
 #include <array>
 
 namespace whirlan {
@@ -74,14 +73,6 @@ void TraceCells(const platform::Canvas& canvas, const PositionTable& PointPos, T
         const AverageColour a = averageAt(canvas, p.X, p.Y);
         PointColor[static_cast<std::size_t>(i)] = classifyAverage(a.red, a.green, a.blue, thresholds);
     }
-}
-
-QStringList pictureFileSuffixes()
-{
-    QStringList suffixes;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        suffixes << QString::fromLatin1(format).toLower();
-    return suffixes;
 }
 
 }  // namespace whirlan

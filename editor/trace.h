@@ -4,7 +4,6 @@
 #include "editor/model.h"
 
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 
 namespace platform {
@@ -38,9 +37,5 @@ AverageColour averageAt(const platform::Canvas& canvas, int px, int py);
 // canvas shows at the cell's position.
 void TraceCells(const platform::Canvas& canvas, const PositionTable& PointPos, Thresholds thresholds,
                 PointColorTable& PointColor);
-
-// The suffixes of the picture files Qt's readers know ("jpg", "bmp", "gif",
-// ...), lower case, without the dot.
-QStringList pictureFileSuffixes();
 
 }  // namespace whirlan

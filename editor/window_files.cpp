@@ -3,8 +3,8 @@
 #include "editor/export.h"
 #include "editor/offsetsdialog.h"
 #include "editor/projectfile.h"
-#include "editor/trace.h"
 #include "platform/droppedfile.h"
+#include "platform/picturefile.h"
 #include "ui_window.h"
 
 #include <QDragEnterEvent>
@@ -39,7 +39,8 @@ void EditorWindow::wireFiles()
 void EditorWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     const QMimeData& data = *event->mimeData();
-    if (platform::droppedFile(data, kProjectSuffixes) || platform::droppedFile(data, pictureFileSuffixes()))
+    if (platform::droppedFile(data, kProjectSuffixes) ||
+        platform::droppedFile(data, platform::pictureFileSuffixes()))
         event->acceptProposedAction();
 }
 
@@ -52,7 +53,7 @@ void EditorWindow::dropEvent(QDropEvent* event)
     if (const auto project = platform::droppedFile(data, kProjectSuffixes)) {
         event->acceptProposedAction();
         QTimer::singleShot(0, this, [this, path = *project] { openProjectFile(path); });
-    } else if (const auto photograph = platform::droppedFile(data, pictureFileSuffixes())) {
+    } else if (const auto photograph = platform::droppedFile(data, platform::pictureFileSuffixes())) {
         event->acceptProposedAction();
         QTimer::singleShot(0, this, [this, path = *photograph] { loadPictureFile(path); });
     }

@@ -24,4 +24,12 @@ std::optional<Failure> loadPicture(const QString& path, QImage& picture)
     return std::nullopt;
 }
 
+QStringList pictureFileSuffixes()
+{
+    QStringList suffixes;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        suffixes << QString::fromLatin1(format).toLower();
+    return suffixes;
+}
+
 }  // namespace platform

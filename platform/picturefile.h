@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace platform {
@@ -15,5 +16,9 @@ namespace platform {
 // reader's own error number (QImageReader::ImageReaderError) and text, such
 // as "3Unsupported image format"; picture is left as it was.
 std::optional<Failure> loadPicture(const QString& path, QImage& picture);
+
+// The suffixes of the picture files Qt's readers know ("jpg", "bmp", "gif",
+// ...), lower case, without the dot: what a dropped photograph may be called.
+QStringList pictureFileSuffixes();
 
 }  // namespace platform
