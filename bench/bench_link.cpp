@@ -25,6 +25,8 @@
 namespace {
 
 constexpr int kRounds = 7;
+// A run on a 19200-baud line takes ten seconds.
+constexpr int kLineRounds = 3;
 constexpr int kExchanges = 4 + 96 + 3072;
 // Bytes on the line in one complete run, both ways.
 constexpr int kLineBytes = 4 * (4 + 1) + 96 * (35 + 1) + 3072 * (4 + 1);
@@ -142,6 +144,36 @@ int main(int argc, char** argv)
     const double linkMedian = median(linkTimes);
     const double blockingMedian = median(blockingTimes);
 
+    // The same run on a simulated 19200-baud line, where the bytes themselves
+    // take kLineBytes * 10 / 19200 seconds: what is left is the link's own share.
+    std::vector<double> lineLinkTimes;
+    std::vector<double> lineBlockingTimes;
+    {
+        Simulator sim(Simulator::Recording::Off);
+        if (!sim.start({"--baud", "19200"}))
+            return 1;
+        for (int round = 0; round < kLineRounds; ++round) {
+            dialogs.shown.clear();
+            QElapsedTimer clock;
+            clock.start();
+            deviceLink.programChip(sim.linkPath(), file);
+            lineLinkTimes.push_back(double(clock.nsecsElapsed()) * 1e-9);
+            if (dialogs.shown != QStringList{"Memory succesfull compared"}) {
+                std::fprintf(stderr, "bench_link: the run at 19200 baud failed: %s\n",
+                             qPrintable(dialogs.shown.join(", ")));
+                return 1;
+            }
+            const double blocking = blockingRun(sim.linkPath(), image);
+            if (blocking < 0) {
+                std::fprintf(stderr, "bench_link: the blocking client failed at 19200 baud\n");
+                return 1;
+            }
+            lineBlockingTimes.push_back(blocking);
+        }
+    }
+    const double lineLimit = kLineBytes * 10.0 / 19200.0;
+    const double lineLinkMedian = median(lineLinkTimes);
+
     double waitWall = 0;
     double waitProcessor = 0;
     {
@@ -162,8 +194,14 @@ int main(int argc, char** argv)
     std::printf("  blocking read/write      %8.3f s\n", blockingMedian);
     std::printf("  ratio                    %8.2f   (target at most 1.5)\n", linkMedian / blockingMedian);
     std::printf("  overhead per exchange    %8.1f us\n", (linkMedian - blockingMedian) / kExchanges * 1e6);
-    std::printf("  on a real 19200-baud line%8.3f s  (%d bytes, 10 bits each)\n", kLineBytes * 10.0 / 19200.0,
-                kLineBytes);
+    std::printf("  on a real 19200-baud line%8.3f s  (%d bytes, 10 bits each)\n", lineLimit, kLineBytes);
+    std::printf(
+        "complete run on a simulated 19200-baud line (displaysim --baud 19200), median of %d rounds:\n",
+        kLineRounds);
+    std::printf("  programmer link code     %8.3f s\n", lineLinkMedian);
+    std::printf("  blocking read/write      %8.3f s\n", median(lineBlockingTimes));
+    std::printf("  the bytes alone          %8.3f s\n", lineLimit);
+    std::printf("  link against the limit   %8.3f    (target at most 1.03)\n", lineLinkMedian / lineLimit);
     std::printf("detection against a silent device (%s):\n", qPrintable(dialogs.shown.join(", ")));
     std::printf("  wall time                %8.3f s\n", waitWall);
     std::printf("  processor time           %8.4f s = %.2f %% of the wall time (target at most 5 %%)\n",

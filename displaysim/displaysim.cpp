@@ -20,6 +20,9 @@
 #include <optional>
 #include <poll.h>
 #include <pty.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 #include <string>
 #include <termios.h>
 #include <unistd.h>
@@ -40,6 +43,16 @@ constexpr std::uint8_t kReadByte = 0x02;
 // from being read out of step.
 constexpr int kIncompleteMessageMs = 100;
 constexpr long kLongestDelayMs = 60000;
+// A line speed outside this range is a typing error. At the slowest a byte
+// takes 33 ms, well inside the time a message may pause.
+constexpr long kSlowestBaud = 300;
+constexpr long kFastestBaud = 4000000;
+// Start bit, 8 data bits, stop bit.
+constexpr long kBitsPerByte = 10;
+// On a timed line a wake-up comes this much early and the rest is waited out
+// on the clock: a sleeping wake-up is late by tens of microseconds, twice per
+// exchange, which over a run's 3172 exchanges would be a noticeable share.
+constexpr std::chrono::microseconds kTimedLineSpin{100};
 
 using Clock = std::chrono::steady_clock;
 
@@ -54,6 +67,7 @@ struct Options {
     std::optional<long> wrongByte;
     bool carriageReturn = false;
     long delayMs = 0;
+    long baud = 0;  // 0: bytes take no time on the line
     std::optional<long> dropAfter;
     bool verbose = false;
 };
@@ -78,6 +92,10 @@ const char kHelp[] =
     "                       after each complete verify pass\n"
     "  --load FILE          fill the memory from FILE at start (missing bytes 0xFF)\n"
     "  --record FILE        append every byte received to FILE, as it arrives\n"
+    "  --baud N             bytes take the time they need on a line of N bits per\n"
+    "                       second (300 to 4000000), 10 bits a byte: a message is\n"
+    "                       answered, and a reply delivered, only once all its\n"
+    "                       bytes have passed the line (19200: the display's own)\n"
     "  --verbose            log every message on standard error\n"
     "  -h, --help           show this text\n"
     "\n"
@@ -190,6 +208,16 @@ std::optional<Options> parseOptions(int argc, char** argv, bool& helpShown)
                 return std::nullopt;
             }
             options.delayMs = *delay;
+        } else if (arg == "--baud") {
+            std::optional<long> baud;
+            if (!number(baud))
+                return std::nullopt;
+            if (*baud < kSlowestBaud || *baud > kFastestBaud) {
+                std::fprintf(stderr, "displaysim: --baud takes %ld to %ld bits per second\n", kSlowestBaud,
+                             kFastestBaud);
+                return std::nullopt;
+            }
+            options.baud = *baud;
         } else if (arg == "--drop-after") {
             if (!number(options.dropAfter))
                 return std::nullopt;
@@ -391,6 +419,36 @@ struct PendingReply {
     std::vector<std::uint8_t> bytes;
 };
 
+// The time bytes need on a serial line, each direction on its own wire: a byte
+// that comes while the wire is busy waits for the ones before it. Without a
+// line speed bytes take no time.
+class LineTiming {
+public:
+    explicit LineTiming(long baud)
+        : m_byteTime(baud > 0 ? std::chrono::nanoseconds(kBitsPerByte * 1000000000LL / baud)
+                              : Clock::duration::zero())
+    {
+    }
+
+    // When a byte that arrived at `now` is through.
+    Clock::time_point received(Clock::time_point now)
+    {
+        m_inFree = std::max(m_inFree, now) + m_byteTime;
+        return m_inFree;
+    }
+    // When a reply of `size` bytes that is ready at `ready` is delivered.
+    Clock::time_point sent(Clock::time_point ready, std::size_t size)
+    {
+        m_outFree = std::max(m_outFree, ready) + m_byteTime * static_cast<long>(size);
+        return m_outFree;
+    }
+
+private:
+    Clock::duration m_byteTime;
+    Clock::time_point m_inFree{};
+    Clock::time_point m_outFree{};
+};
+
 // The simulator's end of the line: the master side of a pseudo-terminal in raw
 // mode, with the slave side kept open as well.
 struct Line {
@@ -443,11 +501,19 @@ void closeLine(const Line& line, const std::string& linkPath)
 
 // Answers messages until a stop signal, a broken line or the planned drop.
 // Returns the exit status: 0, or 1 when the line failed.
-int serve(const Line& line, Device& device, std::FILE* record, long delayMs, const sigset_t& waitMask)
+int serve(const Line& line, Device& device, std::FILE* record, long delayMs, long baud,
+          const sigset_t& waitMask)
 {
+    LineTiming timing(baud);
     std::deque<PendingReply> replies;
+    // When the byte that completed the message being handled is through the
+    // line: its reply counts from there. The device itself takes the bytes as
+    // they come, so a timed line costs one wake-up per exchange, not two.
+    Clock::time_point handledAt = Clock::now();
     auto queueReply = [&](std::vector<std::uint8_t> bytes) {
-        replies.push_back(PendingReply{Clock::now() + std::chrono::milliseconds(delayMs), std::move(bytes)});
+        const Clock::time_point due =
+            timing.sent(handledAt + std::chrono::milliseconds(delayMs), bytes.size());
+        replies.push_back(PendingReply{due, std::move(bytes)});
     };
 
     Clock::time_point lastInput = Clock::now();
@@ -463,30 +529,40 @@ int serve(const Line& line, Device& device, std::FILE* record, long delayMs, con
             replies.pop_front();
         }
 
-        int timeoutMs = -1;
-        const auto now = Clock::now();
-        if (!replies.empty()) {
-            // A reply that fell due since the check above goes out at once;
-            // a negative time would mean waiting forever.
-            timeoutMs = std::max(
-                0, static_cast<int>(
-                       std::chrono::ceil<std::chrono::milliseconds>(replies.front().due - now).count()));
-        }
+        // Sleep until the next thing falls due, or input comes.
+        std::optional<Clock::time_point> wake;
+        auto wakeBy = [&wake](Clock::time_point t) {
+            if (!wake || t < *wake)
+                wake = t;
+        };
+        if (!replies.empty())
+            wakeBy(replies.front().due);
         if (device.hasIncompleteMessage()) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-                                  lastInput + std::chrono::milliseconds(kIncompleteMessageMs) - now)
-                                  .count();
-            if (left <= 0) {
+            const Clock::time_point giveUp = lastInput + std::chrono::milliseconds(kIncompleteMessageMs);
+            if (giveUp <= Clock::now())
                 device.dropIncompleteMessage();
-            } else if (timeoutMs < 0 || left < timeoutMs) {
-                timeoutMs = static_cast<int>(left);
+            else
+                wakeBy(giveUp);
+        }
+        if (baud > 0 && wake && *wake - Clock::now() <= kTimedLineSpin) {
+            while (Clock::now() < *wake) {
             }
+            continue;
+        }
+        timespec wait{};
+        if (wake) {
+            const Clock::duration early = baud > 0 ? kTimedLineSpin : Clock::duration::zero();
+            // Something that fell due meanwhile is seen to at once.
+            const auto left = std::max<std::chrono::nanoseconds>(
+                std::chrono::nanoseconds::zero(),
+                std::chrono::duration_cast<std::chrono::nanoseconds>(*wake - early - Clock::now()));
+            wait.tv_sec = static_cast<time_t>(left.count() / 1000000000);
+            wait.tv_nsec = static_cast<long>(left.count() % 1000000000);
         }
         pollfd pfd{line.master, POLLIN, 0};
-        timespec wait{std::max(timeoutMs, 0) / 1000, (std::max(timeoutMs, 0) % 1000) * 1000000L};
         // The stop signals are blocked everywhere but inside ppoll, so one that
         // comes between the loop test and the wait is not lost.
-        const int ready = ::ppoll(&pfd, 1, timeoutMs < 0 ? nullptr : &wait, &waitMask);
+        const int ready = ::ppoll(&pfd, 1, wake ? &wait : nullptr, &waitMask);
         if (ready < 0) {
             if (errno == EINTR)
                 continue;
@@ -503,12 +579,15 @@ int serve(const Line& line, Device& device, std::FILE* record, long delayMs, con
             std::fprintf(stderr, "displaysim: read: %s\n", std::strerror(errno));
             return 1;
         }
-        lastInput = Clock::now();
+        const Clock::time_point now = Clock::now();
         if (record) {
             std::fwrite(buffer, 1, static_cast<std::size_t>(n), record);
             std::fflush(record);
         }
-        lineUp = device.receive(buffer, static_cast<std::size_t>(n), queueReply);
+        for (ssize_t k = 0; lineUp && k < n; ++k) {
+            handledAt = lastInput = timing.received(now);
+            lineUp = device.receive(&buffer[k], 1, queueReply);
+        }
     }
     return 0;
 }
@@ -538,7 +617,7 @@ int run(const Options& options, const sigset_t& waitMask)
             std::fclose(record);
         return 1;
     }
-    const int status = serve(*line, device, record, options.delayMs, waitMask);
+    const int status = serve(*line, device, record, options.delayMs, options.baud, waitMask);
     closeLine(*line, options.linkPath);
     device.dump();
     if (record)
@@ -569,6 +648,12 @@ int main(int argc, char** argv)
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGTERM, &action, nullptr);
     ::signal(SIGPIPE, SIG_IGN);
+#ifdef __linux__
+    // A byte at 19200 baud takes 0.52 ms: the default 50 us slack on every
+    // wake-up would add up to a noticeable share of a run.
+    if (options->baud > 0)
+        ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+#endif
 
     return run(*options, waitMask);
 }

@@ -7,6 +7,7 @@
 #include "tests/support/testmain.h"
 
 #include <QRegularExpression>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -375,6 +376,33 @@ private slots:
         QCOMPARE(sim.stopAndDump(), QByteArray(3072, '\xFF'));
     }
 
+    // On a timed line a reply comes only once the message's bytes and its own
+    // have passed: at 1200 baud a byte takes 8.33 ms, so a probe's "R" comes
+    // after five of them, and a second probe sent with the first waits for it
+    // on the line (eight bytes in, then its "R" out).
+    void simulatorTakesTheLineTime()
+    {
+        Simulator sim;
+        QVERIFY(sim.start({"--baud", "1200"}));
+        QSerialPort port(sim.linkPath());
+        QVERIFY(port.open(QIODevice::ReadWrite));
+        QElapsedTimer clock;
+        clock.start();
+        port.write(QByteArray(8, '\0'));
+        QByteArray replies;
+        QList<double> arrivalsMs;
+        QVERIFY(QTest::qWaitFor([&] {
+            for (char c : port.readAll()) {
+                replies += c;
+                arrivalsMs << double(clock.nsecsElapsed()) / 1e6;
+            }
+            return replies.size() >= 2;
+        }));
+        QCOMPARE(replies, QByteArray("RR"));
+        QVERIFY2(arrivalsMs[0] >= 5 * 8.333, qPrintable(QString::number(arrivalsMs[0])));
+        QVERIFY2(arrivalsMs[1] >= 9 * 8.333, qPrintable(QString::number(arrivalsMs[1])));
+    }
+
     void simulatorRefusesBadSwitches_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -383,6 +411,9 @@ private slots:
         QTest::newRow("unknown switch") << QStringList{"--colour"};
         QTest::newRow("hexadecimal number") << QStringList{"--wrong-byte", "0x10"};
         QTest::newRow("number with a sign") << QStringList{"--probes", "+3"};
+        QTest::newRow("line slower than 300 baud") << QStringList{"--baud", "299"};
+        QTest::newRow("line faster than 4000000 baud") << QStringList{"--baud", "4000001"};
+        QTest::newRow("line speed missing") << QStringList{"--baud"};
     }
     void simulatorRefusesBadSwitches()
     {
