@@ -17,7 +17,9 @@ int main(int argc, char** argv)
     platform::QtUserDialogs dialogs(QStringLiteral("Whirlan"));
     whirlan::EditorEnvironment environment;
     environment.programFolder = platform::programFolder();
-    environment.offsetsFile = platform::settingsFilePath(QStringLiteral("offset.dat"));
+    const platform::SettingsFile offsets = platform::settingsFile(QStringLiteral("offset.dat"));
+    environment.offsetsFile = offsets.path;
+    environment.offsetsFileStartsFrom = offsets.startsFrom;
 
     whirlan::EditorWindow window(dialogs, environment);
     dialogs.setParentWindow(&window);

@@ -2,6 +2,7 @@
 
 #include "platform/rawfile.h"
 
+#include <QFileInfo>
 #include <array>
 #include <cerrno>
 
@@ -35,6 +36,22 @@ std::optional<platform::Failure> LoadOffsets(const QString& path, ColourOffsets&
             *targets[i] = fromLittleEndian(bytes[2 * i], bytes[2 * i + 1]);
     }
     return file.close();
+}
+
+std::optional<platform::Failure> startOffsetsFile(const QString& path, const QString& from)
+{
+    if (from.isEmpty() || QFileInfo::exists(path))
+        return std::nullopt;
+    platform::RawFile file;
+    if (auto failure = file.openForReading(from)) {
+        if (failure->number == ENOENT)
+            return std::nullopt;
+        return failure;
+    }
+    QByteArray bytes;
+    if (auto failure = file.readAll(bytes))
+        return failure;
+    return platform::saveFile(path, bytes, platform::FileTail::Drop);
 }
 
 std::optional<platform::Failure> SaveOffsets(const QString& path, const ColourOffsets& offsets)

@@ -32,6 +32,13 @@ inline constexpr int kOffsetsFileSize = 6;
 // value. On a failure the offsets read so far keep their new values.
 std::optional<platform::Failure> LoadOffsets(const QString& path, ColourOffsets& offsets);
 
+// A per-user offsets file that does not exist yet starts as a copy of the
+// program folder's file (from), so a shipped calibration that cannot be
+// written is carried over instead of being replaced by zeros. Nothing happens
+// when path exists, when from is empty or when there is no file to copy; a
+// from that cannot be read is a failure.
+std::optional<platform::Failure> startOffsetsFile(const QString& path, const QString& from);
+
 // Rewrites the first six bytes of the file; bytes after them stay as they are,
 // and the previous file stays whole unless the new one is complete.
 std::optional<platform::Failure> SaveOffsets(const QString& path, const ColourOffsets& offsets);

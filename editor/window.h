@@ -32,7 +32,10 @@ namespace whirlan {
 // its files live and how the program ends. Tests pass their own.
 struct EditorEnvironment {
     QString programFolder;  // holds whitebmp.bmp, or its installation's share/ does
-    QString offsetsFile;    // offset.dat
+    QString offsetsFile;    // offset.dat, read at start-up and written at exit
+    // The program folder's offset.dat that a per-user offsetsFile starts as a
+    // copy of while it does not exist yet; empty when offsetsFile is that one.
+    QString offsetsFileStartsFrom;
     // Ends the program at once; the default quits the application.
     std::function<void()> endProgram;
 };

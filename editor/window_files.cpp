@@ -122,6 +122,11 @@ void EditorWindow::showAppearanceSetup()
 
 void EditorWindow::loadOffsetsAtStartUp()
 {
+    if (const auto failure =
+            startOffsetsFile(m_environment.offsetsFile, m_environment.offsetsFileStartsFrom)) {
+        m_dialogs.showMessage(failure->text());
+        return;
+    }
     if (const auto failure = LoadOffsets(m_environment.offsetsFile, m_offsets))
         m_dialogs.showMessage(failure->text());
 }

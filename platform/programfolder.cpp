@@ -1,5 +1,7 @@
 #include "platform/programfolder.h"
 
+#include "platform/rawfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -22,15 +24,19 @@ QString programDataFile(const QString& programFolder, const QString& fileName)
     return QFileInfo::exists(installed) ? installed : beside;
 }
 
-QString settingsFilePath(const QString& fileName)
+SettingsFile settingsFileIn(const QString& programFolder, const QString& userFolder, const QString& fileName)
 {
-    const QString inProgramFolder = QDir(programFolder()).filePath(fileName);
-    const QFileInfo existing(inProgramFolder);
-    if (existing.exists() ? existing.isWritable() : QFileInfo(programFolder()).isWritable())
-        return inProgramFolder;
-    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString inProgramFolder = QDir(programFolder).filePath(fileName);
+    if (canSave(inProgramFolder))
+        return {inProgramFolder, QString()};
     QDir().mkpath(userFolder);
-    return QDir(userFolder).filePath(fileName);
+    return {QDir(userFolder).filePath(fileName), inProgramFolder};
+}
+
+SettingsFile settingsFile(const QString& fileName)
+{
+    return settingsFileIn(programFolder(),
+                          QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation), fileName);
 }
 
 }  // namespace platform

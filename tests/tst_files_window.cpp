@@ -1,4 +1,5 @@
 #include "editor/export.h"
+#include "platform/programfolder.h"
 #include "tests/support/editorfixture.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/readonlyfile.h"
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace whirlan;
 
@@ -339,6 +341,62 @@ private slots:
         QCOMPARE(fileBytes(f.offsetsFile()), after);
         QCOMPARE(f.endRequests, 1);
         QVERIFY(f.dialogs.messages.empty());
+    }
+
+    // A calibration beside the program that this user may not write (shipped
+    // read-only, or installed in a folder that takes no new files) reaches
+    // every export and starts the per-user file; the program folder's file
+    // stays as shipped, and the per-user file decides from then on.
+    void shippedCalibrationCarriesOverToThePerUserFile_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("fileMode");
+        QTest::newRow("read-only file") << 0777 << 0444;
+        QTest::newRow("read-only folder") << 0555 << 0666;
+    }
+    void shippedCalibrationCarriesOverToThePerUserFile()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(int, fileMode);
+        const QByteArray shipped("\x10\x00\xfd\xff\x05\x00tail", 10);
+        const ColourOffsets calibration{16, -3, 5};
+        EditorFixture f(kInFolder);
+        const QString program = f.path("bin");
+        const QString shippedFile = f.path("bin/offset.dat");
+        QVERIFY(QDir(f.folder.path()).mkpath("bin") && QDir(f.folder.path()).mkpath("config"));
+        QVERIFY(writeBytes(shippedFile, shipped));
+        const auto mode = [](const QString& path, int bits) {
+            return ::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(bits)) == 0;
+        };
+        QVERIFY(mode(shippedFile, fileMode) && mode(program, folderMode));
+        QVERIFY(mode(f.folder.path(), 0777) && mode(f.path("config"), 0777));
+        {
+            const Unprivileged unprivileged;
+            QVERIFY(unprivileged.isActive());
+            const platform::SettingsFile offsets =
+                platform::settingsFileIn(program, f.path("config/Whirlan"), "offset.dat");
+            QCOMPARE(offsets.path, f.path("config/Whirlan/offset.dat"));
+            QVERIFY(f.start(offsets.path, offsets.startsFrom));
+            QVERIFY(f.dialogs.messages.empty());
+            QCOMPARE(f.window->offsets().GeneralOffset, calibration.GeneralOffset);
+            QCOMPARE(f.window->offsets().GreenOffset, calibration.GreenOffset);
+            QCOMPARE(f.window->offsets().BlueOffset, calibration.BlueOffset);
+            f.answer(f.path("out.bin"));
+            f.trigger("mnuExport");
+            QCOMPARE(fileBytes(f.path("out.bin")),
+                     bytesOf(buildExport(f.window->picture().PointColor, calibration).image));
+            f.window->offsets().BlueOffset = 6;
+            f.dialogs.yesNoAnswers.push_back(true);
+            QVERIFY(f.window->close());
+            QVERIFY(f.dialogs.messages.empty());
+            QCOMPARE(fileBytes(offsets.path), QByteArray("\x10\x00\xfd\xff\x06\x00tail", 10));
+
+            QVERIFY(f.start(offsets.path, offsets.startsFrom));
+            QCOMPARE(f.window->offsets().BlueOffset, std::int16_t(6));
+            f.window.reset();
+        }
+        QCOMPARE(fileBytes(shippedFile), shipped);
+        QVERIFY(mode(program, 0700));
     }
 
     void offsetsFileFailuresAreReportedAndTheEditorCarriesOn()

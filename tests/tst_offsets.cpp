@@ -1,10 +1,12 @@
 #include "platform/canvas.h"
 #include "editor/offsetsdialog.h"
+#include "platform/rawfile.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/readonlyfile.h"
 #include "tests/support/testmain.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -13,6 +15,7 @@
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace whirlan;
@@ -147,6 +150,58 @@ private slots:
         const auto failure = SaveOffsets(path, ColourOffsets{});
         QVERIFY(failure);
         QCOMPARE(failure->number, EACCES);
+    }
+
+    // A per-user offsets file starts as a copy of the program folder's file,
+    // tail and all, and only while it does not exist yet.
+    void perUserFileStartsFromTheProgramFolders_data()
+    {
+        QTest::addColumn<QString>("shipped");        // "none", "calibration", "fifo" or "unreadable"
+        QTest::addColumn<QByteArray>("userBefore");  // null: no per-user file yet
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QByteArray>("userAfter");  // null: still no per-user file
+        const QByteArray calibration("\x05\x00\xfb\xff\x07\x00tail", 10);
+        QTest::newRow("first start") << "calibration" << QByteArray() << 0 << calibration;
+        QTest::newRow("later start") << "calibration" << QByteArray("\x01\x00", 2) << 0
+                                     << QByteArray("\x01\x00", 2);
+        QTest::newRow("nothing shipped") << "none" << QByteArray() << 0 << QByteArray();
+        QTest::newRow("shipped FIFO")
+            << "fifo" << QByteArray() << platform::notARegularFileError() << QByteArray();
+        QTest::newRow("shipped unreadable") << "unreadable" << QByteArray() << EACCES << QByteArray();
+    }
+    void perUserFileStartsFromTheProgramFolders()
+    {
+        QFETCH(QString, shipped);
+        QFETCH(QByteArray, userBefore);
+        QFETCH(int, number);
+        QFETCH(QByteArray, userAfter);
+        QTemporaryDir dir;
+        const QString from = dir.filePath("offset.dat");
+        const QString path = dir.filePath("user.dat");
+        if (shipped == "fifo")
+            QVERIFY(::mkfifo(QFile::encodeName(from).constData(), 0666) == 0);
+        else if (shipped != "none")
+            QVERIFY(writeBytes(from, QByteArray("\x05\x00\xfb\xff\x07\x00tail", 10)));
+        if (shipped == "unreadable")
+            QVERIFY(QFile::setPermissions(from, QFile::WriteOwner));
+        if (!userBefore.isNull())
+            QVERIFY(writeBytes(path, userBefore));
+        // Open to everyone: an unprivileged process keeps root's groups.
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+        std::optional<platform::Failure> failure;
+        {
+            const Unprivileged unprivileged;
+            QVERIFY(unprivileged.isActive());
+            failure = startOffsetsFile(path, from);
+        }
+        QCOMPARE(failure ? failure->number : 0, number);
+        QCOMPARE(QFileInfo::exists(path), !userAfter.isNull());
+        QCOMPARE(fileBytes(path), userAfter);
+        if (shipped == "calibration") {
+            ColourOffsets offsets;
+            QVERIFY(!LoadOffsets(path, offsets));
+            QVERIFY(offsets == (userBefore.isNull() ? ColourOffsets{5, -5, 7} : ColourOffsets{1, 0, 0}));
+        }
     }
 
     void dialogControlsSitWhereTheDesignPutsThem_data()

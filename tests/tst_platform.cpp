@@ -131,6 +131,57 @@ private slots:
         QCOMPARE(programDataFile(root.filePath("bin"), "whitebmp.bmp"), root.filePath(expected));
     }
 
+    // The settings file lives beside the program where this user can save it
+    // there, else in the per-user folder, starting from the program folder's
+    // file. Decided as an unprivileged user, for whom permissions count.
+    void settingsFileBesideTheProgramOrPerUser_data()
+    {
+        QTest::addColumn<bool>("folderWritable");
+        QTest::addColumn<QString>("file");  // "none", "writable" or "read-only"
+        QTest::addColumn<bool>("perUser");
+        QTest::newRow("first start") << true << "none" << false;
+        QTest::newRow("writable file") << true << "writable" << false;
+        QTest::newRow("shipped read-only") << true << "read-only" << true;
+        QTest::newRow("installed, no file") << false << "none" << true;
+        QTest::newRow("installed, writable file") << false << "writable" << true;
+        QTest::newRow("installed, read-only file") << false << "read-only" << true;
+    }
+    void settingsFileBesideTheProgramOrPerUser()
+    {
+        QFETCH(bool, folderWritable);
+        QFETCH(QString, file);
+        QFETCH(bool, perUser);
+        QTemporaryDir dir;
+        const QString program = dir.filePath("bin");
+        const QString config = dir.filePath("config");
+        const QString user = dir.filePath("config/Whirlan");
+        QVERIFY(QDir(dir.path()).mkdir("bin") && QDir(dir.path()).mkdir("config"));
+        const QString inProgram = dir.filePath("bin/offset.dat");
+        if (file != "none") {
+            QVERIFY(writeBytes(inProgram, "calibration"));
+            QVERIFY(::chmod(QFile::encodeName(inProgram).constData(), file == "writable" ? 0666 : 0444) == 0);
+        }
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(program).constData(), folderWritable ? 0777 : 0555) == 0);
+        QVERIFY(::chmod(QFile::encodeName(config).constData(), 0777) == 0);
+        SettingsFile chosen;
+        {
+            const Unprivileged unprivileged;
+            QVERIFY(unprivileged.isActive());
+            chosen = settingsFileIn(program, user, "offset.dat");
+        }
+        if (perUser) {
+            QCOMPARE(chosen.path, dir.filePath("config/Whirlan/offset.dat"));
+            QCOMPARE(chosen.startsFrom, inProgram);
+            QVERIFY(QFileInfo(user).isDir());
+        } else {
+            QCOMPARE(chosen.path, inProgram);
+            QVERIFY(chosen.startsFrom.isEmpty());
+            QVERIFY(!QFileInfo::exists(user));
+        }
+        QVERIFY(::chmod(QFile::encodeName(program).constData(), 0700) == 0);
+    }
+
     void roundingGoesHalfToEven_data()
     {
         QTest::addColumn<double>("value");

@@ -38,9 +38,10 @@ struct EditorFixture {
     EditorFixture& operator=(const EditorFixture&) = delete;
 
     // Creates the window, which reads its offsets from offsetsPath or else
-    // from "offset.dat" in the folder, shows it and waits until it is exposed.
-    // False, with the reason as a warning, when any step of that failed.
-    [[nodiscard]] bool start(const QString& offsetsPath = {})
+    // from "offset.dat" in the folder (a per-user offsetsPath starting from
+    // offsetsStartsFrom), shows it and waits until it is exposed. False, with
+    // the reason as a warning, when any step of that failed.
+    [[nodiscard]] bool start(const QString& offsetsPath = {}, const QString& offsetsStartsFrom = {})
     {
         if (!folder.isValid())
             return setUpFailed("no temporary folder");
@@ -50,6 +51,7 @@ struct EditorFixture {
         whirlan::EditorEnvironment environment;
         environment.programFolder = QStringLiteral(WHIRLAN_RESOURCES_DIR);
         environment.offsetsFile = offsetsPath.isEmpty() ? offsetsFile() : offsetsPath;
+        environment.offsetsFileStartsFrom = offsetsStartsFrom;
         environment.endProgram = [this] { ++endRequests; };
         window = std::make_unique<whirlan::EditorWindow>(dialogs, environment);
         window->show();

@@ -2,18 +2,54 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 #ifndef _WIN32
 #include <unistd.h>
 #endif
 
+// While the guard lives, the test process acts as the unprivileged user
+// "nobody" when the tests run as root (as CI does), so permissions count as
+// they do for every user; as any other user nothing changes. Everything the
+// test prepares with root's rights comes before the guard.
+class Unprivileged {
+public:
+    Unprivileged()
+    {
+#ifndef _WIN32
+        if (geteuid() == 0) {
+            constexpr uid_t kNobody = 65534;
+            m_droppedRoot = seteuid(kNobody) == 0;
+            m_active = m_droppedRoot;
+        }
+#endif
+    }
+    ~Unprivileged()
+    {
+#ifndef _WIN32
+        if (m_droppedRoot && seteuid(0) != 0)
+            qFatal("could not return to root");
+#endif
+    }
+    Unprivileged(const Unprivileged&) = delete;
+    Unprivileged& operator=(const Unprivileged&) = delete;
+
+    bool isActive() const
+    {
+        return m_active;
+    }
+
+private:
+    bool m_active = true;
+    bool m_droppedRoot = false;
+};
+
 // Makes a file readable but not writable for the test process while the guard
 // lives; a folder stays open for reading and passing through but takes no new
-// files. Root may write anything, so when the tests run as root (as CI does)
-// the process acts as the unprivileged user "nobody" meanwhile; the folder
-// holding the path is opened to others for that. The permissions come back
-// when the guard goes. A guard that could not do all of it says so through
-// isReadOnly(): QVERIFY(readOnly.isReadOnly()).
+// files. Meanwhile the process is Unprivileged; the folder holding the path is
+// opened to others for that. The permissions come back when the guard goes.
+// A guard that could not do all of it says so through isReadOnly():
+// QVERIFY(readOnly.isReadOnly()).
 class ReadOnlyFile {
 public:
     explicit ReadOnlyFile(const QString& path) : m_path(path), m_permissions(QFile::permissions(path))
@@ -23,40 +59,27 @@ public:
             readOnly |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
         if (!QFile::setPermissions(path, readOnly))
             return;
-#ifndef _WIN32
-        if (geteuid() == 0) {
-            const QString folder = QFileInfo(path).absolutePath();
-            // Group and others alike: the process keeps root's groups.
-            if (!QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadGroup |
-                                                   QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther))
-                return;
-            constexpr uid_t kNobody = 65534;
-            if (seteuid(kNobody) != 0)
-                return;
-            m_droppedRoot = true;
-        }
-#endif
-        m_readOnly = true;
+        const QString folder = QFileInfo(path).absolutePath();
+        // Group and others alike: the process keeps root's groups.
+        if (!QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadGroup | QFile::ExeGroup |
+                                               QFile::ReadOther | QFile::ExeOther))
+            return;
+        m_unprivileged.emplace();
+        m_readOnly = m_unprivileged->isActive();
     }
     ~ReadOnlyFile()
     {
-#ifndef _WIN32
-        if (m_droppedRoot && seteuid(0) != 0)
-            qFatal("could not return to root");
-#endif
+        m_unprivileged.reset();
         QFile::setPermissions(m_path, m_permissions);
     }
     ReadOnlyFile(const ReadOnlyFile&) = delete;
     ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
 
-    bool isReadOnly() const
-    {
-        return m_readOnly;
-    }
+    bool isReadOnly() const { return m_readOnly; }
 
 private:
     QString m_path;
     QFile::Permissions m_permissions;
+    std::optional<Unprivileged> m_unprivileged;
     bool m_readOnly = false;
-    bool m_droppedRoot = false;
 };
