@@ -177,6 +177,8 @@ void RedrawGrid(platform::Canvas& canvas, platform::Canvas& preview, std::int16_
 void RedrawPoints(platform::Canvas& canvas, platform::Canvas* preview, const Picture& picture,
                   const DotPositions& positions)
 {
+    std::vector<platform::PixelWrite> dots;
+    dots.reserve(kCellCount);
     std::vector<platform::PixelWrite> previewDots;
     if (preview)
         previewDots.reserve(kCellCount);
@@ -187,12 +189,13 @@ void RedrawPoints(platform::Canvas& canvas, platform::Canvas* preview, const Pic
             continue;
         const std::uint32_t colour = paletteColour(picture.Palette, v);
         const PixelPos& pos = positions.PointPos[cell];
-        canvas.circle(pos.X, pos.Y, kDotRadius, colour);
+        dots.push_back({pos.X, pos.Y, colour});
         if (preview) {
             const PixelPos& pp = positions.PreviewPos[cell];
             previewDots.push_back({pp.X, pp.Y, colour});
         }
     }
+    canvas.circles(dots, kDotRadius);
     canvas.setPenWidth(1);
     if (preview)
         preview->setPixels(previewDots);

@@ -160,41 +160,82 @@ const Canvas::Stamp& Canvas::stampFor(double radius)
         p.setRenderHint(QPainter::Antialiasing, false);
         drawCircle(p, QPointF(kStampCentre, kStampCentre), radius, m_penWidth, 0xFFFFFF);
     }
-    Stamp stamp{radius, m_penWidth, {}, {}};
+    Stamp stamp{radius, m_penWidth, {}};
+    bool first = true;
     for (int y = 0; y < probe.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
         for (int x = 0; x < probe.width(); ++x) {
-            if (qRed(row[x]) != 0) {
-                stamp.dx.push_back(x - kStampCentre);
-                stamp.dy.push_back(y - kStampCentre);
-            }
+            if (qRed(row[x]) == 0)
+                continue;
+            int end = x;
+            while (end < probe.width() && qRed(row[end]) != 0)
+                ++end;
+            const int dx = x - kStampCentre;
+            const int dy = y - kStampCentre;
+            stamp.runs.push_back({dy, dx, end - x});
+            stamp.left = first ? dx : std::min(stamp.left, dx);
+            stamp.right = first ? dx + end - x - 1 : std::max(stamp.right, dx + end - x - 1);
+            stamp.top = first ? dy : stamp.top;
+            stamp.bottom = dy;
+            first = false;
+            x = end;
         }
     }
     m_stamps.push_back(std::move(stamp));
     return m_stamps.back();
 }
 
+bool Canvas::stampable(double radius) const
+{
+    return radius <= kLargestStampRadius && m_penWidth <= 2 * kLargestStampRadius;
+}
+
+void Canvas::stamp(const Stamp& stamp, QRgb* bits, int cx, int cy, QRgb colour)
+{
+    // Rows of 32-bit pixels carry no padding.
+    const int w = m_image.width();
+    const int h = m_image.height();
+    if (cx + stamp.left >= 0 && cx + stamp.right < w && cy + stamp.top >= 0 && cy + stamp.bottom < h) {
+        QRgb* centre = bits + cy * w + cx;
+        for (const StampRun& run : stamp.runs)
+            std::fill_n(centre + run.dy * w + run.dx, run.length, colour);
+        return;
+    }
+    for (const StampRun& run : stamp.runs) {
+        const int y = cy + run.dy;
+        if (static_cast<unsigned>(y) >= static_cast<unsigned>(h))
+            continue;
+        const int from = std::max(cx + run.dx, 0);
+        const int to = std::min(cx + run.dx + run.length, w);
+        if (from < to)
+            std::fill_n(bits + y * w + from, to - from, colour);
+    }
+}
+
 void Canvas::circle(int cx, int cy, double radius, std::uint32_t bgr)
 {
-    if (radius > kLargestStampRadius || m_penWidth > 2 * kLargestStampRadius) {
+    if (!stampable(radius)) {
         circle(QPointF(cx, cy), radius, bgr);
         return;
     }
-    const Stamp& stamp = stampFor(radius);
+    const Stamp& s = stampFor(radius);
     finishPainting();
-    const QRgb colour = rgbFromBgr(bgr);
-    const int w = m_image.width();
-    const int h = m_image.height();
-    auto* bits = reinterpret_cast<QRgb*>(m_image.bits());
-    const qsizetype stride = m_image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    const std::size_t n = stamp.dx.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const int x = cx + stamp.dx[i];
-        const int y = cy + stamp.dy[i];
-        if (static_cast<unsigned>(x) < static_cast<unsigned>(w) &&
-            static_cast<unsigned>(y) < static_cast<unsigned>(h))
-            bits[y * stride + x] = colour;
+    stamp(s, reinterpret_cast<QRgb*>(m_image.bits()), cx, cy, rgbFromBgr(bgr));
+    changed();
+}
+
+void Canvas::circles(const std::vector<PixelWrite>& centres, double radius)
+{
+    if (!stampable(radius)) {
+        for (const PixelWrite& c : centres)
+            circle(QPointF(c.x, c.y), radius, c.bgr);
+        return;
     }
+    const Stamp& s = stampFor(radius);
+    finishPainting();
+    auto* bits = reinterpret_cast<QRgb*>(m_image.bits());
+    for (const PixelWrite& c : centres)
+        stamp(s, bits, c.x, c.y, rgbFromBgr(c.bgr));
     changed();
 }
 

@@ -80,6 +80,9 @@ public:
     // from a stamp rendered once by the very same painter call, which is what
     // makes thousands of dots cheap; the pixels are identical.
     void circle(int cx, int cy, double radius, std::uint32_t bgr);
+    // circle(x, y, radius, bgr) for each in order, in one go: a redraw stamps
+    // thousands of dots.
+    void circles(const std::vector<PixelWrite>& centres, double radius);
     void line(QPointF from, QPointF to, std::uint32_t bgr);
     void setPixel(int x, int y, std::uint32_t bgr);
     // setPixel for each in order, in one go: a redraw sets thousands of
@@ -100,11 +103,22 @@ public:
     void setChangedHook(std::function<void()> hook) { m_changed = std::move(hook); }
 
 private:
+    // The pixels of one small circle as horizontal runs around its centre, and
+    // the box they lie in, so a stamp that lies wholly inside the surface is
+    // copied run by run without a test per pixel.
+    struct StampRun {
+        int dy;
+        int dx;
+        int length;
+    };
     struct Stamp {
         double radius;
         int penWidth;
-        std::vector<std::int32_t> dx;
-        std::vector<std::int32_t> dy;
+        std::vector<StampRun> runs;
+        int left = 0;
+        int right = 0;
+        int top = 0;
+        int bottom = 0;
     };
 
     QPainter& painter();
@@ -115,6 +129,8 @@ private:
             m_changed();
     }
     const Stamp& stampFor(double radius);
+    bool stampable(double radius) const;
+    void stamp(const Stamp& stamp, QRgb* bits, int cx, int cy, QRgb colour);
 
     QImage m_image;
     QImage m_backgroundPicture;
