@@ -5,11 +5,11 @@
 #include "platform/userdialogs.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/fullfilesystem.h"
+#include "tests/support/hostilefiles.h"
 #include "tests/support/readonlyfile.h"
 #include "tests/support/testmain.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -20,87 +20,6 @@
 #include <unistd.h>
 
 using namespace platform;
-
-namespace {
-
-// Makes what the kind names in dir and returns its path, or nothing when it
-// could not. A file holds "content"; a file in a read-only folder may be
-// written by anyone, so only the folder stops a save.
-QString makeEntry(QTemporaryDir& dir, const QString& kind)
-{
-    const QString path = dir.filePath(QStringLiteral("entry"));
-    const QString target = dir.filePath(QStringLiteral("target"));
-    const auto fifo = [](const QString& name) {
-        return ::mkfifo(QFile::encodeName(name).constData(), 0666) == 0;
-    };
-    bool made = true;
-    if (kind == "/dev/zero") {
-        return kind;
-    } else if (kind == "file" || kind == "read-only file") {
-        made = writeBytes(path, "content");
-    } else if (kind == "folder") {
-        made = QDir(dir.path()).mkdir("entry");
-    } else if (kind == "fifo") {
-        made = fifo(path);
-    } else if (kind == "link to file") {
-        made = writeBytes(target, "content") && QFile::link(target, path);
-    } else if (kind == "link to fifo") {
-        made = fifo(target) && QFile::link(target, path);
-    } else if (kind == "in missing folder") {
-        return dir.filePath("missing/entry");
-    } else if (kind.endsWith("in read-only folder")) {
-        const QString inner = dir.filePath("locked/entry");
-        made = QDir(dir.path()).mkdir("locked");
-        if (made && kind.startsWith("file"))
-            made = writeBytes(inner, "content") &&
-                   QFile::setPermissions(inner,
-                                         QFile::permissions(inner) | QFile::WriteGroup | QFile::WriteOther);
-        return made ? inner : QString();
-    }
-    return made ? path : QString();
-}
-
-// The guard that the kind needs: a read-only file, or a read-only folder
-// around the entry; nothing for the other kinds.
-std::unique_ptr<ReadOnlyFile> lockFor(const QString& kind, const QString& path)
-{
-    if (kind == "read-only file")
-        return std::make_unique<ReadOnlyFile>(path);
-    if (kind.endsWith("in read-only folder"))
-        return std::make_unique<ReadOnlyFile>(QFileInfo(path).absolutePath());
-    return nullptr;
-}
-
-bool isLocked(const std::unique_ptr<ReadOnlyFile>& guard)
-{
-    return !guard || guard->isReadOnly();
-}
-
-// Every entry below folder with its kind and content, to tell whether anything changed.
-QByteArray describe(const QString& folder)
-{
-    QByteArray text;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    QStringList lines;
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        QString line = info.filePath() + QLatin1Char(' ') + QString::number(info.permissions());
-        if (info.isSymLink())
-            line += " link to " + info.symLinkTarget();
-        else if (info.isFile())
-            line += " file " + QString::fromLatin1(fileBytes(info.filePath()).toHex());
-        else if (info.isDir())
-            line += " folder";
-        else
-            line += " other";
-        lines.append(line);
-    }
-    lines.sort();
-    return lines.join('\n').toUtf8();
-}
-
-}  // namespace
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -317,7 +236,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(int, number);
         QTemporaryDir dir;
-        const QString path = makeEntry(dir, kind);
+        const QString path = makeEntry(dir.path(), "entry", kind);
         QVERIFY(!path.isEmpty());
         const auto readOnly = lockFor(kind, path);
         QVERIFY(isLocked(readOnly));
@@ -412,21 +331,21 @@ private slots:
         QTemporaryDir dir;
         QString path;
         const auto attempt = [&] {
-            const QByteArray before = describe(dir.path());
+            const QByteArray before = folderSnapshot(dir.path());
             const auto failure = saveFile(path, QByteArray(10000, 'N'), FileTail::Keep);
             return QByteArray::number(failure ? failure->number : 0) +
-                   (describe(dir.path()) == before ? " unchanged" : " changed");
+                   (folderSnapshot(dir.path()) == before ? " unchanged" : " changed");
         };
         const QByteArray expected = QByteArray::number(number) + " unchanged";
         if (full >= 0) {
             const FullFolderResult result = inFullFolder(
-                FullBy(full), dir.path(), [&] { path = makeEntry(dir, kind); }, attempt);
+                FullBy(full), dir.path(), [&] { path = makeEntry(dir.path(), "entry", kind); }, attempt);
             if (!result.available)
                 QSKIP("this test may not mount a file system");
             QCOMPARE(result.report, expected);
             return;
         }
-        path = makeEntry(dir, kind);
+        path = makeEntry(dir.path(), "entry", kind);
         QVERIFY(!path.isEmpty());
         const auto readOnly = lockFor(kind, path);
         QVERIFY(isLocked(readOnly));
@@ -480,7 +399,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(bool, possible);
         QTemporaryDir dir;
-        const QString path = makeEntry(dir, kind);
+        const QString path = makeEntry(dir.path(), "entry", kind);
         QVERIFY(!path.isEmpty());
         const auto readOnly = lockFor(kind, path);
         QVERIFY(isLocked(readOnly));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <cerrno>
@@ -53,6 +54,10 @@ inline FullFolderResult inFullFolder(FullBy how, const QString& folder, const st
             if (::unshare(CLONE_NEWNS) != 0 ||
                 ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
                 ::mount("whirlan-test", name.constData(), "tmpfs", 0, "size=64k,mode=0777") != 0)
+                ::_exit(kUnavailable);
+            // A working folder inside the mount point still stands for the
+            // folder beneath it; entering it again by name lands on the mount.
+            if (::chdir(QFile::encodeName(QDir::currentPath()).constData()) != 0)
                 ::_exit(kUnavailable);
         }
         prepare();
