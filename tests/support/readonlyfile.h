@@ -47,22 +47,23 @@ private:
 // Makes a file readable but not writable for the test process while the guard
 // lives; a folder stays open for reading and passing through but takes no new
 // files. Meanwhile the process is Unprivileged; the folder holding the path is
-// opened to others for that. The permissions come back when the guard goes.
+// opened to others for that. All permissions come back when the guard goes.
 // A guard that could not do all of it says so through isReadOnly():
 // QVERIFY(readOnly.isReadOnly()).
 class ReadOnlyFile {
 public:
-    explicit ReadOnlyFile(const QString& path) : m_path(path), m_permissions(QFile::permissions(path))
+    explicit ReadOnlyFile(const QString& path)
+        : m_path(path), m_permissions(QFile::permissions(path)), m_folder(QFileInfo(path).absolutePath()),
+          m_folderPermissions(QFile::permissions(m_folder))
     {
         QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
         if (QFileInfo(path).isDir())
             readOnly |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
         if (!QFile::setPermissions(path, readOnly))
             return;
-        const QString folder = QFileInfo(path).absolutePath();
         // Group and others alike: the process keeps root's groups.
-        if (!QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadGroup | QFile::ExeGroup |
-                                               QFile::ReadOther | QFile::ExeOther))
+        if (!QFile::setPermissions(m_folder, m_folderPermissions | QFile::ReadGroup | QFile::ExeGroup |
+                                                 QFile::ReadOther | QFile::ExeOther))
             return;
         m_unprivileged.emplace();
         m_readOnly = m_unprivileged->isActive();
@@ -71,6 +72,7 @@ public:
     {
         m_unprivileged.reset();
         QFile::setPermissions(m_path, m_permissions);
+        QFile::setPermissions(m_folder, m_folderPermissions);
     }
     ReadOnlyFile(const ReadOnlyFile&) = delete;
     ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
@@ -80,6 +82,8 @@ public:
 private:
     QString m_path;
     QFile::Permissions m_permissions;
+    QString m_folder;
+    QFile::Permissions m_folderPermissions;
     std::optional<Unprivileged> m_unprivileged;
     bool m_readOnly = false;
 };
