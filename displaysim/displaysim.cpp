@@ -24,6 +24,7 @@
 #include <sys/prctl.h>
 #endif
 #include <string>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 #include <vector>
@@ -78,7 +79,10 @@ const char kHelp[] =
     "Simulates the display's electronics on a pseudo-terminal. PATH becomes a\n"
     "symbolic link to the terminal's device; the path is printed on its own line\n"
     "once the device is ready. Point the programmer at it with\n"
-    "PROGRAMMER_COM1=PATH. The simulator runs until SIGINT or SIGTERM.\n"
+    "PROGRAMMER_COM1=PATH. The simulator runs until SIGINT or SIGTERM, also while\n"
+    "nobody reads its replies, and then removes the link it made.\n"
+    "PATH may name nothing yet or a symbolic link, which is replaced; anything\n"
+    "else there (a file, a folder) is left alone and the simulator does not start.\n"
     "\n"
     "Device model: a 3072-byte memory (0xFF at start). A probe 00 00 00 00 is\n"
     "answered \"R\"; a write block 01 HI LO + 32 bytes stores the bytes at address\n"
@@ -86,7 +90,7 @@ const char kHelp[] =
     "stored byte. Malformed messages get no reply.\n"
     "\n"
     "Options:\n"
-    "  --link PATH          symbolic link to create for the terminal (required)\n"
+    "  --link PATH          symbolic link to make for the terminal (required)\n"
     "  --dump FILE          write the memory to FILE when the simulator ends and\n"
     "                       after every read of the last address (3071), that is\n"
     "                       after each complete verify pass\n"
@@ -231,21 +235,6 @@ std::optional<Options> parseOptions(int argc, char** argv, bool& helpShown)
         return std::nullopt;
     }
     return options;
-}
-
-bool writeAll(int fd, const std::uint8_t* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 class Device {
@@ -417,6 +406,7 @@ private:
 struct PendingReply {
     Clock::time_point due;
     std::vector<std::uint8_t> bytes;
+    std::size_t sent = 0;  // what a full line took of it so far
 };
 
 // The time bytes need on a serial line, each direction on its own wire: a byte
@@ -450,16 +440,69 @@ private:
 };
 
 // The simulator's end of the line: the master side of a pseudo-terminal in raw
-// mode, with the slave side kept open as well.
+// mode, with the slave side kept open as well, and the link made to it.
 struct Line {
     int master = -1;
     int slave = -1;
+    dev_t linkDevice = 0;
+    ino_t linkInode = 0;
 };
+
+// The link path may name nothing yet or a symbolic link (one left by an
+// earlier run, or one the user points elsewhere), which is replaced. Anything
+// else there belongs to the user and is never removed.
+bool linkPathIsFree(const std::string& linkPath)
+{
+    struct stat status {};
+    if (::lstat(linkPath.c_str(), &status) != 0) {
+        if (errno == ENOENT)
+            return true;
+        std::fprintf(stderr, "displaysim: cannot use %s: %s\n", linkPath.c_str(), std::strerror(errno));
+        return false;
+    }
+    if (S_ISLNK(status.st_mode))
+        return true;
+    std::fprintf(stderr,
+                 "displaysim: %s exists and is not a symbolic link; it is left as it is (choose another "
+                 "--link PATH)\n",
+                 linkPath.c_str());
+    return false;
+}
+
+// Makes linkPath a symbolic link to target: made under a name of its own
+// beside it, then renamed over the path, so the path never names anything
+// but a link.
+bool makeLink(const char* target, const std::string& linkPath, Line& line)
+{
+    const std::string fresh = linkPath + ".displaysim-" + std::to_string(::getpid());
+    if (::symlink(target, fresh.c_str()) != 0) {
+        std::fprintf(stderr, "displaysim: cannot link %s to %s: %s\n", linkPath.c_str(), target,
+                     std::strerror(errno));
+        return false;
+    }
+    // Looked at again just before: the path may have changed since the start.
+    if (!linkPathIsFree(linkPath)) {
+        ::unlink(fresh.c_str());
+        return false;
+    }
+    struct stat status {};
+    if (::lstat(fresh.c_str(), &status) != 0 || ::rename(fresh.c_str(), linkPath.c_str()) != 0) {
+        std::fprintf(stderr, "displaysim: cannot link %s to %s: %s\n", linkPath.c_str(), target,
+                     std::strerror(errno));
+        ::unlink(fresh.c_str());
+        return false;
+    }
+    line.linkDevice = status.st_dev;
+    line.linkInode = status.st_ino;
+    return true;
+}
 
 // Opens the terminal, links linkPath to its device and prints the path once
 // the line is ready for the programmer.
 std::optional<Line> openLine(const std::string& linkPath)
 {
+    if (!linkPathIsFree(linkPath))
+        return std::nullopt;
     Line line;
     char slaveName[256] = {};
     if (::openpty(&line.master, &line.slave, slaveName, nullptr, nullptr) != 0) {
@@ -477,11 +520,11 @@ std::optional<Line> openLine(const std::string& linkPath)
     ::tcsetattr(line.slave, TCSANOW, &raw);
     ::fcntl(line.master, F_SETFD, FD_CLOEXEC);
     ::fcntl(line.slave, F_SETFD, FD_CLOEXEC);
+    // Replies wait in our own queue when a client does not read them, so the
+    // simulator never sits in a write that no stop signal can end.
+    ::fcntl(line.master, F_SETFL, ::fcntl(line.master, F_GETFL) | O_NONBLOCK);
 
-    ::unlink(linkPath.c_str());
-    if (::symlink(slaveName, linkPath.c_str()) != 0) {
-        std::fprintf(stderr, "displaysim: cannot link %s to %s: %s\n", linkPath.c_str(), slaveName,
-                     std::strerror(errno));
+    if (!makeLink(slaveName, linkPath, line)) {
         ::close(line.master);
         ::close(line.slave);
         return std::nullopt;
@@ -491,12 +534,19 @@ std::optional<Line> openLine(const std::string& linkPath)
     return line;
 }
 
-// Closing the master hangs up the line for whoever holds the other end.
+// Closing the master hangs up the line for whoever holds the other end. The
+// link goes only while it is still the one this simulator made.
 void closeLine(const Line& line, const std::string& linkPath)
 {
     ::close(line.master);
     ::close(line.slave);
-    ::unlink(linkPath.c_str());
+    struct stat status {};
+    if (::lstat(linkPath.c_str(), &status) == 0 && S_ISLNK(status.st_mode) &&
+        status.st_dev == line.linkDevice && status.st_ino == line.linkInode)
+        ::unlink(linkPath.c_str());
+    else
+        std::fprintf(stderr, "displaysim: %s is no longer the link it made; it is left as it is\n",
+                     linkPath.c_str());
 }
 
 // Answers messages until a stop signal, a broken line or the planned drop.
@@ -519,14 +569,25 @@ int serve(const Line& line, Device& device, std::FILE* record, long delayMs, lon
     Clock::time_point lastInput = Clock::now();
     bool lineUp = true;
     while (lineUp && g_stopSignal == 0) {
-        // Replies go out in order, each when due.
-        while (!replies.empty() && replies.front().due <= Clock::now()) {
-            const PendingReply& r = replies.front();
-            if (!writeAll(line.master, r.bytes.data(), r.bytes.size())) {
-                std::fprintf(stderr, "displaysim: write: %s\n", std::strerror(errno));
-                return 1;
+        // Replies go out in order, each when due, as far as the line takes
+        // them; a client that does not read fills it up.
+        bool lineFull = false;
+        while (!lineFull && !replies.empty() && replies.front().due <= Clock::now()) {
+            PendingReply& r = replies.front();
+            const ssize_t n = ::write(line.master, r.bytes.data() + r.sent, r.bytes.size() - r.sent);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                    std::fprintf(stderr, "displaysim: write: %s\n", std::strerror(errno));
+                    return 1;
+                }
+                lineFull = true;
+                break;
             }
-            replies.pop_front();
+            r.sent += static_cast<std::size_t>(n);
+            if (r.sent == r.bytes.size())
+                replies.pop_front();
         }
 
         // Sleep until the next thing falls due, or input comes.
@@ -535,7 +596,8 @@ int serve(const Line& line, Device& device, std::FILE* record, long delayMs, lon
             if (!wake || t < *wake)
                 wake = t;
         };
-        if (!replies.empty())
+        // A full line wakes the wait below when it takes bytes again.
+        if (!replies.empty() && !lineFull)
             wakeBy(replies.front().due);
         if (device.hasIncompleteMessage()) {
             const Clock::time_point giveUp = lastInput + std::chrono::milliseconds(kIncompleteMessageMs);
@@ -559,7 +621,7 @@ int serve(const Line& line, Device& device, std::FILE* record, long delayMs, lon
             wait.tv_sec = static_cast<time_t>(left.count() / 1000000000);
             wait.tv_nsec = static_cast<long>(left.count() % 1000000000);
         }
-        pollfd pfd{line.master, POLLIN, 0};
+        pollfd pfd{line.master, static_cast<short>(POLLIN | (lineFull ? POLLOUT : 0)), 0};
         // The stop signals are blocked everywhere but inside ppoll, so one that
         // comes between the loop test and the wait is not lost.
         const int ready = ::ppoll(&pfd, 1, wake ? &wait : nullptr, &waitMask);

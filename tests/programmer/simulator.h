@@ -60,7 +60,12 @@ public:
 
     // Makes the programmer's port 1 open this simulator.
     void becomePortOne() const { qputenv("PROGRAMMER_COM1", linkPath().toLocal8Bit()); }
-    QString linkPath() const { return m_dir.filePath(QStringLiteral("COM1")); }
+    QString linkPath() const
+    {
+        return m_linkPath.isEmpty() ? m_dir.filePath(QStringLiteral("COM1")) : m_linkPath;
+    }
+    // Another path for the link, set before start().
+    void setLinkPath(const QString& path) { m_linkPath = path; }
     QString dumpPath() const { return m_dir.filePath(QStringLiteral("memory.bin")); }
     QString recordPath() const { return m_dir.filePath(QStringLiteral("received.bin")); }
     QString filePath(const QString& name) const { return m_dir.filePath(name); }
@@ -99,6 +104,7 @@ private:
 
     const Recording m_recording;
     QTemporaryDir m_dir;
+    QString m_linkPath;
     QByteArray m_errorOutput;
     QProcess m_process;
 };
