@@ -14,16 +14,10 @@
 
 #include <QPushButton>
 #include <cerrno>
-#include <cstring>
 
 using namespace whirlan;
 
 namespace {
-
-QString errorText(int number)
-{
-    return QString::number(number) + QString::fromLocal8Bit(std::strerror(number));
-}
 
 // Every byte value a project file may hold, foreign ones above 7 included.
 QByteArray projectBytes()
@@ -87,20 +81,20 @@ private slots:
 
         const QByteArray project = projectBytes();
         const QByteArray tail("tail that a foreign tool left behind");
-        const QString refused = errorText(platform::notARegularFileError());
+        const QString refused = errnoText(platform::notARegularFileError());
         const int tmpfs = int(FullBy::Tmpfs);
         const int limit = int(FullBy::FileSizeLimit);
         const QByteArray same;
 
         QTest::newRow("Open missing") << "Open"
-                                      << "missing" << project << -1 << errorText(ENOENT) << same;
+                                      << "missing" << project << -1 << errnoText(ENOENT) << same;
         QTest::newRow("Open short") << "Open"
                                     << "file" << project.left(300) << -1 << QString()
                                     << project.left(300) + QByteArray(kCellCount - 300, '\0');
         QTest::newRow("Open long") << "Open"
                                    << "file" << project + tail << -1 << QString() << project;
         QTest::newRow("Open folder") << "Open"
-                                     << "folder" << project << -1 << errorText(EISDIR) << same;
+                                     << "folder" << project << -1 << errnoText(EISDIR) << same;
         QTest::newRow("Open FIFO") << "Open"
                                    << "fifo" << project << -1 << refused << same;
         QTest::newRow("Open /dev/zero") << "Open"
@@ -109,41 +103,41 @@ private slots:
                                         << "read-only file" << project << -1 << QString() << project;
 
         QTest::newRow("Save folder") << "Save"
-                                     << "folder" << project << -1 << errorText(EISDIR) << same;
+                                     << "folder" << project << -1 << errnoText(EISDIR) << same;
         QTest::newRow("Save FIFO") << "Save"
                                    << "fifo" << project << -1 << refused << same;
         QTest::newRow("Save link to FIFO") << "Save"
                                            << "link to fifo" << project << -1 << refused << same;
         QTest::newRow("Save read-only") << "Save"
-                                        << "read-only file" << project << -1 << errorText(EACCES) << same;
+                                        << "read-only file" << project << -1 << errnoText(EACCES) << same;
         QTest::newRow("Save unwritable folder")
             << "Save"
-            << "file in read-only folder" << project << -1 << errorText(EACCES) << same;
+            << "file in read-only folder" << project << -1 << errnoText(EACCES) << same;
         QTest::newRow("Save full file system")
             << "Save"
-            << "file" << project + tail << tmpfs << errorText(ENOSPC) << same;
+            << "file" << project + tail << tmpfs << errnoText(ENOSPC) << same;
         QTest::newRow("Save file size limit")
             << "Save"
-            << "file" << project + tail << limit << errorText(EFBIG) << same;
+            << "file" << project + tail << limit << errnoText(EFBIG) << same;
 
         QTest::newRow("Export FIFO") << "Export"
                                      << "fifo" << project << -1 << refused << same;
         QTest::newRow("Export read-only") << "Export"
-                                          << "read-only file" << project << -1 << errorText(EACCES) << same;
+                                          << "read-only file" << project << -1 << errnoText(EACCES) << same;
         QTest::newRow("Export full file system")
             << "Export"
-            << "file" << project + tail << tmpfs << errorText(ENOSPC) << same;
+            << "file" << project + tail << tmpfs << errnoText(ENOSPC) << same;
         QTest::newRow("Export file size limit")
             << "Export"
-            << "file" << project + tail << limit << errorText(EFBIG) << same;
+            << "file" << project + tail << limit << errnoText(EFBIG) << same;
         QTest::newRow("Export to the dump's own name")
             << "Export"
-            << "dump" << QByteArray("earlier dump") << -1 << errorText(EINVAL) << same;
+            << "dump" << QByteArray("earlier dump") << -1 << errnoText(EINVAL) << same;
 
         QTest::newRow("Load missing") << "Load"
-                                      << "missing" << project << -1 << errorText(ENOENT) << same;
+                                      << "missing" << project << -1 << errnoText(ENOENT) << same;
         QTest::newRow("Load folder") << "Load"
-                                     << "folder" << project << -1 << errorText(EISDIR) << same;
+                                     << "folder" << project << -1 << errnoText(EISDIR) << same;
         QTest::newRow("Load FIFO") << "Load"
                                    << "fifo" << project << -1 << refused << same;
         QTest::newRow("Load /dev/zero") << "Load"
@@ -234,7 +228,7 @@ private slots:
         QVERIFY(!path.isEmpty());
         const QByteArray filesBefore = folderSnapshot(f.folder.path());
         QVERIFY(f.start(path));
-        QCOMPARE(f.dialogs.messageTexts(), QStringList{errorText(number)});
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{errnoText(number)});
         QVERIFY(f.window->isVisible());
         QCOMPARE(f.window->offsets().GeneralOffset, std::int16_t(0));
         QCOMPARE(f.window->offsets().GreenOffset, std::int16_t(0));

@@ -15,14 +15,8 @@
 
 #include <QTemporaryDir>
 #include <cerrno>
-#include <cstring>
 
 namespace {
-
-QString errorText(int number)
-{
-    return QString::number(number) + QString::fromLocal8Bit(std::strerror(number));
-}
 
 // All dark but the red LED of ring 31 in column 1: one red dot.
 QByteArray redDotImage()
@@ -43,13 +37,13 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("failure");  // empty: previewed and programmed
         const QByteArray red = redDotImage();
-        const QString refused = errorText(platform::notARegularFileError());
-        QTest::newRow("missing") << "missing" << red << errorText(ENOENT);
+        const QString refused = errnoText(platform::notARegularFileError());
+        QTest::newRow("missing") << "missing" << red << errnoText(ENOENT);
         QTest::newRow("short: the rest dark") << "file" << red.left(100) << QString();
         QTest::newRow("long: the first 3072 bytes") << "file" << red + QByteArray(1000, '\0') << QString();
         QTest::newRow("read-only") << "read-only file" << red << QString();
         QTest::newRow("link to a file") << "link to file" << red << QString();
-        QTest::newRow("folder") << "folder" << red << errorText(EISDIR);
+        QTest::newRow("folder") << "folder" << red << errnoText(EISDIR);
         QTest::newRow("FIFO") << "fifo" << red << refused;
         QTest::newRow("link to a FIFO") << "link to fifo" << red << refused;
         QTest::newRow("device") << "/dev/zero" << red << refused;

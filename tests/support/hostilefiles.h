@@ -10,8 +10,15 @@
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <cstring>
 #include <memory>
 #include <sys/stat.h>
+
+// The failure box's text for an errno value: "2No such file or directory".
+inline QString errnoText(int number)
+{
+    return QString::number(number) + QString::fromLocal8Bit(std::strerror(number));
+}
 
 // Files that are not what they seem, for the tests of what both programs do
 // with the files a user gives them. An entry is made under a name in a folder:
