@@ -112,19 +112,49 @@ DeviceLink::Outcome DeviceLink::exchange(const QByteArray& message, const QByteA
     return Outcome::Stopped;
 }
 
-void DeviceLink::programChip(const QString& deviceName, const QString& memoryFileName)
+DeviceLink::Result DeviceLink::programChip(const QString& deviceName, const QString& memoryFileName)
+{
+    MemoryImage image{};
+    return run(RunKind::Program, deviceName, memoryFileName, image);
+}
+
+DeviceLink::Result DeviceLink::verifyChip(const QString& deviceName, const QString& memoryFileName)
+{
+    MemoryImage image{};
+    return run(RunKind::Verify, deviceName, memoryFileName, image);
+}
+
+DeviceLink::Result DeviceLink::readChip(const QString& deviceName, MemoryImage& memory)
+{
+    return run(RunKind::Read, deviceName, QString(), memory);
+}
+
+DeviceLink::Result DeviceLink::run(RunKind kind, const QString& deviceName, const QString& memoryFileName,
+                                   MemoryImage& image)
 {
     if (isRunning())
-        return;
+        return Result::Failed;
     m_abandoned = false;
     m_lineFailure.reset();
-    // What was written is what the verify pass compares against; the file is
-    // held open and read once, so both are the same bytes.
     platform::RawFile file;
-    MemoryImage image{};
-    if (detect(deviceName) && writeImage(file, memoryFileName, image))
-        verify(image);
+    bool succeeded = detect(deviceName);
+    switch (kind) {
+    case RunKind::Program:
+        // What was written is what the verify pass compares against; the file
+        // is held open and read once, so both are the same bytes.
+        succeeded = succeeded && writeImage(file, memoryFileName, image) && verify(image);
+        break;
+    case RunKind::Verify:
+        succeeded = succeeded && loadImage(file, memoryFileName, image) && verify(image);
+        break;
+    case RunKind::Read:
+        succeeded = succeeded && readMemory(image);
+        break;
+    }
     endRun(file);
+    if (succeeded)
+        return Result::Succeeded;
+    return m_abandoned ? Result::Abandoned : Result::Failed;
 }
 
 bool DeviceLink::detect(const QString& deviceName)
@@ -177,25 +207,62 @@ bool DeviceLink::writeImage(platform::RawFile& file, const QString& memoryFileNa
     return true;
 }
 
-void DeviceLink::verify(const MemoryImage& image)
+bool DeviceLink::loadImage(platform::RawFile& file, const QString& memoryFileName, MemoryImage& image)
+{
+    setPhase(Phase::Verifying);
+    std::optional<platform::Failure> failure = file.openForReading(memoryFileName);
+    if (!failure)
+        failure = readImageBytes(file, image.data(), kMemorySize);
+    if (failure) {
+        tellUser(failure->text());
+        return false;
+    }
+    return true;
+}
+
+bool DeviceLink::verify(const MemoryImage& image)
 {
     setPhase(Phase::Verifying);
     setStatus(QStringLiteral("Checking memory, please wait."));
+    const bool same = readBack([&image](int address, std::uint8_t value) {
+        return value == image[static_cast<std::size_t>(address)];
+    });
+    if (!same)
+        return false;
+    setStatus(QStringLiteral("Memory checked"));
+    tellUser(kCompared);
+    return true;
+}
+
+bool DeviceLink::readMemory(MemoryImage& image)
+{
+    setPhase(Phase::Reading);
+    setStatus(QStringLiteral("Reading memory, please wait."));
+    const bool complete = readBack([&image](int address, std::uint8_t value) {
+        image[static_cast<std::size_t>(address)] = value;
+        return true;
+    });
+    if (!complete)
+        return false;
+    setStatus(QStringLiteral("Memory read"));
+    return true;
+}
+
+bool DeviceLink::readBack(const std::function<bool(int address, std::uint8_t value)>& take)
+{
     emit progressMaximumSet(kMemorySize - 1);
     for (int address = 0; address < kMemorySize; ++address) {
-        const std::uint8_t expected = image[static_cast<std::size_t>(address)];
         if (exchange(readByteMessage(address)) == Outcome::Stopped)
-            return;
+            return false;
         // An empty notification carries no byte to compare, so it counts as none.
         if (!m_replyArrived || m_replyText.isEmpty() ||
-            static_cast<std::uint8_t>(m_replyText.at(0)) != expected) {
+            !take(address, static_cast<std::uint8_t>(m_replyText.at(0)))) {
             tellUser(kReadError + signedPosition(address));
-            return;
+            return false;
         }
         emit progressValueSet(address);
     }
-    setStatus(QStringLiteral("Memory checked"));
-    tellUser(kCompared);
+    return true;
 }
 
 void DeviceLink::endRun(platform::RawFile& file)

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -20,11 +21,17 @@ namespace programmer {
 // The programming run: detect the display, write the image in 96 acknowledged
 // blocks, read all 3072 bytes back and compare. It runs inside the click of
 // "Program Chip" and waits for each reply by processing window events, so the
-// window stays live; only one message is ever outstanding.
+// window stays live; only one message is ever outstanding. The command line
+// also runs it without the writing phase (a check of what the display holds)
+// and as a plain read of the display's memory.
 class DeviceLink : public QObject {
     Q_OBJECT
 public:
-    enum class Phase { Idle, Detecting, Writing, Verifying, Ending };
+    enum class Phase { Idle, Detecting, Writing, Verifying, Reading, Ending };
+    // How a run ended. Failed: its message was shown. Abandoned: silently, on
+    // abandon(). A run asked for while one is under way does not start and
+    // counts as failed.
+    enum class Result { Succeeded, Failed, Abandoned };
 
     static constexpr int kReplyTimeMs = 300;
     static constexpr int kProbeCount = 4;
@@ -33,7 +40,13 @@ public:
 
     // Runs to its end, message box included. Does nothing while a run is under
     // way, so a second run can never start on the open port.
-    void programChip(const QString& deviceName, const QString& memoryFileName);
+    Result programChip(const QString& deviceName, const QString& memoryFileName);
+    // The same run without the writing phase: the display's memory is compared
+    // with the file, and nothing is written.
+    Result verifyChip(const QString& deviceName, const QString& memoryFileName);
+    // Detects the display and reads all of its memory into `memory`, which is
+    // complete only when the run succeeded. Success shows no message.
+    Result readChip(const QString& deviceName, MemoryImage& memory);
 
     Phase phase() const { return m_phase; }
     bool isRunning() const { return m_phase != Phase::Idle; }
@@ -63,11 +76,21 @@ private:
     void onTimer1();
     void onLineFailed(const platform::Failure& failure);
 
+    enum class RunKind { Program, Verify, Read };
+
+    Result run(RunKind kind, const QString& deviceName, const QString& memoryFileName, MemoryImage& image);
     // The run's phases, in order; each sets its phase, shows its own failure
     // and returns whether the run goes on.
     bool detect(const QString& deviceName);
     bool writeImage(platform::RawFile& file, const QString& memoryFileName, MemoryImage& image);
-    void verify(const MemoryImage& image);
+    // Verify's stand-in for the writing phase: the image the comparison needs,
+    // straight from the file.
+    bool loadImage(platform::RawFile& file, const QString& memoryFileName, MemoryImage& image);
+    bool verify(const MemoryImage& image);
+    bool readMemory(MemoryImage& image);
+    // Reads every address in turn and hands each byte to `take`; a byte without
+    // a reply, or one that `take` refuses, ends the phase with a read error.
+    bool readBack(const std::function<bool(int address, std::uint8_t value)>& take);
     // The one way out of a run, on every path: the file first, the port last.
     void endRun(platform::RawFile& file);
     // Leaving Idle and coming back to it is what runningChanged reports.

@@ -8,6 +8,7 @@
 #include "tests/support/filebytes.h"
 #include "tests/support/testmain.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using programmer::DeviceLink;
@@ -116,11 +117,17 @@ private slots:
     void secondRunDoesNotStartDuringARun()
     {
         LinkFixture f;
-        QObject::connect(&f.link, &DeviceLink::statusTextSet, [&f](const QString& s) {
-            if (s == "Device connected")
-                f.link.programChip("fake", f.dir.filePath("image.bin"));
+        QList<DeviceLink::Result> refused;
+        QObject::connect(&f.link, &DeviceLink::statusTextSet, [&](const QString& s) {
+            if (s == "Device connected") {
+                refused << f.link.programChip("fake", f.dir.filePath("image.bin"));
+                programmer::MemoryImage memory{};
+                refused << f.link.readChip("fake", memory);
+            }
         });
         f.run(QByteArray(3072, '\x42'));
+        QCOMPARE(refused,
+                 (QList<DeviceLink::Result>{DeviceLink::Result::Failed, DeviceLink::Result::Failed}));
         QCOMPARE(f.channel.opens, 1);
         QCOMPARE(f.dialogs.messageTexts(), QStringList{"Memory succesfull compared"});
     }
@@ -197,6 +204,120 @@ private slots:
         QVERIFY(!f.channel.isOpen());
         QCOMPARE(openDescriptorsOn(file), 0);
         QCOMPARE(f.link.phase(), DeviceLink::Phase::Idle);
+    }
+
+    // A check and a read are the run without its writing phase: the probes,
+    // then every address read in turn, and nothing else on the line.
+    void checkAndReadWriteNothing_data()
+    {
+        QTest::addColumn<bool>("reading");
+        QTest::addColumn<int>("differingAddress");  // -1: the file holds what the display holds
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("statuses");
+        QTest::addColumn<int>("result");
+        const int succeeded = int(DeviceLink::Result::Succeeded);
+        QTest::newRow("check, same") << false << -1 << QStringList{"Memory succesfull compared"}
+                                     << QStringList{"Device detection", "Device connected",
+                                                    "Checking memory, please wait.", "Memory checked"}
+                                     << succeeded;
+        QTest::newRow("check, last byte differs")
+            << false << 3071 << QStringList{"Read error, adress:  3071"}
+            << QStringList{"Device detection", "Device connected", "Checking memory, please wait."}
+            << int(DeviceLink::Result::Failed);
+        // The read says nothing on success; the caller saves what it got.
+        QTest::newRow("read") << true << -1 << QStringList{}
+                              << QStringList{"Device detection", "Device connected",
+                                             "Reading memory, please wait.", "Memory read"}
+                              << succeeded;
+    }
+    void checkAndReadWriteNothing()
+    {
+        QFETCH(bool, reading);
+        QFETCH(int, differingAddress);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, statuses);
+        QFETCH(int, result);
+        LinkFixture f;
+        QByteArray image(3072, '\0');
+        for (int i = 0; i < image.size(); ++i)
+            image[i] = char(i * 13);
+        std::copy(image.begin(), image.end(), f.display.memory.begin());
+        if (differingAddress >= 0)
+            image[differingAddress] = char(~image[differingAddress]);
+        QVERIFY(writeBytes(f.dir.filePath("image.bin"), image));
+        QSignalSpy values(&f.link, &DeviceLink::progressValueSet);
+        QSignalSpy maximum(&f.link, &DeviceLink::progressMaximumSet);
+
+        programmer::MemoryImage memory{};
+        const DeviceLink::Result got = reading ? f.link.readChip("fake", memory)
+                                               : f.link.verifyChip("fake", f.dir.filePath("image.bin"));
+        QCOMPARE(int(got), result);
+        QCOMPARE(f.dialogs.messageTexts(), messages);
+        QCOMPARE(f.statuses, statuses);
+        QCOMPARE(maximum.size(), 1);
+        QCOMPARE(maximum.at(0).at(0).toInt(), 3071);
+        const int reads = differingAddress >= 0 ? differingAddress + 1 : 3072;
+        QCOMPARE(values.size(), reads - (differingAddress >= 0 ? 1 : 0));
+        QCOMPARE(f.channel.written.size(), 4 + reads);
+        for (int address = 0; address < reads; ++address)
+            QCOMPARE(
+                f.channel.written.at(4 + address),
+                QByteArray("\x02", 1).append(char(address / 256)).append(char(address % 256)).append('\0'));
+        if (reading)
+            QVERIFY(std::equal(memory.begin(), memory.end(), f.display.memory.begin(),
+                               [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }));
+        QVERIFY(!f.channel.isOpen());
+        QCOMPARE(openDescriptorsOn(f.dir.filePath("image.bin")), 0);
+    }
+
+    // The caller learns how the run ended, which a script's exit status and
+    // a read's save hang on; abandoning is silent, a failure has said why.
+    void resultTellsHowTheRunEnded_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<char>("unanswered");  // x: none
+        QTest::addColumn<bool>("abandonAtFirstRead");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QStringList>("messages");
+        const int failed = int(DeviceLink::Result::Failed);
+        const int abandoned = int(DeviceLink::Result::Abandoned);
+        QTest::newRow("program") << "program" << 'x' << false << int(DeviceLink::Result::Succeeded)
+                                 << QStringList{"Memory succesfull compared"};
+        QTest::newRow("program, no answer")
+            << "program" << '\0' << false << failed << QStringList{"No answer from device"};
+        QTest::newRow("program, refused block")
+            << "program" << '\x01' << false << failed << QStringList{"Write error, adress:  0"};
+        QTest::newRow("program, abandoned") << "program" << 'x' << true << abandoned << QStringList{};
+        QTest::newRow("check, missing file")
+            << "check missing" << 'x' << false << failed << QStringList{"2No such file or directory"};
+        QTest::newRow("check, abandoned") << "check" << 'x' << true << abandoned << QStringList{};
+        QTest::newRow("read, byte without reply")
+            << "read" << '\x02' << false << failed << QStringList{"Read error, adress:  0"};
+        QTest::newRow("read, abandoned") << "read" << 'x' << true << abandoned << QStringList{};
+    }
+    void resultTellsHowTheRunEnded()
+    {
+        QFETCH(QString, kind);
+        QFETCH(char, unanswered);
+        QFETCH(bool, abandonAtFirstRead);
+        QFETCH(int, result);
+        QFETCH(QStringList, messages);
+        LinkFixture f;
+        f.display.shape = [&](char k, int, QByteArray reply) {
+            if (k == '\x02' && abandonAtFirstRead)
+                f.link.abandon();
+            return k == unanswered ? QByteArray() : reply;
+        };
+        const QString file = f.dir.filePath("image.bin");
+        if (kind != "check missing")
+            QVERIFY(writeBytes(file, QByteArray(3072, '\0')));
+        programmer::MemoryImage memory{};
+        const DeviceLink::Result got = kind == "read"      ? f.link.readChip("fake", memory)
+                                       : kind == "program" ? f.link.programChip("fake", file)
+                                                           : f.link.verifyChip("fake", file);
+        QCOMPARE(int(got), result);
+        QCOMPARE(f.dialogs.messageTexts(), messages);
+        QVERIFY(!f.channel.isOpen());
     }
 
     // Each status belongs to its phase, and the run reports its start and its
