@@ -202,6 +202,8 @@ int main(int argc, char** argv)
     std::printf("  blocking read/write      %8.3f s\n", median(lineBlockingTimes));
     std::printf("  the bytes alone          %8.3f s\n", lineLimit);
     std::printf("  link against the limit   %8.3f    (target at most 1.03)\n", lineLinkMedian / lineLimit);
+    // What the terminal and the simulator cost any client on this machine.
+    std::printf("  blocking against it      %8.3f\n", median(lineBlockingTimes) / lineLimit);
     std::printf("detection against a silent device (%s):\n", qPrintable(dialogs.shown.join(", ")));
     std::printf("  wall time                %8.3f s\n", waitWall);
     std::printf("  processor time           %8.4f s = %.2f %% of the wall time (target at most 5 %%)\n",

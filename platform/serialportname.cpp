@@ -77,6 +77,12 @@ SerialDevices systemSerialDevices()
     return devices;
 }
 
+QString serialPortCaption(int portNumber)
+{
+    return QStringLiteral("COM ") + (portNumber < 0 ? QString() : QStringLiteral(" ")) +
+           QString::number(portNumber);
+}
+
 SerialPortChoice serialPortChoice(int portNumber, const SerialDevices& reported)
 {
     const QByteArray variable = "PROGRAMMER_COM" + QByteArray::number(portNumber);

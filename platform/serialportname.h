@@ -43,9 +43,8 @@ struct SerialPortChoice {
 // /dev/ttyS<n-1> beyond them.
 SerialPortChoice serialPortChoice(int portNumber, const SerialDevices& reported);
 
-inline QString serialDeviceName(int portNumber, const SerialDevices& reported)
-{
-    return serialPortChoice(portNumber, reported).device;
-}
+// The text of port n's item in the port list: "COM ", then the number with a
+// space in front for its sign, so "COM  1" to "COM  10".
+QString serialPortCaption(int portNumber);
 
 }  // namespace platform

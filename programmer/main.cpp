@@ -1,11 +1,18 @@
 #include "platform/qtuserdialogs.h"
 #include "platform/windowfont.h"
+#include "programmer/commandline.h"
 #include "programmer/window.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    // With arguments the run goes without a window, so it needs no display.
+    if (argc > 1) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("programmer"));
+        return static_cast<int>(programmer::runCommandLine(QCoreApplication::arguments()));
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("programmer"));
     // Ties the window to its menu entry and icon on desktops that ask.

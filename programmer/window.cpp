@@ -33,7 +33,7 @@ LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()>
     ui->Label1->setText(QString());
     ui->Label2->setText(QStringLiteral("File not selected"));
     for (int port = 1; port <= kPortCount; ++port)
-        new QListWidgetItem(QStringLiteral("COM ") + DeviceLink::signedPosition(port), ui->List1);
+        new QListWidgetItem(platform::serialPortCaption(port), ui->List1);
     showPortToolTips();
     ui->List1->setCurrentRow(0);
     m_selectedPort = 1;
