@@ -41,6 +41,15 @@ int MakePoints(std::int16_t Magnifier, QSize canvasSize, QSize previewSize, DotP
     return cell - 1;
 }
 
+int MakePoints(std::int16_t Magnifier, platform::Canvas& canvas, const platform::Canvas& preview,
+               DotPositions& positions)
+{
+    const int filled = MakePoints(Magnifier, QSize(canvas.width(), canvas.height()),
+                                  QSize(preview.width(), preview.height()), positions);
+    canvas.setDrawingColour(0x000000);
+    return filled;
+}
+
 namespace {
 
 // The backdrop as a redraw paints it; the file is read at every redraw, so a
@@ -65,6 +74,11 @@ void paintBackground(platform::Canvas& canvas, const QImage& backdrop, const Bac
 }
 
 }  // namespace
+
+void paintBackgroundLayer(platform::Canvas& canvas, const BackgroundLayer& background)
+{
+    paintBackground(canvas, readBackdrop(background.backdropFile), background);
+}
 
 void drawGridLines(platform::Canvas& canvas, std::int16_t Magnifier, std::uint32_t colour)
 {

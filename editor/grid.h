@@ -22,6 +22,13 @@ inline constexpr double kAngleLimit = 6.282;
 // Each dot sits this far clockwise of its sector's grid line.
 inline constexpr double kDotAngleOffset = 0.01;
 
+// The editor's canvas is the window's client area; the preview box draws on
+// the menu text colour.
+inline constexpr int kClientWidth = 795;
+inline constexpr int kClientHeight = 722;
+inline constexpr std::uint32_t kCanvasBackground = 0x404040;   // 3-D dark shadow
+inline constexpr std::uint32_t kPreviewBackground = 0x000000;  // menu text
+
 inline constexpr int kInnerRadius = 20;  // times the zoom factor
 inline constexpr int kRingPitch = 10;
 inline constexpr int kLastRingRadius = 330;  // times the zoom factor, inclusive
@@ -58,6 +65,10 @@ Centre centreOf(QSize innerSize);
 // many cells it filled. Factors 4 and 8 would need more rings than the tables
 // hold; filling stops at the table's last entry.
 int MakePoints(std::int16_t Magnifier, QSize canvasSize, QSize previewSize, DotPositions& positions);
+// The same for the canvas and the preview box as they are now; leaves the
+// canvas drawing in black, as every MakePoints does.
+int MakePoints(std::int16_t Magnifier, platform::Canvas& canvas, const platform::Canvas& preview,
+               DotPositions& positions);
 
 // The photograph under the grid, as the tracing commands leave it.
 struct BackgroundLayer {
@@ -115,6 +126,10 @@ private:
     std::uint32_t m_linesColour = 0;
     platform::PixelLayer m_lines;
 };
+
+// Paints the backdrop and the photograph in its place, and keeps what the
+// canvas then shows as its background picture, which every clear restores.
+void paintBackgroundLayer(platform::Canvas& canvas, const BackgroundLayer& background);
 
 // Clears canvas and preview, paints backdrop and photograph when shown (and
 // keeps them as the canvas's background picture), then the grid and the cross.

@@ -19,13 +19,18 @@ std::int16_t fromLittleEndian(std::uint8_t low, std::uint8_t high)
 
 std::optional<platform::Failure> LoadOffsets(const QString& path, ColourOffsets& offsets)
 {
+    auto failure = readOffsetsFile(path, offsets);
+    // A first start creates the file, empty, so every later start finds it.
+    if (failure && failure->number == ENOENT)
+        return platform::saveFile(path, QByteArray(), platform::FileTail::Keep);
+    return failure;
+}
+
+std::optional<platform::Failure> readOffsetsFile(const QString& path, ColourOffsets& offsets)
+{
     platform::RawFile file;
-    if (auto failure = file.openForReading(path)) {
-        // A first start creates the file, empty, so every later start finds it.
-        if (failure->number == ENOENT)
-            return platform::saveFile(path, QByteArray(), platform::FileTail::Keep);
+    if (auto failure = file.openForReading(path))
         return failure;
-    }
     std::array<std::uint8_t, kOffsetsFileSize> bytes{};
     std::int64_t got = 0;
     if (auto failure = file.read(bytes.data(), kOffsetsFileSize, got))

@@ -27,9 +27,12 @@ inline constexpr int kColourOffsetMax = 50;
 // complement, least significant byte first; nothing else.
 inline constexpr int kOffsetsFileSize = 6;
 
-// Reads the offsets that the file holds. A missing file is created empty; an
-// offset whose two bytes lie (even partly) beyond the file's end keeps its
-// value. On a failure the offsets read so far keep their new values.
+// Reads the offsets that an existing file holds; an offset whose two bytes lie
+// (even partly) beyond the file's end keeps its value. On a failure the
+// offsets read so far keep their new values.
+std::optional<platform::Failure> readOffsetsFile(const QString& path, ColourOffsets& offsets);
+
+// The same at start-up, where a missing file is created empty.
 std::optional<platform::Failure> LoadOffsets(const QString& path, ColourOffsets& offsets);
 
 // A per-user offsets file that does not exist yet starts as a copy of the

@@ -8,6 +8,11 @@
 
 namespace whirlan {
 
+QByteArray projectFileBytes(const PointColorTable& PointColor)
+{
+    return QByteArray(reinterpret_cast<const char*>(PointColor.data() + kFirstCell), kProjectFileSize);
+}
+
 std::optional<platform::Failure> readProjectFile(const QString& path, PointColorTable& PointColor)
 {
     platform::RawFile file;
@@ -25,8 +30,7 @@ std::optional<platform::Failure> readProjectFile(const QString& path, PointColor
 
 std::optional<platform::Failure> writeProjectFile(const QString& path, const PointColorTable& PointColor)
 {
-    const QByteArray cells(reinterpret_cast<const char*>(PointColor.data() + kFirstCell), kProjectFileSize);
-    return platform::saveFile(path, cells, platform::FileTail::Keep);
+    return platform::saveFile(path, projectFileBytes(PointColor), platform::FileTail::Keep);
 }
 
 QString listedFileName(const QString& path)

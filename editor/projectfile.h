@@ -3,6 +3,7 @@
 #include "platform/failure.h"
 #include "editor/model.h"
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -11,6 +12,9 @@ namespace whirlan {
 // A project file holds cells 1..8192 of the picture, one byte each, in cell
 // order: the byte at offset n - 1 is cell n. No header, no length.
 inline constexpr int kProjectFileSize = kCellCount;
+
+// The file's content for a picture: cells 1..8192, one byte each.
+QByteArray projectFileBytes(const PointColorTable& PointColor);
 
 // Reads the first 8192 bytes of an existing file into cells 1..8192 without a
 // range test; a file that may only be read is read all the same. Cells that a

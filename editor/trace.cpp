@@ -75,4 +75,11 @@ void TraceCells(const platform::Canvas& canvas, const PositionTable& PointPos, T
     }
 }
 
+void traceCanvas(platform::Canvas& canvas, const PositionTable& PointPos, Thresholds thresholds,
+                 PointColorTable& PointColor)
+{
+    canvas.clear();
+    TraceCells(canvas, PointPos, thresholds, PointColor);
+}
+
 }  // namespace whirlan

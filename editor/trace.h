@@ -38,4 +38,10 @@ AverageColour averageAt(const platform::Canvas& canvas, int px, int py);
 void TraceCells(const platform::Canvas& canvas, const PositionTable& PointPos, Thresholds thresholds,
                 PointColorTable& PointColor);
 
+// "Trace": clears the canvas, so that only what its background picture keeps
+// remains (the backdrop and the placed photograph of the last redraw, or the
+// plain background colour), and traces every cell from that.
+void traceCanvas(platform::Canvas& canvas, const PositionTable& PointPos, Thresholds thresholds,
+                 PointColorTable& PointColor);
+
 }  // namespace whirlan

@@ -97,9 +97,7 @@ platform::Canvas& EditorWindow::previewCanvas()
 // canvas drawing in black.
 void EditorWindow::placeDots()
 {
-    MakePoints(m_currentMagnifier, QSize(canvas().width(), canvas().height()),
-               QSize(previewCanvas().width(), previewCanvas().height()), m_positions);
-    canvas().setDrawingColour(0x000000);
+    MakePoints(m_currentMagnifier, canvas(), previewCanvas(), m_positions);
 }
 
 void EditorWindow::startUp()

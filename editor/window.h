@@ -40,10 +40,6 @@ struct EditorEnvironment {
     std::function<void()> endProgram;
 };
 
-inline constexpr int kClientWidth = 795;
-inline constexpr int kClientHeight = 722;
-inline constexpr std::uint32_t kCanvasBackground = 0x404040;   // 3-D dark shadow
-inline constexpr std::uint32_t kPreviewBackground = 0x000000;  // menu text
 inline constexpr int kTimerInterval = 300;
 
 // The editor's main window. Its client area is the canvas with the polar

@@ -59,11 +59,9 @@ void EditorWindow::hidePictureClicked()
 
 void EditorWindow::traceClicked()
 {
-    // Only the backdrop and the placed picture kept by the last redraw remain.
-    canvas().clear();
     m_history.record(ui->Command2->text(), [this] {
-        TraceCells(canvas(), m_positions.PointPos, Thresholds{m_thresholdR, m_thresholdG, m_thresholdB},
-                   m_picture.PointColor);
+        traceCanvas(canvas(), m_positions.PointPos, Thresholds{m_thresholdR, m_thresholdG, m_thresholdB},
+                    m_picture.PointColor);
     });
     redrawAll();
 }

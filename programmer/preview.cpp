@@ -5,6 +5,7 @@
 #include "platform/rawfile.h"
 #include "platform/rounding.h"
 
+#include <QPalette>
 #include <cmath>
 
 namespace programmer {
@@ -20,6 +21,11 @@ void drawDot(platform::Canvas& canvas, int x, int y, std::uint32_t colour)
 }
 
 }  // namespace
+
+std::uint32_t form2Background(const QPalette& palette)
+{
+    return platform::bgrFromRgb(palette.color(QPalette::Window).rgb());
+}
 
 void BuildPreviewGeometry(LedSpotTable& LedSpot)
 {

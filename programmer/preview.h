@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+class QPalette;
+
 namespace platform {
 class Canvas;
 }
@@ -30,6 +32,11 @@ constexpr double kColumnStep = format::kAngleStep;
 // The dot colour of each LED colour, in the order of format::LedColour.
 constexpr std::array<std::uint32_t, 3> kRowColours{0x0000FF, 0xFF0000, 0x00FF00};
 constexpr int kDotWidth = 2;
+// The "Preview" window's drawing area, and its background: the palette's
+// window colour.
+constexpr int kForm2Width = 474;
+constexpr int kForm2Height = 420;
+std::uint32_t form2Background(const QPalette& palette);
 
 // Every LED of the display, indexed from 1 as the design counts: column
 // 1..256, row 1..96 (row 1 is the outermost).

@@ -1,6 +1,7 @@
 #include "programmer/previewwindow.h"
 
 #include "platform/canvaswidget.h"
+#include "programmer/preview.h"
 #include "ui_previewwindow.h"
 
 namespace programmer {
@@ -17,7 +18,7 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent), ui(std::make_un
     move(kDesignPosition);
     ui->surface->setFrameShape(QFrame::NoFrame);
     auto& surface = ui->surface->canvas();
-    surface.setBackgroundColour(platform::bgrFromRgb(palette().color(QPalette::Window).rgb()));
+    surface.setBackgroundColour(form2Background(palette()));
     surface.clear();
 }
 

@@ -1,10 +1,12 @@
 #include "editor/export.h"
+#include "editor/import.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPoint>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 using namespace whirlan;
@@ -254,6 +256,43 @@ private slots:
         QVERIFY(!f.image);
         QVERIFY(f.dump);
         QCOMPARE(fileBytes(dir.filePath("pic.bin")).size(), kMemoryImageSize);
+    }
+
+    // The import runs the export backwards: random pictures of colours 0..7
+    // come back cell for cell, and random images (any bits at all) export
+    // back to themselves, so no image needs refusing for its content.
+    void importInvertsTheExport_data()
+    {
+        QTest::addColumn<ColourOffsets>("offsets");
+        QTest::newRow("none") << ColourOffsets{};
+        QTest::newRow("dialog's lowest") << ColourOffsets{-127, -50, -50};
+        QTest::newRow("dialog's highest") << ColourOffsets{128, 50, 50};
+        QTest::newRow("mixed") << ColourOffsets{-3, 17, -41};
+        QTest::newRow("foreign file's extremes") << ColourOffsets{-32768, 32767, 300};
+    }
+    void importInvertsTheExport()
+    {
+        QFETCH(ColourOffsets, offsets);
+        QRandomGenerator random(std::uint32_t(offsets.GeneralOffset * 31 + offsets.BlueOffset));
+        for (int round = 0; round < 8; ++round) {
+            PointColorTable picture{};
+            for (int cell = kFirstCell; cell <= kLastCell; ++cell)
+                picture[std::size_t(cell)] = std::uint8_t(random.bounded(8));
+            QCOMPARE(pictureFromImage(buildExport(picture, offsets).image, offsets), picture);
+
+            MemoryImage image{};
+            for (std::uint8_t& byte : image)
+                byte = std::uint8_t(random.bounded(256));
+            QCOMPARE(buildExport(pictureFromImage(image, offsets), offsets).image, image);
+        }
+    }
+
+    // Colour 8 and above light every LED, as white does.
+    void importGivesWhiteForColoursBeyondThePalette()
+    {
+        const PointColorTable picture = pictureWith({{1, 8}, {2, 9}, {3, 255}, {4, 7}});
+        const PointColorTable back = pictureFromImage(buildExport(picture, {}).image, {});
+        QCOMPARE(back, pictureWith({{1, 7}, {2, 7}, {3, 7}, {4, 7}}));
     }
 };
 
