@@ -21,7 +21,7 @@ set(CPACK_PACKAGE_VENDOR "The Whirlan project")
 set(CPACK_PACKAGE_CONTACT "${WHIRLAN_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "picture editor and loader for a spinning POV LED display")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Whirlan draws and traces pictures for a spinning persistence-of-vision display of 32 RGB LEDs and exports its memory image; programmer previews a memory image and writes it into the display over a serial port; displaysim simulates the display's electronics.")
+    "Whirlan draws and traces pictures for a spinning persistence-of-vision display of 32 RGB LEDs and exports its memory image; programmer previews a memory image and writes it into the display over a serial port; whirlan-convert converts many pictures at once on the command line; displaysim simulates the display's electronics.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

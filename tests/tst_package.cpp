@@ -17,7 +17,7 @@
 
 namespace {
 
-const QStringList kPrograms{"Whirlan", "programmer", "displaysim"};
+const QStringList kPrograms{"Whirlan", "programmer", "displaysim", "whirlan-convert"};
 const QStringList kIconSizes{"16", "22", "24", "32", "48", "64", "128", "256"};
 
 struct Run {

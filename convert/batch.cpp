@@ -1,0 +1,103 @@
+#include "convert/batch.h"
+
+#include "platform/rawfile.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace convert {
+
+namespace {
+
+// An output is the conversion's product alone: a longer file it replaces
+// keeps nothing of its own.
+std::optional<platform::Failure> saveOutput(const QString& path, const QByteArray& bytes)
+{
+    return platform::saveFile(path, bytes, platform::FileTail::Drop);
+}
+
+// Converts and writes one job; the line that reports it.
+std::pair<bool, QString> runJob(const Job& job, const Conversion& conversion, Workspace& workspace)
+{
+    const auto failedLine = [&](const QString& why) {
+        return std::make_pair(false, QStringLiteral("failed %1: %2").arg(job.input, why));
+    };
+    if (!job.refused.isEmpty())
+        return failedLine(job.refused);
+    const Converted converted = conversion(job.input, workspace);
+    if (!converted.error.isEmpty())
+        return failedLine(converted.error);
+    // The dump first, as the editor writes it; a job whose dump fails leaves
+    // its output as it was.
+    QString written = job.output;
+    if (!job.dump.isEmpty()) {
+        if (const auto failure = saveOutput(job.dump, converted.dump))
+            return failedLine(job.dump + QStringLiteral(": ") + failure->description);
+        written += QStringLiteral(", ") + job.dump;
+    }
+    if (const auto failure = saveOutput(job.output, converted.output))
+        return failedLine(job.output + QStringLiteral(": ") + failure->description);
+    return {true, QStringLiteral("ok %1 -> %2").arg(job.input, written)};
+}
+
+// Every conversion takes and drops a few megabytes (a decoded photograph, a
+// canvas and its kept copy). glibc would give them back to the system after
+// each and fault them in afresh for the next, every thread queueing for the
+// process's one memory map lock; kept in the allocator, they are reused.
+void keepLargeBuffers()
+{
+#ifdef __GLIBC__
+    static std::once_flag once;
+    std::call_once(once, [] {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    });
+#endif
+}
+
+}  // namespace
+
+BatchResult runBatch(const QList<Job>& jobs, const Conversion& conversion, int threads,
+                     const std::function<void(const QString& line)>& report)
+{
+    keepLargeBuffers();
+    const int count = static_cast<int>(jobs.size());
+    std::vector<std::pair<bool, QString>> results(static_cast<std::size_t>(count));
+    std::vector<bool> done(static_cast<std::size_t>(count), false);
+    std::atomic<int> next{0};
+    std::mutex reporting;
+    int reported = 0;
+    BatchResult result;
+
+    const auto work = [&] {
+        Workspace workspace;
+        for (int i = next++; i < count; i = next++) {
+            auto outcome = runJob(jobs[i], conversion, workspace);
+            const std::lock_guard<std::mutex> lock(reporting);
+            results[static_cast<std::size_t>(i)] = std::move(outcome);
+            done[static_cast<std::size_t>(i)] = true;
+            while (reported < count && done[static_cast<std::size_t>(reported)]) {
+                const auto& r = results[static_cast<std::size_t>(reported)];
+                ++(r.first ? result.converted : result.failed);
+                report(r.second);
+                ++reported;
+            }
+        }
+    };
+
+    std::vector<std::thread> workers;
+    const int workerCount = std::clamp(threads, 1, std::max(count, 1));
+    for (int t = 0; t < workerCount; ++t)
+        workers.emplace_back(work);
+    for (std::thread& worker : workers)
+        worker.join();
+    return result;
+}
+
+}  // namespace convert

@@ -1,0 +1,152 @@
+#include "convert/conversions.h"
+
+#include "editor/export.h"
+#include "editor/import.h"
+#include "editor/model.h"
+#include "editor/projectfile.h"
+#include "platform/picturefile.h"
+#include "platform/rawfile.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+
+namespace convert {
+
+using namespace whirlan;
+
+namespace {
+
+Converted failed(const QString& why)
+{
+    Converted c;
+    c.error = why;
+    return c;
+}
+
+Converted made(QByteArray output, QByteArray dump = QByteArray())
+{
+    Converted c;
+    c.output = std::move(output);
+    c.dump = std::move(dump);
+    return c;
+}
+
+Converted png(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
+        return failed(QStringLiteral("cannot encode the PNG: ") + writer.errorString());
+    return made(bytes);
+}
+
+}  // namespace
+
+EditorScene::EditorScene()
+    : canvas(kClientWidth, kClientHeight, kCanvasBackground), preview(1, 1, kPreviewBackground)
+{
+    MakePoints(1, canvas, preview, positions);
+}
+
+EditorScene& Workspace::scene()
+{
+    if (!m_scene)
+        m_scene = std::make_unique<EditorScene>();
+    // Each conversion starts as a freshly started editor: no earlier
+    // photograph kept in the canvas's background picture.
+    m_scene->canvas.clearBackgroundPicture();
+    return *m_scene;
+}
+
+programmer::LedSpotTable& Workspace::ledSpots()
+{
+    if (!m_ledSpots)
+        m_ledSpots = std::make_unique<programmer::LedSpotTable>();
+    return *m_ledSpots;
+}
+
+Converted tracePhotograph(const QString& photo, const TraceSettings& settings, Workspace& workspace)
+{
+    QImage picture;
+    if (const auto failure = platform::loadPicture(photo, picture))
+        return failed(failure->description);
+
+    // "Load": the photograph shown in its place over the backdrop, which the
+    // redraw keeps as the canvas's background picture before it draws the
+    // grid; then "Trace", which clears the grid away again and samples. The
+    // grid is left out: not one of its pixels survives that clear.
+    EditorScene& scene = workspace.scene();
+    BackgroundLayer background;
+    background.PictureShown = true;
+    background.BackgroundPicture = std::move(picture);
+    background.placement = settings.placement;
+    background.backdropFile = settings.backdropFile;
+    scene.canvas.clear();
+    paintBackgroundLayer(scene.canvas, background);
+    PointColorTable PointColor{};
+    traceCanvas(scene.canvas, scene.positions.PointPos, settings.thresholds, PointColor);
+    return made(projectFileBytes(PointColor));
+}
+
+Converted exportProject(const QString& project, const ColourOffsets& offsets)
+{
+    PointColorTable PointColor{};
+    if (const auto failure = readProjectFile(project, PointColor))
+        return failed(failure->description);
+    ExportData data = buildExport(PointColor, offsets);
+    return made(QByteArray(reinterpret_cast<const char*>(data.image.data()), kMemoryImageSize),
+                std::move(data.dump));
+}
+
+Converted importImage(const QString& image, const ColourOffsets& offsets)
+{
+    MemoryImage bytes{};
+    platform::RawFile file;
+    std::int64_t got = 0;
+    if (auto failure = file.openForReading(image))
+        return failed(failure->description);
+    if (auto failure = file.read(bytes.data(), kMemoryImageSize, got))
+        return failed(failure->description);
+    // Of a longer file the first 3072 bytes are the image, as for the loader
+    // (an export keeps what a longer file held after them). The LEDs past the
+    // end of a shorter one are unknown: no picture can be told from it.
+    if (got < kMemoryImageSize)
+        return failed(
+            QStringLiteral("holds %1 bytes, not the %2 of a memory image, so its picture cannot be known")
+                .arg(got)
+                .arg(kMemoryImageSize));
+    return made(projectFileBytes(pictureFromImage(bytes, offsets)));
+}
+
+Converted previewImage(const QString& image, std::uint32_t background, Workspace& workspace)
+{
+    // "Load File": a fresh geometry, then the preview drawn into the window.
+    programmer::LedSpotTable& LedSpot = workspace.ledSpots();
+    platform::Canvas form2(programmer::kForm2Width, programmer::kForm2Height, background);
+    programmer::BuildPreviewGeometry(LedSpot);
+    if (const auto failure = programmer::ShowMemoryPreview(LedSpot, image, form2))
+        return failed(failure->description);
+    return png(form2.image());
+}
+
+Converted renderProject(const QString& project, bool withGrid, Workspace& workspace)
+{
+    Picture picture;
+    if (const auto failure = readProjectFile(project, picture.PointColor))
+        return failed(failure->description);
+    picture.Palette = makePalette();
+    EditorScene& scene = workspace.scene();
+    if (withGrid) {
+        // What "Open" leaves on the canvas: a full redraw.
+        RedrawGrid(scene.canvas, scene.preview, 1, BackgroundLayer(), scene.grid);
+        RedrawPoints(scene.canvas, nullptr, picture, scene.positions);
+        return png(scene.canvas.image());
+    }
+    platform::Canvas dark(kClientWidth, kClientHeight, 0x000000);
+    RedrawPoints(dark, nullptr, picture, scene.positions);
+    return png(dark.image());
+}
+
+}  // namespace convert

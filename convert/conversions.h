@@ -1,0 +1,68 @@
+#pragma once
+
+#include "editor/grid.h"
+#include "editor/offsets.h"
+#include "editor/trace.h"
+#include "platform/canvas.h"
+#include "programmer/preview.h"
+
+#include <QByteArray>
+#include <QRect>
+#include <QString>
+#include <memory>
+
+// One input file turned into the bytes of its output, by the very core calls
+// the editor's and the loader's windows make. Nothing here writes a file.
+namespace convert {
+
+// What a conversion made of its input, or why it made nothing.
+struct Converted {
+    QString error;      // empty when the conversion worked
+    QByteArray output;  // the output file's whole content
+    QByteArray dump;    // "debug.txt" of an export
+};
+
+// The editor's canvas as a freshly started editor window holds it: the dot
+// positions at zoom 1 and a kept grid. One per worker thread, reused by every
+// conversion the thread runs.
+struct EditorScene {
+    EditorScene();
+    platform::Canvas canvas;
+    // The preview box, which no output shows; RedrawGrid clears it.
+    platform::Canvas preview;
+    whirlan::DotPositions positions;
+    whirlan::GridImage grid;
+};
+
+// What a worker thread keeps between its conversions.
+class Workspace {
+public:
+    EditorScene& scene();
+    programmer::LedSpotTable& ledSpots();
+
+private:
+    std::unique_ptr<EditorScene> m_scene;
+    std::unique_ptr<programmer::LedSpotTable> m_ledSpots;
+};
+
+// The editor's "Load" and "Trace" with the "Size" and "Color Threshold" bars
+// at these values; the defaults are the editor's start-up values.
+struct TraceSettings {
+    whirlan::Thresholds thresholds;
+    QRect placement = whirlan::BackgroundLayer().placement;
+    QString backdropFile;
+};
+
+// A project file (.pov) of the photograph traced.
+Converted tracePhotograph(const QString& photo, const TraceSettings& settings, Workspace& workspace);
+// The memory image (.BIN) of a project file and its dump, as "Export" writes them.
+Converted exportProject(const QString& project, const whirlan::ColourOffsets& offsets);
+// The project file whose export is the memory image.
+Converted importImage(const QString& image, const whirlan::ColourOffsets& offsets);
+// A PNG of the "Preview" window after "Load File" of the memory image.
+Converted previewImage(const QString& image, std::uint32_t background, Workspace& workspace);
+// A PNG of a project file's dots on black as the display shows them, or with
+// the grid the editor's canvas after "Open".
+Converted renderProject(const QString& project, bool withGrid, Workspace& workspace);
+
+}  // namespace convert

@@ -1,0 +1,24 @@
+#include "convert/commandline.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    // No window is ever shown: the offscreen platform whatever the session
+    // offers, so the converter runs without a display and draws alike
+    // everywhere.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Every argument is ours: Qt takes none of them (-platform, -geometry, ...).
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("whirlan-convert"));
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return convert::runCommandLine(arguments, out, err);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <functional>
+
+// One run of the whirlan-convert program in a folder, as a user starts it.
+struct ConvertRun {
+    int exitCode = -1;
+    bool crashed = false;
+    QStringList lines;  // what it printed, line by line
+    QString errors;     // what it printed on its error channel
+};
+
+// Runs whirlan-convert with the arguments in `folder`. `childSetUp` runs in
+// the child before the program starts (limits, signal dispositions).
+inline ConvertRun
+runConvert(const QStringList& arguments, const QString& folder,
+           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+           const std::function<void()>& childSetUp = {})
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(environment);
+    if (childSetUp)
+        process.setChildProcessModifier(childSetUp);
+    process.start(QStringLiteral(WHIRLAN_CONVERT_PATH), arguments);
+    ConvertRun run;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        run.errors = QStringLiteral("whirlan-convert did not finish");
+        return run;
+    }
+    run.crashed = process.exitStatus() != QProcess::NormalExit;
+    run.exitCode = process.exitCode();
+    run.lines = QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+// A PNG the converter wrote, in the format of a canvas's kept image.
+inline QImage pngPixels(const QString& path)
+{
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}

@@ -1,0 +1,378 @@
+// whirlan-convert as a user runs it: help, usage errors, the batch rules, the
+// round trip of export and import, and running without a display.
+
+#include "editor/export.h"
+#include "editor/projectfile.h"
+#include "tests/support/convertrun.h"
+#include "tests/support/filebytes.h"
+#include "tests/support/testmain.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace whirlan;
+
+namespace {
+
+QString fixture(const char* name)
+{
+    return QFINDTESTDATA(QStringLiteral("fixtures/%1").arg(QLatin1String(name)));
+}
+
+PointColorTable randomPicture(QRandomGenerator& random)
+{
+    PointColorTable picture{};
+    for (int cell = kFirstCell; cell <= kLastCell; ++cell)
+        picture[std::size_t(cell)] = std::uint8_t(random.bounded(8));
+    return picture;
+}
+
+QByteArray imageBytes(const ExportData& data)
+{
+    return bytesOf(data.image);
+}
+
+// Every file below a folder with its content.
+QMap<QString, QByteArray> folderContent(const QString& folder)
+{
+    QMap<QString, QByteArray> content;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        content.insert(name, fileBytes(dir.filePath(name)));
+    return content;
+}
+
+}  // namespace
+
+class ConvertTest : public QObject {
+    Q_OBJECT
+private slots:
+    void helpForEveryCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char* command : {"", "trace", "export", "import", "preview", "render"})
+            QTest::newRow(*command ? command : "overview") << QString::fromLatin1(command);
+    }
+    void helpForEveryCommand()
+    {
+        QFETCH(QString, command);
+        QTemporaryDir folder;
+        const QStringList arguments =
+            command.isEmpty() ? QStringList{"--help"} : QStringList{command, "--help"};
+        const ConvertRun run = runConvert(arguments, folder.path());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(!run.lines.isEmpty());
+        const QString usage =
+            command.isEmpty() ? "Usage: whirlan-convert COMMAND" : "Usage: whirlan-convert " + command;
+        QVERIFY2(run.lines.first().startsWith(usage), qPrintable(run.lines.first()));
+        if (!command.isEmpty())
+            QVERIFY(run.lines.join('\n').contains("-o, --output PATH"));
+    }
+
+    // A usage error ends before any conversion: status 2, a message naming
+    // the problem, and no file made or changed (not even the offsets file a
+    // mistyped name would have created).
+    void usageErrorsChangeNothing_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        const QString photo = fixture("quadrants.bmp");
+        QTest::newRow("no command") << QStringList{} << "no command given";
+        QTest::newRow("unknown command") << QStringList{"draw", photo} << "unknown command 'draw'";
+        QTest::newRow("unknown option")
+            << QStringList{"trace", photo, "-o", "a.pov", "--grid"} << "Unknown option 'grid'";
+        QTest::newRow("no inputs") << QStringList{"trace", "-o", "a.pov"} << "no input files";
+        QTest::newRow("no -o") << QStringList{"trace", photo} << "-o names where the output goes";
+        QTest::newRow("threshold below the bar")
+            << QStringList{"trace", photo, "-o", "a.pov", "--threshold", "9,128,128"}
+            << "--threshold takes three whole numbers";
+        QTest::newRow("threshold not three")
+            << QStringList{"trace", photo, "-o", "a.pov", "--threshold", "128,128"}
+            << "--threshold takes three whole numbers";
+        QTest::newRow("placement beyond the bar")
+            << QStringList{"trace", photo, "-o", "a.pov", "--place", "60,30,670,1201"} << "--place takes";
+        QTest::newRow("offsets twice")
+            << QStringList{"export", "a.pov", "-o", "a.BIN", "--offset", "1,2,3", "--offsets", "offset.dat"}
+            << "give --offsets or --offset, not both";
+        QTest::newRow("offset beyond 16 bits")
+            << QStringList{"export", "a.pov", "-o", "a.BIN", "--offset", "32768,0,0"} << "--offset takes";
+        QTest::newRow("missing offsets file")
+            << QStringList{"import", "a.BIN", "-o", "a.pov", "--offsets", "offset.dat"}
+            << "cannot read the offsets file offset.dat: No such file or directory";
+        QTest::newRow("several inputs, -o a file")
+            << QStringList{"trace", photo, photo, "-o", "a.pov"} << "with several inputs, -o names a folder";
+        QTest::newRow("several inputs, --dump a file")
+            << QStringList{"export", "a.pov", "b.pov", "-o", "out/", "--dump", "d.txt"}
+            << "with several inputs, --dump names a folder";
+        QTest::newRow("jobs zero") << QStringList{"trace", photo, "-o", "a.pov", "-j", "0"} << "--jobs takes";
+    }
+    void usageErrorsChangeNothing()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const ConvertRun run = runConvert(arguments, folder.path());
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+        QVERIFY(run.lines.isEmpty());
+        QVERIFY(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
+    // The program picks its own platform: no display, a session that asks
+    // for X, and still it converts; and it links no Qt Widgets.
+    void runsWithoutADisplayAndWithoutWidgets()
+    {
+        QTemporaryDir folder;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        const ConvertRun run =
+            runConvert({"render", writeProject(folder, "p.pov"), "-o", "p.png"}, folder.path(), environment);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(QImage(folder.filePath("p.png")).size(), QSize(795, 722));
+
+        QProcess readelf;
+        readelf.start("readelf", {"-d", QStringLiteral(WHIRLAN_CONVERT_PATH)});
+        QVERIFY(readelf.waitForFinished());
+        const QByteArray needed = readelf.readAllStandardOutput();
+        QVERIFY(needed.contains("libQt6Gui"));
+        QVERIFY(!needed.contains("libQt6Widgets"));
+    }
+
+    // Good and bad inputs in one parallel batch: one line per input in the
+    // order given, the bad ones said and skipped, the good ones converted,
+    // status 1, and a bad input's existing output left as it was.
+    void badFilesAreReportedAndSkipped()
+    {
+        QTemporaryDir folder;
+        QDir dir(folder.path());
+        QVERIFY(dir.mkpath("out") && dir.mkpath("folder.jpg"));
+        QVERIFY(writeBytes(folder.filePath("text.jpg"), "not a picture"));
+        QVERIFY(mkfifo(QFile::encodeName(folder.filePath("fifo.jpg")).constData(), 0600) == 0);
+        QVERIFY(writeBytes(folder.filePath("out/text.pov"), "earlier"));
+        QStringList inputs;
+        QStringList good;
+        for (int i = 0; i < 9; ++i) {
+            const QString name = QStringLiteral("photo%1.bmp").arg(i);
+            QVERIFY(QFile::copy(fixture("quadrants.bmp"), folder.filePath(name)));
+            inputs << name;
+            good << name;
+            if (i == 1)
+                inputs << "missing.jpg";
+            if (i == 3)
+                inputs << "text.jpg"
+                       << "folder.jpg";
+            if (i == 6)
+                inputs << "fifo.jpg";
+        }
+
+        const ConvertRun run =
+            runConvert(QStringList{"trace", "-j", "4", "-o", "out/"} + inputs, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.lines.size(), inputs.size());
+        const QByteArray expected = fileBytes(folder.filePath("out/photo0.pov"));
+        QCOMPARE(expected.size(), kProjectFileSize);
+        for (int i = 0; i < inputs.size(); ++i) {
+            const QString& input = inputs[i];
+            const QString output = "out/" + QFileInfo(input).completeBaseName() + ".pov";
+            if (good.contains(input)) {
+                QCOMPARE(run.lines[i], QString("ok %1 -> %2").arg(input, output));
+                QCOMPARE(fileBytes(folder.filePath(output)), expected);
+            } else {
+                QVERIFY2(run.lines[i].startsWith("failed " + input + ": "), qPrintable(run.lines[i]));
+            }
+        }
+        QCOMPARE(run.lines[2], QString("failed missing.jpg: No such file or directory"));
+        QCOMPARE(run.lines[5], QString("failed text.jpg: Unsupported image format"));
+        QCOMPARE(run.lines[6], QString("failed folder.jpg: Is a directory"));
+        QCOMPARE(run.lines[10], QString("failed fifo.jpg: Operation not supported"));
+        QCOMPARE(fileBytes(folder.filePath("out/text.pov")), QByteArray("earlier"));
+        QVERIFY(!QFileInfo::exists(folder.filePath("out/missing.pov")));
+        QVERIFY(run.errors.contains("whirlan-convert: 9 converted, 4 failed"));
+
+        const ConvertRun allGood = runConvert({"trace", good.first(), "-o", "one.pov"}, folder.path());
+        QCOMPARE(allGood.exitCode, 0);
+        QCOMPARE(fileBytes(folder.filePath("one.pov")), expected);
+    }
+
+    // A conversion does not depend on what its thread converted before: a
+    // photograph with transparent parts, traced after an opaque one, shows
+    // the backdrop and the canvas through them as when it is traced alone.
+    void eachConversionStandsAlone()
+    {
+        QTemporaryDir folder;
+        QImage seeThrough(300, 300, QImage::Format_ARGB32);
+        seeThrough.fill(Qt::transparent);
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 150; ++x)
+                seeThrough.setPixel(x, y, qRgba(0, 0, 255, 255));
+        QVERIFY(seeThrough.save(folder.filePath("half.png")));
+        QVERIFY(QFile::copy(fixture("quadrants.bmp"), folder.filePath("opaque.bmp")));
+
+        // Over the whole canvas, so the top dots lie beyond the backdrop.
+        const QStringList place{"--place", "-200,-200,1200,1200"};
+        QCOMPARE(
+            runConvert(QStringList{"trace", "half.png", "-o", "alone.pov"} + place, folder.path()).exitCode,
+            0);
+        QCOMPARE(runConvert(QStringList{"trace", "-j", "1", "opaque.bmp", "half.png", "-o", "batch/"} + place,
+                            folder.path())
+                     .exitCode,
+                 0);
+        QCOMPARE(fileBytes(folder.filePath("batch/half.pov")), fileBytes(folder.filePath("alone.pov")));
+        QVERIFY(fileBytes(folder.filePath("batch/half.pov")) !=
+                fileBytes(folder.filePath("batch/opaque.pov")));
+    }
+
+    // A write that fails half way (the disk fills, here a file size limit)
+    // or a conversion killed while writing leaves the existing output as it
+    // was and no part of the new one anywhere.
+    void failedWriteLeavesTheExistingOutput_data()
+    {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("write fails") << false;
+        QTest::newRow("killed while writing") << true;
+    }
+    void failedWriteLeavesTheExistingOutput()
+    {
+        QFETCH(bool, killed);
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(fixture("quadrants.bmp"), folder.filePath("photo.bmp")));
+        QVERIFY(writeBytes(folder.filePath("photo.pov"), "an earlier picture"));
+        const auto before = folderContent(folder.path());
+
+        // The project file is 8192 bytes; the limit lets half of it through.
+        const ConvertRun run = runConvert({"trace", "photo.bmp", "-o", "photo.pov"}, folder.path(),
+                                          QProcessEnvironment::systemEnvironment(), [killed] {
+                                              const rlimit limit{4096, 4096};
+                                              setrlimit(RLIMIT_FSIZE, &limit);
+                                              std::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
+                                          });
+        if (killed) {
+            QVERIFY(run.crashed);
+        } else {
+            QCOMPARE(run.exitCode, 1);
+            QCOMPARE(run.lines, QStringList{"failed photo.bmp: photo.pov: File too large"});
+        }
+        QCOMPARE(folderContent(folder.path()), before);
+    }
+
+    // Two inputs that would write one file: the first wins, the second is
+    // refused; so is an output that would replace its own input, also
+    // through a symbolic link.
+    void clashingOutputsAreRefused()
+    {
+        QTemporaryDir folder;
+        QDir dir(folder.path());
+        QVERIFY(dir.mkpath("a") && dir.mkpath("b") && dir.mkpath("out"));
+        QVERIFY(QFile::copy(fixture("quadrants.bmp"), folder.filePath("a/x.bmp")));
+        QVERIFY(QFile::copy(fixture("quadrants.gif"), folder.filePath("b/x.gif")));
+        const ConvertRun run = runConvert({"trace", "a/x.bmp", "b/x.gif", "-o", "out"}, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.lines, (QStringList{"ok a/x.bmp -> out/x.pov",
+                                         "failed b/x.gif: its output out/x.pov is also that of a/x.bmp"}));
+
+        const QByteArray image(kMemoryImageSize, '\x5A');
+        QVERIFY(writeBytes(folder.filePath("same"), image));
+        QVERIFY(QFile::link("same", folder.filePath("link")));
+        const ConvertRun self = runConvert({"import", "link", "-o", "same"}, folder.path());
+        QCOMPARE(self.exitCode, 1);
+        QCOMPARE(self.lines, QStringList{"failed link: its output same would replace it"});
+        QCOMPARE(fileBytes(folder.filePath("same")), image);
+    }
+
+    // Random pictures through export and import on the command line come
+    // back byte for byte, whatever the offsets and however they are given;
+    // the images and dumps are the export's own.
+    void exportThenImportGivesThePictureBack_data()
+    {
+        QTest::addColumn<QStringList>("offsetArguments");
+        QTest::addColumn<int>("general");
+        QTest::addColumn<int>("green");
+        QTest::addColumn<int>("blue");
+        QTest::newRow("none") << QStringList{} << 0 << 0 << 0;
+        QTest::newRow("--offset") << QStringList{"--offset", "-127,50,-50"} << -127 << 50 << -50;
+        QTest::newRow("--offset beyond the dialog")
+            << QStringList{"--offset", "-32768,32767,300"} << -32768 << 32767 << 300;
+        // 1, -1, 50 as offset.dat holds them, with a longer file's tail.
+        QTest::newRow("--offsets") << QStringList{"--offsets", "offset.dat"} << 1 << -1 << 50;
+    }
+    void exportThenImportGivesThePictureBack()
+    {
+        QFETCH(QStringList, offsetArguments);
+        QFETCH(int, general);
+        QFETCH(int, green);
+        QFETCH(int, blue);
+        QTemporaryDir folder;
+        QVERIFY(writeBytes(folder.filePath("offset.dat"), QByteArray("\x01\x00\xFF\xFF\x32\x00\x07", 7)));
+        const ColourOffsets offsets{std::int16_t(general), std::int16_t(green), std::int16_t(blue)};
+        QRandomGenerator random(std::uint32_t(general * 7 + blue));
+        QStringList projects;
+        QList<PointColorTable> pictures;
+        for (int i = 0; i < 5; ++i) {
+            pictures << randomPicture(random);
+            projects << QStringLiteral("pic%1.pov").arg(i);
+            QVERIFY(writeBytes(folder.filePath(projects.last()), projectFileBytes(pictures.last())));
+        }
+
+        const ConvertRun exported = runConvert(QStringList{"export", "-o", "images/", "--dump", "dumps/"} +
+                                                   offsetArguments + projects,
+                                               folder.path());
+        QCOMPARE(exported.exitCode, 0);
+        QStringList images;
+        for (int i = 0; i < projects.size(); ++i) {
+            const ExportData expected = buildExport(pictures[i], offsets);
+            images << QStringLiteral("images/pic%1.BIN").arg(i);
+            QCOMPARE(exported.lines[i],
+                     QStringLiteral("ok pic%1.pov -> %2, dumps/pic%1.debug.txt").arg(i).arg(images[i]));
+            QCOMPARE(fileBytes(folder.filePath(images[i])), imageBytes(expected));
+            QCOMPARE(fileBytes(folder.filePath(QStringLiteral("dumps/pic%1.debug.txt").arg(i))),
+                     expected.dump);
+        }
+
+        const ConvertRun imported =
+            runConvert(QStringList{"import", "-o", "back/"} + offsetArguments + images, folder.path());
+        QCOMPARE(imported.exitCode, 0);
+        for (int i = 0; i < projects.size(); ++i)
+            QCOMPARE(fileBytes(folder.filePath(QStringLiteral("back/pic%1.pov").arg(i))),
+                     projectFileBytes(pictures[i]));
+    }
+
+    // Only a file too short to hold every LED is refused; of a longer one the
+    // first 3072 bytes count, as for the loader.
+    void importRefusesOnlyAShortImage()
+    {
+        QTemporaryDir folder;
+        QRandomGenerator random(13);
+        const PointColorTable picture = randomPicture(random);
+        const QByteArray image = imageBytes(buildExport(picture, {}));
+        QVERIFY(writeBytes(folder.filePath("short.BIN"), image.left(kMemoryImageSize - 1)));
+        QVERIFY(writeBytes(folder.filePath("long.BIN"), image + "tail"));
+        QVERIFY(writeBytes(folder.filePath("short.pov"), "earlier"));
+        const ConvertRun run = runConvert({"import", "short.BIN", "long.BIN", "-o", "."}, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.lines,
+                 (QStringList{"failed short.BIN: holds 3071 bytes, not the 3072 of a memory image, so its "
+                              "picture cannot be known",
+                              "ok long.BIN -> ./long.pov"}));
+        QCOMPARE(fileBytes(folder.filePath("long.pov")), projectFileBytes(picture));
+        QCOMPARE(fileBytes(folder.filePath("short.pov")), QByteArray("earlier"));
+    }
+
+private:
+    static QString writeProject(const QTemporaryDir& folder, const QString& name)
+    {
+        QRandomGenerator random(5);
+        const QString path = folder.filePath(name);
+        if (!writeBytes(path, projectFileBytes(randomPicture(random))))
+            qWarning("could not write %s", qPrintable(path));
+        return path;
+    }
+};
+
+WHIRLAN_TEST_MAIN(ConvertTest)
+#include "tst_convert.moc"
