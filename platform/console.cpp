@@ -80,6 +80,9 @@ void InterruptWatch::onSignalled()
     char bytes[16];
     while (::read(g_signalPipe[0], bytes, sizeof bytes) > 0) {
     }
+    // A second Ctrl+C, for a run that does not stop, ends the program at once.
+    ::sigaction(SIGINT, &g_previousInt, nullptr);
+    ::sigaction(SIGTERM, &g_previousTerm, nullptr);
     m_interrupted = true;
     emit interrupted();
 }

@@ -104,10 +104,11 @@ private slots:
                                              << "Write error, adress:  96" << withDarkRest(image.left(96));
         QTest::newRow("wrong last byte")
             << QStringList{"--wrong-byte", "3071"} << 1 << "Read error, adress:  3071" << image;
-        // Each "R" comes in the next probe's wait, so the fourth probe counts
-        // it; the first block is stored, but its "W" comes too late.
-        QTest::newRow("late replies") << QStringList{"--delay", "400"} << 1 << "Write error, adress:  0"
-                                      << withDarkRest(image.left(32));
+        // Only the first probe is answered, 1050 ms late: inside the fourth
+        // probe's wait (900 to 1200 ms), so the device counts as present; the
+        // first block is stored, but its "W" is as late.
+        QTest::newRow("late replies") << QStringList{"--probes", "1", "--delay", "1050"} << 1
+                                      << "Write error, adress:  0" << withDarkRest(image.left(32));
         // The port's error number and text, whichever way the system reports
         // the hang-up; every block was written by then.
         QTest::newRow("dropped line") << QStringList{"--drop-after", "200"} << 1 << "^\\d+\\D" << image;
