@@ -20,8 +20,15 @@ set(CPACK_PACKAGE_NAME whirlan)
 set(CPACK_PACKAGE_VENDOR "The Whirlan project")
 set(CPACK_PACKAGE_CONTACT "${WHIRLAN_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "picture editor and loader for a spinning POV LED display")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Whirlan draws and traces pictures for a spinning persistence-of-vision display of 32 RGB LEDs and exports its memory image; programmer previews a memory image and writes it into the display over a serial port; whirlan-convert converts many pictures at once on the command line; displaysim simulates the display's electronics.")
+# The extended description in lines shorter than 80 characters, as Debian's
+# tools expect it.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Whirlan draws and traces pictures for a spinning persistence-of-vision"
+  "display of 32 RGB LEDs and exports the display's memory image."
+  "programmer previews a memory image and writes it into the display over"
+  "a serial port, from its window or from a script."
+  "whirlan-convert converts many pictures at once on the command line."
+  "displaysim simulates the display's electronics for trying programmer.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

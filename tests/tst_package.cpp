@@ -124,6 +124,14 @@ private slots:
             QVERIFY2(depends.contains(QLatin1String(library)), qPrintable(depends));
         // The windows' font is no library the binaries link.
         QCOMPARE(field.value("Recommends"), QString("fonts-liberation2"));
+
+        // A summary and an extended description in lines that fit the
+        // 80 columns that dpkg and apt show them in.
+        const Run description = run("dpkg-deb", {"-f", m_deb, "Description"});
+        const QStringList lines = description.output.trimmed().split('\n');
+        QVERIFY2(lines.size() > 1, qPrintable(description.output));
+        for (const QString& line : lines)
+            QVERIFY2(line.size() <= 80, qPrintable(line));
     }
 
     void desktopEntryIsValid_data()
