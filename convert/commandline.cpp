@@ -208,8 +208,8 @@ int usageError(const Command& command, const QString& problem, QTextStream& err)
     return kUsageError;
 }
 
-// Refuses jobs whose output is an input (their own, also through a link) or
-// a file an earlier job writes.
+// Refuses jobs whose output is an input (their own, also through a link), a
+// file an earlier job writes, or their own dump.
 void refuseClashes(QList<Job>& jobs)
 {
     QHash<QString, QString> claimedBy;
@@ -217,6 +217,8 @@ void refuseClashes(QList<Job>& jobs)
         claimedBy.insert(QFileInfo(job.input).absoluteFilePath(), job.input);
     QSet<QString> outputs;
     for (Job& job : jobs) {
+        if (!job.dump.isEmpty() && platform::isSameFile(job.dump, job.output))
+            job.refused = QStringLiteral("its dump %1 would replace its output %2").arg(job.dump, job.output);
         for (const QString& target : {job.output, job.dump}) {
             if (target.isEmpty() || !job.refused.isEmpty())
                 continue;

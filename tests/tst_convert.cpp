@@ -283,6 +283,15 @@ private slots:
         QCOMPARE(self.exitCode, 1);
         QCOMPARE(self.lines, QStringList{"failed link: its output same would replace it"});
         QCOMPARE(fileBytes(folder.filePath("same")), image);
+
+        // The image written after its dump would take the dump's place.
+        QVERIFY(writeBytes(folder.filePath("p.pov"), QByteArray(kCellCount, '\x03')));
+        QVERIFY(QFile::link("same", folder.filePath("dump")));
+        const ConvertRun dumpOnImage =
+            runConvert({"export", "p.pov", "-o", "same", "--dump", "dump"}, folder.path());
+        QCOMPARE(dumpOnImage.exitCode, 1);
+        QCOMPARE(dumpOnImage.lines, QStringList{"failed p.pov: its dump dump would replace its output same"});
+        QCOMPARE(fileBytes(folder.filePath("same")), image);
     }
 
     // Random pictures through export and import on the command line come
