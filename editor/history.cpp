@@ -118,6 +118,7 @@ void PictureHistory::buttonPressed(std::int16_t button)
         runWaitingRequests();
     }
     m_buttonsHeld = static_cast<std::int16_t>(m_buttonsHeld | button);
+    updateUndoAction();
 }
 
 void PictureHistory::buttonReleased(std::int16_t button)
@@ -127,6 +128,7 @@ void PictureHistory::buttonReleased(std::int16_t button)
     m_buttonsHeld = static_cast<std::int16_t>(m_buttonsHeld & ~button);
     if (m_buttonsHeld == 0)
         runWaitingRequests();
+    updateUndoAction();
 }
 
 void PictureHistory::undo()
@@ -167,6 +169,7 @@ QAction* PictureHistory::createUndoAction(QObject* parent)
     // Qt's action undoes at once; ours waits for a gesture to end.
     disconnect(action, &QAction::triggered, &m_stack, nullptr);
     connect(action, &QAction::triggered, this, &PictureHistory::undo);
+    m_undoAction = action;
     return action;
 }
 
@@ -176,6 +179,12 @@ QAction* PictureHistory::createRedoAction(QObject* parent)
     disconnect(action, &QAction::triggered, &m_stack, nullptr);
     connect(action, &QAction::triggered, this, &PictureHistory::redo);
     return action;
+}
+
+void PictureHistory::updateUndoAction()
+{
+    if (m_undoAction)
+        m_undoAction->setEnabled(m_stack.canUndo() || gestureUnderWay());
 }
 
 std::size_t PictureHistory::heapBytes() const

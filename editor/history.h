@@ -3,6 +3,7 @@
 #include "editor/model.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -95,7 +96,9 @@ public:
 
     // Qt's undo and redo actions for the stack: disabled when there is
     // nothing to undo or redo, their texts naming the step ("Undo Clear").
-    // Triggering them goes through undo() and redo() above.
+    // Triggering them goes through undo() and redo() above. While a gesture
+    // is under way the undo action stays enabled, as the gesture's own step
+    // may be what it takes back at the release.
     QAction* createUndoAction(QObject* parent);
     QAction* createRedoAction(QObject* parent);
 
@@ -107,6 +110,7 @@ private:
     enum class Request { Undo, Redo };
     void carryOut(Request request);
     void runWaitingRequests();
+    void updateUndoAction();
 
     PointColorTable& m_cells;
     std::function<void()> m_cellsChanged;
@@ -116,6 +120,7 @@ private:
     QString m_stepText;
     std::int16_t m_buttonsHeld = 0;
     std::vector<Request> m_waiting;
+    QPointer<QAction> m_undoAction;
 };
 
 }  // namespace whirlan

@@ -253,23 +253,29 @@ private slots:
     // second undo takes back the step before it.
     void undoDuringAHeldButtonWaits_data()
     {
+        QTest::addColumn<bool>("earlierStep");
         QTest::addColumn<int>("tool");
         QTest::addColumn<int>("undos");
         QTest::addColumn<QString>("redoText");
-        QTest::newRow("Point") << 0 << 1 << "Redo Point";
-        QTest::newRow("Pen") << 1 << 1 << "Redo Pen";
-        QTest::newRow("Line") << 2 << 1 << "Redo Line";
-        QTest::newRow("Pen, two undos") << 1 << 2 << "Redo Invert";
+        QTest::newRow("Point") << true << 0 << 1 << "Redo Point";
+        QTest::newRow("Pen") << true << 1 << 1 << "Redo Pen";
+        QTest::newRow("Line") << true << 2 << 1 << "Redo Line";
+        QTest::newRow("Pen, two undos") << true << 1 << 2 << "Redo Invert";
+        // Nothing to undo at the press: the gesture itself is taken back.
+        QTest::newRow("first Pen stroke") << false << 1 << 1 << "Redo Pen";
+        QTest::newRow("first Line") << false << 2 << 1 << "Redo Line";
     }
     void undoDuringAHeldButtonWaits()
     {
+        QFETCH(bool, earlierStep);
         QFETCH(int, tool);
         QFETCH(int, undos);
         QFETCH(QString, redoText);
         UndoWindow w;
         QVERIFY(w.start());
         const PointColorTable start = w.cells();
-        w.click("Command5");  // an earlier step that an early undo would take back
+        if (earlierStep)
+            w.click("Command5");  // an earlier step that an early undo would take back
         const PointColorTable before = w.cells();
         w.selectTool(tool);
         w.window->picture().CurrentColor = 2;
@@ -283,8 +289,9 @@ private slots:
         QCOMPARE(w.stack().index(), w.stack().count());
 
         w.mouse.release(Qt::LeftButton, w.mouse.at(w.pos(kCellC)));
-        QCOMPARE(w.stack().count(), 2);
-        QCOMPARE(w.stack().index(), 2 - undos);
+        const int steps = earlierStep ? 2 : 1;
+        QCOMPARE(w.stack().count(), steps);
+        QCOMPARE(w.stack().index(), steps - undos);
         QVERIFY(w.cells() == (undos == 1 ? before : start));
         QCOMPARE(w.child<QAction>("mnuRedo")->text(), redoText);
     }
