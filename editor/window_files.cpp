@@ -69,8 +69,7 @@ void EditorWindow::openProject()
 void EditorWindow::openProjectFile(const QString& path)
 {
     m_currentFileName = path;
-    // One step, also when a failure stops the reading part way: the cells it
-    // read can be taken back.
+    // A read that fails changes no cell, so it leaves no step.
     std::optional<platform::Failure> failure;
     m_history.record(ui->mnuOpen->text(),
                      [&] { failure = readProjectFile(m_currentFileName, m_picture.PointColor); });
