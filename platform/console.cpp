@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <csignal>
+#include <utility>
 
 #ifdef _WIN32
 #include <io.h>
@@ -58,8 +59,13 @@ InterruptWatch::InterruptWatch(QObject* parent) : QObject(parent)
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGINT, &action, &g_previousInt);
-    ::sigaction(SIGTERM, &action, &g_previousTerm);
+    // A signal that came ignored stays ignored: a shell starts a script's
+    // background job so, and Ctrl+C meant for the script must not cut a run short.
+    for (auto [number, previous] : {std::pair{SIGINT, &g_previousInt}, std::pair{SIGTERM, &g_previousTerm}}) {
+        ::sigaction(number, nullptr, previous);
+        if (previous->sa_handler != SIG_IGN)
+            ::sigaction(number, &action, nullptr);
+    }
 }
 
 InterruptWatch::~InterruptWatch()

@@ -33,7 +33,10 @@ struct Outcome {
 
 // The programmer without a display: no DISPLAY, no WAYLAND_DISPLAY and no Qt
 // platform, so a window (or a QApplication) would end the program at once.
-void startProgrammer(QProcess& process, const QStringList& arguments, const QStringList& variables = {})
+// `ignoring` names a signal the programmer inherits as ignored, as a shell
+// starts a script's background job with SIGINT ignored.
+void startProgrammer(QProcess& process, const QStringList& arguments, const QStringList& variables = {},
+                     const QString& ignoring = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -43,7 +46,13 @@ void startProgrammer(QProcess& process, const QStringList& arguments, const QStr
     for (const QString& variable : variables)
         environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PROGRAMMER_PATH), arguments);
+    if (ignoring.isEmpty())
+        process.start(QStringLiteral(PROGRAMMER_PATH), arguments);
+    else
+        process.start(QStringLiteral("/bin/sh"),
+                      QStringList{"-c", "trap '' " + ignoring + "; exec \"$0\" \"$@\"",
+                                  QStringLiteral(PROGRAMMER_PATH)} +
+                          arguments);
 }
 
 Outcome runProgrammer(const QStringList& arguments, const QStringList& variables = {})
@@ -275,6 +284,31 @@ private slots:
             QVERIFY(!QFile::exists(out));
         // Nothing beside it either, such as a temporary of a save.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), outExisted ? 1 : 0);
+    }
+
+    // A signal that came ignored stays ignored: Ctrl+C that ends the script
+    // does not cut its background job's read short.
+    void inheritedIgnoredInterruptStaysIgnored()
+    {
+        Simulator sim;
+        // A timed line makes the read last over a second.
+        QVERIFY(sim.start({"--baud", "115200"}));
+        const QString out = sim.filePath("read.bin");
+        QProcess programmer;
+        startProgrammer(programmer, {"--port", sim.linkPath(), "--read", out}, {}, "INT");
+        QByteArray err;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                err += programmer.readAllStandardError();
+                return err.contains("Reading memory, please wait.\n");
+            },
+            20000));
+        ::kill(static_cast<pid_t>(programmer.processId()), SIGINT);
+        QVERIFY(programmer.waitForFinished(30000));
+        QCOMPARE(programmer.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programmer.exitCode(), 0);
+        QCOMPARE(programmer.readAllStandardOutput(), "Memory saved to " + out.toLocal8Bit() + '\n');
+        QCOMPARE(fileBytes(out), QByteArray(3072, '\xFF'));
     }
 
     void wrongCommandLines_data()
