@@ -54,7 +54,7 @@ const char kHelp[] = "Usage: programmer [--port N|DEVICE] --program FILE\n"
                      "Exit status: 0 success; 1 a failure of the device, the port or a file; 2 a\n"
                      "wrong command line; 130 interrupted. Ctrl+C (or SIGTERM) stops the run at\n"
                      "once: the port and the file are closed, and --read writes nothing. A second\n"
-    "Ctrl+C ends the program without waiting for that.\n";
+                     "Ctrl+C ends the program without waiting for that.\n";
 
 enum class Action { Help, ListPorts, Program, Verify, Read };
 
