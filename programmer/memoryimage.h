@@ -3,8 +3,6 @@
 #include "format/memoryimage.h"
 #include "platform/failure.h"
 
-#include "platform/failure.h"
-
 #include <array>
 #include <cstdint>
 #include <optional>
