@@ -324,7 +324,7 @@ int run(const Command& command, const QStringList& arguments, QTextStream& out, 
         conversion = [offsets](const QString& input, Workspace&) { return importImage(input, offsets); };
     } else if (&command == &kPreview) {
         // Read here: the palette belongs to the main thread.
-        const std::uint32_t background = programmer::form2Background(QGuiApplication::palette());
+        const std::uint32_t background = programmer::previewBackground(QGuiApplication::palette());
         conversion = [background](const QString& input, Workspace& workspace) {
             return previewImage(input, background, workspace);
         };

@@ -124,11 +124,11 @@ Converted previewImage(const QString& image, std::uint32_t background, Workspace
 {
     // "Load File": a fresh geometry, then the preview drawn into the window.
     programmer::LedSpotTable& LedSpot = workspace.ledSpots();
-    platform::Canvas form2(programmer::kForm2Width, programmer::kForm2Height, background);
+    platform::Canvas previewArea(programmer::kPreviewAreaWidth, programmer::kPreviewAreaHeight, background);
     programmer::BuildPreviewGeometry(LedSpot);
-    if (const auto failure = programmer::ShowMemoryPreview(LedSpot, image, form2))
+    if (const auto failure = programmer::ShowMemoryPreview(LedSpot, image, previewArea))
         return failed(failure->description);
-    return png(form2.image());
+    return png(previewArea.image());
 }
 
 Converted renderProject(const QString& project, bool withGrid, Workspace& workspace)

@@ -22,7 +22,7 @@ void drawDot(platform::Canvas& canvas, int x, int y, std::uint32_t colour)
 
 }  // namespace
 
-std::uint32_t form2Background(const QPalette& palette)
+std::uint32_t previewBackground(const QPalette& palette)
 {
     return platform::bgrFromRgb(palette.color(QPalette::Window).rgb());
 }
@@ -58,7 +58,7 @@ void lightLeds(LedSpotTable& LedSpot, const format::MemoryImage& image)
 }
 
 std::optional<platform::Failure> ShowMemoryPreview(LedSpotTable& LedSpot, const QString& MemoryFileName,
-                                                   platform::Canvas& form2)
+                                                   platform::Canvas& previewArea)
 {
     MemoryImage image{};
     {
@@ -70,12 +70,12 @@ std::optional<platform::Failure> ShowMemoryPreview(LedSpotTable& LedSpot, const 
     }
     lightLeds(LedSpot, image);
 
-    form2.clear();
+    previewArea.clear();
     for (int column = 1; column <= kPreviewColumns; ++column) {
         for (int row = 1; row <= kPreviewRows; ++row) {
             const auto& spot = LedSpot.at(column, row);
             if (spot.Lit == 1)
-                drawDot(form2, spot.X, spot.Y, spot.Color);
+                drawDot(previewArea, spot.X, spot.Y, spot.Color);
         }
     }
     return std::nullopt;

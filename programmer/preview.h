@@ -34,9 +34,9 @@ constexpr std::array<std::uint32_t, 3> kRowColours{0x0000FF, 0xFF0000, 0x00FF00}
 constexpr int kDotWidth = 2;
 // The "Preview" window's drawing area, and its background: the palette's
 // window colour.
-constexpr int kForm2Width = 474;
-constexpr int kForm2Height = 420;
-std::uint32_t form2Background(const QPalette& palette);
+constexpr int kPreviewAreaWidth = 474;
+constexpr int kPreviewAreaHeight = 420;
+std::uint32_t previewBackground(const QPalette& palette);
 
 // Every LED of the display, indexed from 1 as the design counts: column
 // 1..256, row 1..96 (row 1 is the outermost).
@@ -63,6 +63,6 @@ void lightLeds(LedSpotTable& LedSpot, const format::MemoryImage& image);
 // canvas and draws them. On a failure before the clearing, the canvas keeps
 // its picture; the failure is returned for the caller's box.
 std::optional<platform::Failure> ShowMemoryPreview(LedSpotTable& LedSpot, const QString& MemoryFileName,
-                                                   platform::Canvas& form2);
+                                                   platform::Canvas& previewArea);
 
 }  // namespace programmer

@@ -18,7 +18,7 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent), ui(std::make_un
     move(kDesignPosition);
     ui->surface->setFrameShape(QFrame::NoFrame);
     auto& surface = ui->surface->canvas();
-    surface.setBackgroundColour(form2Background(palette()));
+    surface.setBackgroundColour(previewBackground(palette()));
     surface.clear();
 }
 

@@ -62,17 +62,17 @@ private slots:
     {
         PreviewFixture f;
         f.show(QByteArray(3072, '\xFF'));
-        programmer::PreviewWindow& form2 = f.window.previewWindow();
-        QVERIFY(form2.isVisible());
-        QCOMPARE(form2.objectName(), QString("Form2"));
-        QCOMPARE(form2.windowTitle(), QString("Preview"));
-        QCOMPARE(form2.size(), QSize(474, 420));
-        QCOMPARE(form2.pos(), QPoint(481, 104));
-        QVERIFY(!form2.isModal());
+        programmer::PreviewWindow& previewWindow = f.window.previewWindow();
+        QVERIFY(previewWindow.isVisible());
+        QCOMPARE(previewWindow.objectName(), QString("Form2"));
+        QCOMPARE(previewWindow.windowTitle(), QString("Preview"));
+        QCOMPARE(previewWindow.size(), QSize(474, 420));
+        QCOMPARE(previewWindow.pos(), QPoint(481, 104));
+        QVERIFY(!previewWindow.isModal());
         QCOMPARE(f.canvas().width(), 474);
         QCOMPARE(f.canvas().height(), 420);
         QCOMPARE(f.canvas().backgroundColour(),
-                 platform::bgrFromRgb(form2.palette().color(QPalette::Window).rgb()));
+                 platform::bgrFromRgb(previewWindow.palette().color(QPalette::Window).rgb()));
     }
 
     void singleDots_data()

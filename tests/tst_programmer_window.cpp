@@ -141,19 +141,19 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(writeBytes(dir.filePath("one.bin"), QByteArray(3072, '\xFF')));
         WindowFixture f;
-        programmer::PreviewWindow& form2 = f.window.previewWindow();
+        programmer::PreviewWindow& previewWindow = f.window.previewWindow();
         f.loadFile(dir.filePath("one.bin"));
-        form2.move(600, 300);
+        previewWindow.move(600, 300);
         f.loadFile(dir.filePath("one.bin"));
-        QVERIFY(form2.isVisible());
-        QCOMPARE(form2.pos(), QPoint(600, 300));
+        QVERIFY(previewWindow.isVisible());
+        QCOMPARE(previewWindow.pos(), QPoint(600, 300));
 
-        form2.close();
-        QVERIFY(!form2.isVisible());
+        previewWindow.close();
+        QVERIFY(!previewWindow.isVisible());
         QCOMPARE(f.programEnds, 0);
         f.loadFile(dir.filePath("one.bin"));
-        QVERIFY(form2.isVisible());
-        QCOMPARE(form2.pos(), QPoint(481, 104));
+        QVERIFY(previewWindow.isVisible());
+        QCOMPARE(previewWindow.pos(), QPoint(481, 104));
     }
 
     // A memory image dropped on the window is taken as "Load File" takes it,
