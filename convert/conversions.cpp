@@ -60,6 +60,18 @@ EditorScene& Workspace::scene()
     return *m_scene;
 }
 
+TraceScene::TraceScene() : canvas(kClientWidth, kClientHeight, kCanvasBackground)
+{
+    MakePoints(1, QSize(canvas.width(), canvas.height()), QSize(1, 1), positions);
+}
+
+TraceScene& Workspace::traceScene()
+{
+    if (!m_traceScene)
+        m_traceScene = std::make_unique<TraceScene>();
+    return *m_traceScene;
+}
+
 programmer::LedSpotTable& Workspace::ledSpots()
 {
     if (!m_ledSpots)
@@ -73,20 +85,41 @@ Converted tracePhotograph(const QString& photo, const TraceSettings& settings, W
     if (const auto failure = platform::loadPicture(photo, picture))
         return failed(failure->description);
 
-    // "Load": the photograph shown in its place over the backdrop, which the
-    // redraw keeps as the canvas's background picture before it draws the
-    // grid; then "Trace", which clears the grid away again and samples. The
-    // grid is left out: not one of its pixels survives that clear.
-    EditorScene& scene = workspace.scene();
-    BackgroundLayer background;
-    background.PictureShown = true;
-    background.BackgroundPicture = std::move(picture);
-    background.placement = settings.placement;
-    background.backdropFile = settings.backdropFile;
-    scene.canvas.clear();
-    paintBackgroundLayer(scene.canvas, background);
+    // "Load" paints the backdrop and the photograph in its place over the
+    // cleared canvas and keeps that as the canvas's background picture, which
+    // "Trace" restores whole before it samples: Trace reads exactly what the
+    // two paintings left. The grid in between is left out, as not one of its
+    // pixels survives that restore.
+    //
+    // Painting a picture changes each pixel by what the picture puts there
+    // and what the pixel held before, never by any other pixel. So the
+    // canvas is painted whole with the editor's very painter calls, but only
+    // the pixels Trace reads are made what the cleared canvas and the
+    // backdrop make them: painted afresh when the backdrop changed, restored
+    // otherwise. The other pixels still show earlier photographs and are never read.
+    TraceScene& scene = workspace.traceScene();
+    const QImage backdrop = readBackdrop(settings.backdropFile);
+    if (scene.underPhoto.empty() || backdrop != scene.backdrop) {
+        scene.canvas.clear();
+        scene.canvas.paintStretched(backdrop, kBackdropRect);
+        scene.backdrop = backdrop;
+        scene.underPhoto.clear();
+        for (int cell = kFirstCell; cell <= kLastCell; ++cell) {
+            const PixelPos& p = scene.positions.PointPos[static_cast<std::size_t>(cell)];
+            for (const QPoint read :
+                 {QPoint(p.X, p.Y), QPoint(p.X + 1, p.Y), QPoint(p.X, p.Y + 1), QPoint(p.X + 1, p.Y + 1)}) {
+                // A pixel off the canvas reads as -1 whatever is painted.
+                const std::int32_t bgr = scene.canvas.pixel(read.x(), read.y());
+                if (bgr >= 0)
+                    scene.underPhoto.push_back({read.x(), read.y(), static_cast<std::uint32_t>(bgr)});
+            }
+        }
+    } else {
+        scene.canvas.setPixels(scene.underPhoto);
+    }
+    scene.canvas.paintStretched(picture, settings.placement);
     PointColorTable PointColor{};
-    traceCanvas(scene.canvas, scene.positions.PointPos, settings.thresholds, PointColor);
+    TraceCells(scene.canvas, scene.positions.PointPos, settings.thresholds, PointColor);
     return made(projectFileBytes(PointColor));
 }
 

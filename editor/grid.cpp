@@ -50,10 +50,6 @@ int MakePoints(std::int16_t Magnifier, platform::Canvas& canvas, const platform:
     return filled;
 }
 
-namespace {
-
-// The backdrop as a redraw paints it; the file is read at every redraw, so a
-// changed file shows at once.
 QImage readBackdrop(const QString& file)
 {
     QImage backdrop;
@@ -64,6 +60,8 @@ QImage readBackdrop(const QString& file)
     }
     return backdrop;
 }
+
+namespace {
 
 void paintBackground(platform::Canvas& canvas, const QImage& backdrop, const BackgroundLayer& background)
 {

@@ -127,6 +127,11 @@ private:
     platform::PixelLayer m_lines;
 };
 
+// The backdrop as a redraw paints it into kBackdropRect: the picture file, or
+// plain white in its place when the file cannot be read. A redraw reads the
+// file every time, so a changed file shows at once.
+QImage readBackdrop(const QString& file);
+
 // Paints the backdrop and the photograph in its place, and keeps what the
 // canvas then shows as its background picture, which every clear restores.
 void paintBackgroundLayer(platform::Canvas& canvas, const BackgroundLayer& background);

@@ -49,10 +49,10 @@ std::uint8_t classifyAverage(std::uint8_t red, std::uint8_t green, std::uint8_t 
     return kClass[static_cast<std::size_t>(key)];
 }
 
-AverageColour averageAt(const platform::Canvas& canvas, int px, int py)
+namespace {
+
+AverageColour averageOf(const std::int32_t (&pixels)[4])
 {
-    const std::int32_t pixels[4] = {canvas.pixel(px, py), canvas.pixel(px + 1, py), canvas.pixel(px, py + 1),
-                                    canvas.pixel(px + 1, py + 1)};
     int red = 0;
     int green = 0;
     int blue = 0;
@@ -65,12 +65,34 @@ AverageColour averageAt(const platform::Canvas& canvas, int px, int py)
             static_cast<std::uint8_t>(blue / 4)};
 }
 
+}  // namespace
+
+AverageColour averageAt(const platform::Canvas& canvas, int px, int py)
+{
+    const std::int32_t pixels[4] = {canvas.pixel(px, py), canvas.pixel(px + 1, py), canvas.pixel(px, py + 1),
+                                    canvas.pixel(px + 1, py + 1)};
+    return averageOf(pixels);
+}
+
 void TraceCells(const platform::Canvas& canvas, const PositionTable& PointPos, Thresholds thresholds,
                 PointColorTable& PointColor)
 {
+    // The canvas's pixels read straight from its image, as Canvas::pixel
+    // reads them, without finishing the painting anew for each of them.
+    const QImage& image = canvas.image();
+    const int w = image.width();
+    const int h = image.height();
+    const auto read = [&](int x, int y) -> std::int32_t {
+        if (x < 0 || y < 0 || x >= w || y >= h)
+            return -1;
+        return static_cast<std::int32_t>(
+            platform::bgrFromRgb(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]));
+    };
     for (int i = kFirstCell; i <= kLastCell; ++i) {
         const PixelPos& p = PointPos[static_cast<std::size_t>(i)];
-        const AverageColour a = averageAt(canvas, p.X, p.Y);
+        const std::int32_t pixels[4] = {read(p.X, p.Y), read(p.X + 1, p.Y), read(p.X, p.Y + 1),
+                                        read(p.X + 1, p.Y + 1)};
+        const AverageColour a = averageOf(pixels);
         PointColor[static_cast<std::size_t>(i)] = classifyAverage(a.red, a.green, a.blue, thresholds);
     }
 }

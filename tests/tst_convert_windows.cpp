@@ -10,6 +10,7 @@
 #include "tests/support/editorfixture.h"
 #include "tests/support/testmain.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -36,6 +37,20 @@ QString fixture(const QString& name)
                            qRgb((x * 255 / 639 + random.bounded(9)) % 256,
                                 (y * 255 / 479 + random.bounded(9)) % 256, int(random.bounded(256))));
     return photo.save(path, "BMP");
+}
+
+// A photograph whose alpha runs from clear to opaque, so the backdrop and
+// the canvas's background show through it in every measure.
+[[nodiscard]] bool writeTranslucentPhoto(const QString& path)
+{
+    QImage photo(300, 200, QImage::Format_ARGB32);
+    QRandomGenerator random(5);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y,
+                           qRgba(int(random.bounded(256)), x * 255 / 299, int(random.bounded(256)),
+                                 (x + y) * 255 / 498));
+    return photo.save(path, "PNG");
 }
 
 PointColorTable randomPicture(std::uint32_t seed)
@@ -119,6 +134,50 @@ private slots:
         const ConvertRun run = runConvert(arguments, f.folder.path());
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(fileBytes(f.path("traced.pov")), f.cellBytes());
+    }
+
+    // One batch traces photograph after photograph on the same canvas; each
+    // gives what the window gives for it alone, at random placements (off
+    // the canvas, past the backdrop, small) and thresholds.
+    void batchTraceMatchesTheEditorsTraceAtRandomSettings()
+    {
+        EditorFixture batch;
+        const QStringList photos{batch.path("noisy.bmp"), batch.path("translucent.png"),
+                                 fixture("quadrants.jpg")};
+        QVERIFY(writeNoisyPhoto(photos[0]));
+        QVERIFY(writeTranslucentPhoto(photos[1]));
+        QRandomGenerator random(77);
+        for (int round = 0; round < 4; ++round) {
+            const QList<int> thresholds{random.bounded(10, 251), random.bounded(10, 251),
+                                        random.bounded(10, 251)};
+            const QRect placement(random.bounded(-200, 201), random.bounded(-200, 201),
+                                  random.bounded(100, 1201), random.bounded(100, 1201));
+            const QString where = QStringLiteral("%1,%2,%3,%4")
+                                      .arg(placement.x())
+                                      .arg(placement.y())
+                                      .arg(placement.width())
+                                      .arg(placement.height());
+            const QString threshold =
+                QStringLiteral("%1,%2,%3").arg(thresholds[0]).arg(thresholds[1]).arg(thresholds[2]);
+            QStringList arguments{"trace",       "-j",      "1",       "-o", batch.path("out/"),
+                                  "--threshold", threshold, "--place", where};
+            const ConvertRun run = runConvert(arguments + photos, batch.folder.path());
+            QCOMPARE(run.exitCode, 0);
+            // A window's second "Load" shows the photograph over what the
+            // first left outside the backdrop: each photograph gets a
+            // freshly started window, as each conversion is one.
+            for (const QString& photo : photos) {
+                EditorFixture f;
+                QVERIFY(f.start());
+                setBars(f, thresholds, placement);
+                f.answer(photo);
+                click(f, "Command1");
+                click(f, "Command2");
+                const QString traced = batch.path("out/") + QFileInfo(photo).completeBaseName() + ".pov";
+                QVERIFY2(fileBytes(traced) == f.cellBytes(),
+                         qPrintable(photo + " at " + where + " with " + threshold));
+            }
+        }
     }
 
     // "export" writes the image and the dump that "Export" writes, with the
