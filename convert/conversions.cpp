@@ -136,11 +136,8 @@ Converted exportProject(const QString& project, const ColourOffsets& offsets)
 Converted importImage(const QString& image, const ColourOffsets& offsets)
 {
     MemoryImage bytes{};
-    platform::RawFile file;
     std::int64_t got = 0;
-    if (auto failure = file.openForReading(image))
-        return failed(failure->description);
-    if (auto failure = file.read(bytes.data(), kMemoryImageSize, got))
+    if (auto failure = platform::readFileStart(image, bytes.data(), kMemoryImageSize, got))
         return failed(failure->description);
     // Of a longer file the first 3072 bytes are the image, as for the loader
     // (an export keeps what a longer file held after them). The LEDs past the

@@ -28,19 +28,16 @@ std::optional<platform::Failure> LoadOffsets(const QString& path, ColourOffsets&
 
 std::optional<platform::Failure> readOffsetsFile(const QString& path, ColourOffsets& offsets)
 {
-    platform::RawFile file;
-    if (auto failure = file.openForReading(path))
-        return failure;
     std::array<std::uint8_t, kOffsetsFileSize> bytes{};
     std::int64_t got = 0;
-    if (auto failure = file.read(bytes.data(), kOffsetsFileSize, got))
+    if (auto failure = platform::readFileStart(path, bytes.data(), kOffsetsFileSize, got))
         return failure;
     std::int16_t* const targets[] = {&offsets.GeneralOffset, &offsets.GreenOffset, &offsets.BlueOffset};
     for (std::size_t i = 0; i < 3; ++i) {
         if (static_cast<std::int64_t>(2 * i + 2) <= got)
             *targets[i] = fromLittleEndian(bytes[2 * i], bytes[2 * i + 1]);
     }
-    return file.close();
+    return std::nullopt;
 }
 
 std::optional<platform::Failure> startOffsetsFile(const QString& path, const QString& from)

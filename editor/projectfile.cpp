@@ -15,14 +15,9 @@ QByteArray projectFileBytes(const PointColorTable& PointColor)
 
 std::optional<platform::Failure> readProjectFile(const QString& path, PointColorTable& PointColor)
 {
-    platform::RawFile file;
-    if (auto failure = file.openForReading(path))
-        return failure;
     std::array<std::uint8_t, kProjectFileSize> bytes{};
     std::int64_t got = 0;
-    if (auto failure = file.read(bytes.data(), kProjectFileSize, got))
-        return failure;
-    if (auto failure = file.close())
+    if (auto failure = platform::readFileStart(path, bytes.data(), kProjectFileSize, got))
         return failure;
     std::copy(bytes.begin(), bytes.end(), PointColor.begin() + kFirstCell);
     return std::nullopt;

@@ -222,6 +222,17 @@ std::optional<Failure> RawFile::close()
     return std::nullopt;
 }
 
+std::optional<Failure> readFileStart(const QString& path, void* buffer, std::int64_t size, std::int64_t& got)
+{
+    got = 0;
+    RawFile file;
+    if (auto failure = file.openForReading(path))
+        return failure;
+    if (auto failure = file.read(buffer, size, got))
+        return failure;
+    return file.close();
+}
+
 bool RawFile::handOver(QFile& file)
 {
     if (m_fd < 0 || !file.open(m_fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))

@@ -50,6 +50,11 @@ private:
     int m_fd = -1;
 };
 
+// Opens a file from outside, reads up to size bytes from its first byte and
+// closes it again; got tells how many arrived, fewer only when the file is
+// shorter. The buffer may hold part of the file when reading fails.
+std::optional<Failure> readFileStart(const QString& path, void* buffer, std::int64_t size, std::int64_t& got);
+
 // What a save does with the bytes of the existing file beyond those it writes.
 enum class FileTail {
     Keep,  // carried over: a longer file keeps them, as if only the first bytes were rewritten
