@@ -2,6 +2,7 @@
 // against the display simulator.
 
 #include "programmer/consolereport.h"
+#include "tests/programmer/patternimage.h"
 #include "tests/programmer/simulator.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/testmain.h"
@@ -15,15 +16,6 @@
 #include <cstdlib>
 
 namespace {
-
-// A memory image that uses every byte value and shows a misplaced byte.
-QByteArray patternImage()
-{
-    QByteArray bytes(3072, '\0');
-    for (int i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<char>((i * 7 + i / 256) & 0xFF);
-    return bytes;
-}
 
 struct Outcome {
     int exitCode = -1;
@@ -66,6 +58,18 @@ Outcome runProgrammer(const QStringList& arguments, const QStringList& variables
     outcome.out = process.readAllStandardOutput();
     outcome.err = process.readAllStandardError();
     return outcome;
+}
+
+// Waits until the running programmer has written text to standard error.
+bool waitForErrorText(QProcess& process, const QByteArray& text)
+{
+    QByteArray err;
+    return QTest::qWaitFor(
+        [&] {
+            err += process.readAllStandardError();
+            return err.contains(text);
+        },
+        20000);
 }
 
 // The progress a run shows on standard error when that is no terminal.
@@ -265,13 +269,7 @@ private slots:
 
         QProcess programmer;
         startProgrammer(programmer, {"--port", sim.linkPath(), "--read", out});
-        QByteArray err;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                err += programmer.readAllStandardError();
-                return err.contains("Reading memory, please wait.\n");
-            },
-            20000));
+        QVERIFY(waitForErrorText(programmer, "Reading memory, please wait.\n"));
         ::kill(static_cast<pid_t>(programmer.processId()), signalNumber);
         QVERIFY(programmer.waitForFinished(10000));
         QCOMPARE(programmer.exitStatus(), QProcess::NormalExit);
@@ -296,13 +294,7 @@ private slots:
         const QString out = sim.filePath("read.bin");
         QProcess programmer;
         startProgrammer(programmer, {"--port", sim.linkPath(), "--read", out}, {}, "INT");
-        QByteArray err;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                err += programmer.readAllStandardError();
-                return err.contains("Reading memory, please wait.\n");
-            },
-            20000));
+        QVERIFY(waitForErrorText(programmer, "Reading memory, please wait.\n"));
         ::kill(static_cast<pid_t>(programmer.processId()), SIGINT);
         QVERIFY(programmer.waitForFinished(30000));
         QCOMPARE(programmer.exitStatus(), QProcess::NormalExit);

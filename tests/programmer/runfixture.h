@@ -3,6 +3,7 @@
 #include "platform/scripteddialogs.h"
 #include "programmer/previewwindow.h"
 #include "programmer/window.h"
+#include "tests/programmer/patternimage.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -59,12 +60,3 @@ public:
     programmer::LoaderWindow window;
     QStringList statuses;
 };
-
-// A memory image that uses every byte value and shows a misplaced byte.
-inline QByteArray patternImage(int size)
-{
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>((i * 7 + i / 256) & 0xFF);
-    return bytes;
-}
