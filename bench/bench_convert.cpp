@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times whirlan-convert's trace over 64 photographs of 1024 x 768 that it
 // makes itself: the whole batch (decode, place, sample, write) on one core and
 // on all of them, and one photograph's trace on one core.

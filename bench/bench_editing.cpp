@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the editing paths on the 795 x 722 canvas: the dot lookup of the
 // drawing tools against the plain scans over 8192 cells, one drag step of the
 // Circle tool, the release of the longest Line, tracing, and undo and redo

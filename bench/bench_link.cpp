@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One complete programming run (4 probes, 96 blocks, 3072 reads) of the real
 // link code against the display simulator, next to a minimal blocking client
 // that sends the same messages over the same kind of pseudo-terminal. Also the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the editor's full redraw (RedrawGrid then RedrawPoints) on the
 // 795 x 722 canvas with all 8192 cells lit, against the memory's limit (one
 // copy of a whole canvas image) and against drawing every dot as its own

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What an installed copy needs beside the programs: menu entries, icons, and
 # the Debian package that carries it all. The programs and the backdrop are
 # installed by their own folders.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every target of the project calls whirlan_target_defaults() so that warnings
 # and sanitizers are set per target, never through global flags.
 add_library(whirlan_build_options INTERFACE)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // displaysim: a stand-in for the display's electronics on a pseudo-terminal.
 //
 // It keeps a 3072-byte memory and answers the three messages of the link:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/programfolder.h"
 #include "platform/qtuserdialogs.h"
 #include "platform/windowfont.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/trace.h"
 
 #include "platform/canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "programmer/link.h"
 
 #include "platform/eventwait.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing and makes the release build in build/release
 # (optionally only the named targets). The programs land in build/release/bin/.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the programs' icons from their drawings (resources/icons/*.svg) into
 # the PNG sizes a desktop's icon theme looks for. Run it after changing a
 # drawing and commit the PNGs with it; the build installs them as they are.

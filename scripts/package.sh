@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, makes the release build and packs it into a Debian
 # package (build/release/whirlan_<version>_<arch>.deb); prints the package's path.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes screenshots of the real windows under Xvfb, captured with ImageMagick's
 # import: docs/editor.png (Whirlan at start-up), docs/appearance.png (its
 # "Appearance Setup" dialog, opened from the menu) and docs/programmer.png

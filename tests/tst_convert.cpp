@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // whirlan-convert as a user runs it: help, usage errors, the batch rules, the
 // round trip of export and import, and running without a display.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What whirlan-convert writes, held against what the editor's and the
 // loader's windows make of the same files with the same settings.
 

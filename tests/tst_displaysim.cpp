@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display simulator's own rules: what its link path may name, and that a
 // stop signal always ends it with its memory dumped.
 

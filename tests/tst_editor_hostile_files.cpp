@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's file commands given files that are not what they seem. Each
 // command either does what the file allows or says why not in the failure
 // box; it never waits on a file, never creates or changes a file it could not

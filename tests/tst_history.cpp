@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture's undo history: the recorded cell changes, the bound, and the
 // wait while a button is held.
 #include "editor/history.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Debian package, built by CPack from this build tree, unpacked into a
 // temporary root and looked at as an installed system would see it.
 

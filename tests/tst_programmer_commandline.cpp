@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end: `programmer` run from a script, without a window or a display,
 // against the display simulator.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loader given memory image files that are not what they seem, through
 // "Load File" (the preview) and "Program Chip" (the run against the display
 // simulator). A file it cannot read is refused in the failure box at once,

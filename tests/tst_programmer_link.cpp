@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programming run against a scripted device: the reply rules that a real
 // device seldom shows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The devices behind the loader's port numbers, as the list shows and follows
 // them, and the low-latency mode of an opened port.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Preview" window as "Load File" draws it, read from the window's kept image.
 
 #include "tests/programmer/runfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end: the real programmer window against the display simulator on a
 // pseudo-terminal, port 1 pointed at it through PROGRAMMER_COM1.
 

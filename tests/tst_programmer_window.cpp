@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programmer window's design, start state and "Load File" paths.
 
 #include "tests/programmer/runfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of both programs fits the control that shows it, in the windows'
 // font and in the fonts that stand in for it where it is missing.
 

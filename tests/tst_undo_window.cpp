@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo in the real editor window, the Edit menu, the shortcuts, and
 // files dropped on the window.
 #include "platform/canvas.h"
