@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -38,10 +39,12 @@ bool makePhoto(const QString& path, std::uint32_t seed)
     return photo.save(path, "JPG");
 }
 
-double batchSeconds(const QList<convert::Job>& jobs, const convert::Conversion& trace, int threads)
+double batchSeconds(const QList<whirlan::convert::Job>& jobs, const whirlan::convert::Conversion& trace,
+                    int threads)
 {
     const auto start = std::chrono::steady_clock::now();
-    const convert::BatchResult result = convert::runBatch(jobs, trace, threads, [](const QString&) {});
+    const whirlan::convert::BatchResult result =
+        whirlan::convert::runBatch(jobs, trace, threads, [](const QString&) {});
     const auto end = std::chrono::steady_clock::now();
     if (result.failed != 0)
         std::fprintf(stderr, "bench_convert: %d photographs failed\n", result.failed);
@@ -78,7 +81,7 @@ int main(int argc, char** argv)
     const int cores = std::max(1, QThread::idealThreadCount());
 
     QTemporaryDir folder;
-    QList<convert::Job> jobs;
+    QList<whirlan::convert::Job> jobs;
     for (int i = 0; i < kPhotos; ++i) {
         const QString photo = folder.filePath(QStringLiteral("photo%1.jpg").arg(i));
         if (!makePhoto(photo, std::uint32_t(i + 1))) {
@@ -87,17 +90,19 @@ int main(int argc, char** argv)
         }
         jobs.append({photo, folder.filePath(QStringLiteral("photo%1.pov").arg(i)), QString(), QString()});
     }
-    convert::TraceSettings settings;
+    whirlan::convert::TraceSettings settings;
     settings.backdropFile = QString::fromUtf8(WHIRLAN_RESOURCES_DIR "/whitebmp.bmp");
-    const convert::Conversion trace = [&settings](const QString& input, convert::Workspace& workspace) {
-        return convert::tracePhotograph(input, settings, workspace);
+    const whirlan::convert::Conversion trace = [&settings](const QString& input,
+                                                           whirlan::convert::Workspace& workspace) {
+        return whirlan::convert::tracePhotograph(input, settings, workspace);
     };
 
     // One photograph on a warm workspace: decode, place over the backdrop, sample.
-    convert::Workspace workspace;
+    whirlan::convert::Workspace workspace;
     int next = 0;
-    const double onePhoto = medianMilliseconds(
-        kPhotos, [&] { convert::tracePhotograph(jobs[next++ % kPhotos].input, settings, workspace); });
+    const double onePhoto = medianMilliseconds(kPhotos, [&] {
+        whirlan::convert::tracePhotograph(jobs[next++ % kPhotos].input, settings, workspace);
+    });
 
     // The batches side by side, each the median of five runs.
     constexpr int kRuns = 5;
@@ -113,7 +118,7 @@ int main(int argc, char** argv)
     // What the machine gives for the trace's largest part alone: the same
     // photographs decoded from memory, one thread against all of them.
     std::vector<QByteArray> encoded;
-    for (const convert::Job& job : jobs) {
+    for (const whirlan::convert::Job& job : jobs) {
         QFile file(job.input);
         encoded.push_back(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
     }

@@ -5,20 +5,22 @@
 // with the memory the history holds.
 #include "bench/benchscene.h"
 #include "bench/benchtiming.h"
-#include "platform/canvas.h"
 #include "editor/grid.h"
 #include "editor/history.h"
 #include "editor/model.h"
 #include "editor/tools.h"
 #include "editor/trace.h"
+#include "platform/core/canvas.h"
 
 #include <QGuiApplication>
+
 #include <cmath>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 using namespace whirlan;
+using namespace whirlan::editor;
 
 namespace {
 
@@ -77,8 +79,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 200;
 
-    platform::Canvas canvas(kWidth, kHeight, 0x404040);
-    platform::Canvas preview(133, 133, 0x000000);
+    whirlan::platform::Canvas canvas(kWidth, kHeight, 0x404040);
+    whirlan::platform::Canvas preview(133, 133, 0x000000);
     DotPositions positions;
     MakePoints(1, QSize(kWidth, kHeight), QSize(133, 133), positions);
     const PositionTable& PointPos = positions.PointPos;

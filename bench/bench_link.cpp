@@ -4,15 +4,16 @@
 // that sends the same messages over the same kind of pseudo-terminal. Also the
 // processor time the link uses while it waits through a silent detection.
 
+#include "platform/core/userdialogs.h"
 #include "programmer/link.h"
 #include "programmer/serialchannel.h"
-#include "platform/userdialogs.h"
 #include "tests/programmer/simulator.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -32,13 +33,22 @@ constexpr int kExchanges = 4 + 96 + 3072;
 // Bytes on the line in one complete run, both ways.
 constexpr int kLineBytes = 4 * (4 + 1) + 96 * (35 + 1) + 3072 * (4 + 1);
 
-class SilentDialogs final : public platform::UserDialogs {
+class SilentDialogs final : public whirlan::platform::UserDialogs {
 public:
     QStringList shown;
-    void showMessage(const QString& text, const QString&, platform::MessageIcon) override { shown << text; }
+    void showMessage(const QString& text, const QString&, whirlan::platform::MessageIcon) override
+    {
+        shown << text;
+    }
     bool askYesNo(const QString&) override { return false; }
-    std::optional<QString> askOpenFileName(platform::FileDialogState&, const QString&) override { return {}; }
-    std::optional<QString> askSaveFileName(platform::FileDialogState&, const QString&) override { return {}; }
+    std::optional<QString> askOpenFileName(whirlan::platform::FileDialogState&, const QString&) override
+    {
+        return {};
+    }
+    std::optional<QString> askSaveFileName(whirlan::platform::FileDialogState&, const QString&) override
+    {
+        return {};
+    }
 };
 
 double processSeconds()
@@ -113,8 +123,8 @@ int main(int argc, char** argv)
         return 1;
 
     SilentDialogs dialogs;
-    programmer::SerialChannel channel;
-    programmer::DeviceLink deviceLink(channel, dialogs);
+    whirlan::programmer::SerialChannel channel;
+    whirlan::programmer::DeviceLink deviceLink(channel, dialogs);
 
     std::vector<double> linkTimes;
     std::vector<double> blockingTimes;

@@ -7,13 +7,15 @@
 #include "bench/benchtiming.h"
 #include "editor/grid.h"
 #include "editor/model.h"
-#include "platform/canvas.h"
+#include "platform/core/canvas.h"
 #include "tests/support/naivedrawing.h"
 
 #include <QGuiApplication>
+
 #include <cstring>
 
 using namespace whirlan;
+using namespace whirlan::editor;
 
 int main(int argc, char** argv)
 {
@@ -22,8 +24,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 200;
 
-    platform::Canvas canvas(795, 722, 0x404040);
-    platform::Canvas preview(133, 133, 0x000000);
+    whirlan::platform::Canvas canvas(795, 722, 0x404040);
+    whirlan::platform::Canvas preview(133, 133, 0x000000);
     Picture picture;
     picture.Palette = makePalette();
     for (int cell = kFirstCell; cell <= kLastCell; ++cell)

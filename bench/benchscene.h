@@ -9,9 +9,9 @@
 
 // A shown 1024 x 768 photograph over the shipped backdrop, stretched by the
 // start placement: what the benches redraw over when tracing.
-inline whirlan::BackgroundLayer shownPhotograph()
+inline whirlan::editor::BackgroundLayer shownPhotograph()
 {
-    whirlan::BackgroundLayer photo;
+    whirlan::editor::BackgroundLayer photo;
     photo.PictureShown = true;
     photo.backdropFile = QString::fromUtf8(WHIRLAN_RESOURCES_DIR "/whitebmp.bmp");
     photo.BackgroundPicture = QImage(1024, 768, QImage::Format_RGB32);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/batch.h"
 
-#include "platform/rawfile.h"
+#include "platform/core/rawfile.h"
 
 #include <algorithm>
 #include <atomic>
@@ -12,7 +12,7 @@
 #include <malloc.h>
 #endif
 
-namespace convert {
+namespace whirlan::convert {
 
 namespace {
 
@@ -101,4 +101,4 @@ BatchResult runBatch(const QList<Job>& jobs, const Conversion& conversion, int t
     return result;
 }
 
-}  // namespace convert
+}  // namespace whirlan::convert

@@ -5,9 +5,10 @@
 
 #include <QList>
 #include <QString>
+
 #include <functional>
 
-namespace convert {
+namespace whirlan::convert {
 
 // One input and where its conversion goes.
 struct Job {
@@ -33,4 +34,4 @@ struct BatchResult {
 BatchResult runBatch(const QList<Job>& jobs, const Conversion& conversion, int threads,
                      const std::function<void(const QString& line)>& report);
 
-}  // namespace convert
+}  // namespace whirlan::convert

@@ -4,8 +4,8 @@
 #include "convert/batch.h"
 #include "editor/grid.h"
 #include "editor/offsets.h"
-#include "platform/programfolder.h"
-#include "platform/rawfile.h"
+#include "platform/core/programfolder.h"
+#include "platform/core/rawfile.h"
 #include "programmer/preview.h"
 
 #include <QCommandLineParser>
@@ -16,10 +16,11 @@
 #include <QPalette>
 #include <QSet>
 #include <QThread>
+
 #include <optional>
 #include <vector>
 
-namespace convert {
+namespace whirlan::convert {
 
 namespace {
 
@@ -182,16 +183,16 @@ QStringList targetsFor(const QStringList& inputs, const QString& target, const Q
 }
 
 // The offsets of --offsets or --offset; all 0 without either.
-whirlan::ColourOffsets offsetsFrom(const QCommandLineParser& parser, const QCommandLineOption& file,
-                                   const QCommandLineOption& values, QString& problem)
+whirlan::editor::ColourOffsets offsetsFrom(const QCommandLineParser& parser, const QCommandLineOption& file,
+                                           const QCommandLineOption& values, QString& problem)
 {
-    whirlan::ColourOffsets offsets;
+    whirlan::editor::ColourOffsets offsets;
     if (parser.isSet(file) && parser.isSet(values)) {
         problem = QStringLiteral("give --offsets or --offset, not both");
     } else if (parser.isSet(file)) {
         const QString path = parser.value(file);
         // Read as it is: a mistyped name must not leave an empty offsets file.
-        if (const auto failure = whirlan::readOffsetsFile(path, offsets))
+        if (const auto failure = whirlan::editor::readOffsetsFile(path, offsets))
             problem = QStringLiteral("cannot read the offsets file %1: %2").arg(path, failure->description);
     } else if (parser.isSet(values)) {
         if (const auto n = numberList(parser.value(values), 3, -32768, 32767))
@@ -313,15 +314,17 @@ int run(const Command& command, const QStringList& arguments, QTextStream& out, 
             settings.placement = QRect((*corner)[0], (*corner)[1], (*size)[0], (*size)[1]);
         }
         settings.backdropFile =
-            platform::programDataFile(platform::programFolder(), whirlan::kBackdropFileName);
+            platform::programDataFile(platform::programFolder(), whirlan::editor::kBackdropFileName);
         conversion = [settings](const QString& input, Workspace& workspace) {
             return tracePhotograph(input, settings, workspace);
         };
     } else if (&command == &kExport) {
-        const whirlan::ColourOffsets offsets = offsetsFrom(parser, offsetsFile, offsetValues, problem);
+        const whirlan::editor::ColourOffsets offsets =
+            offsetsFrom(parser, offsetsFile, offsetValues, problem);
         conversion = [offsets](const QString& input, Workspace&) { return exportProject(input, offsets); };
     } else if (&command == &kImport) {
-        const whirlan::ColourOffsets offsets = offsetsFrom(parser, offsetsFile, offsetValues, problem);
+        const whirlan::editor::ColourOffsets offsets =
+            offsetsFrom(parser, offsetsFile, offsetValues, problem);
         conversion = [offsets](const QString& input, Workspace&) { return importImage(input, offsets); };
     } else if (&command == &kPreview) {
         // Read here: the palette belongs to the main thread.
@@ -389,4 +392,4 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     return run(*command, arguments.mid(2), out, err);
 }
 
-}  // namespace convert
+}  // namespace whirlan::convert

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QTextStream>
 
-namespace convert {
+namespace whirlan::convert {
 
 // Exit statuses of whirlan-convert.
 inline constexpr int kAllConverted = 0;
@@ -17,4 +17,4 @@ inline constexpr int kUsageError = 2;
 // program folder and the palette.
 int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
-}  // namespace convert
+}  // namespace whirlan::convert

@@ -5,15 +5,16 @@
 #include "editor/import.h"
 #include "editor/model.h"
 #include "editor/projectfile.h"
-#include "platform/picturefile.h"
-#include "platform/rawfile.h"
+#include "platform/core/picturefile.h"
+#include "platform/core/rawfile.h"
 
 #include <QBuffer>
 #include <QImageWriter>
 
-namespace convert {
+namespace whirlan::convert {
 
 using namespace whirlan;
+using namespace whirlan::editor;
 
 namespace {
 
@@ -180,4 +181,4 @@ Converted renderProject(const QString& project, bool withGrid, Workspace& worksp
     return png(dark.image());
 }
 
-}  // namespace convert
+}  // namespace whirlan::convert

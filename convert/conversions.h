@@ -4,18 +4,19 @@
 #include "editor/grid.h"
 #include "editor/offsets.h"
 #include "editor/trace.h"
-#include "platform/canvas.h"
+#include "platform/core/canvas.h"
 #include "programmer/preview.h"
 
 #include <QByteArray>
 #include <QRect>
 #include <QString>
+
 #include <memory>
 #include <vector>
 
 // One input file turned into the bytes of its output, by the very core calls
 // the editor's and the loader's windows make. Nothing here writes a file.
-namespace convert {
+namespace whirlan::convert {
 
 // What a conversion made of its input, or why it made nothing.
 struct Converted {
@@ -32,8 +33,8 @@ struct EditorScene {
     platform::Canvas canvas;
     // The preview box, which no output shows; RedrawGrid clears it.
     platform::Canvas preview;
-    whirlan::DotPositions positions;
-    whirlan::GridImage grid;
+    whirlan::editor::DotPositions positions;
+    whirlan::editor::GridImage grid;
 };
 
 // The canvas a trace paints each photograph on, kept between photographs.
@@ -43,7 +44,7 @@ struct EditorScene {
 struct TraceScene {
     TraceScene();
     platform::Canvas canvas;
-    whirlan::DotPositions positions;
+    whirlan::editor::DotPositions positions;
     // The backdrop the canvas was last painted with, and the pixels Trace
     // reads as the background colour and that backdrop left them.
     QImage backdrop;
@@ -66,21 +67,21 @@ private:
 // The editor's "Load" and "Trace" with the "Size" and "Color Threshold" bars
 // at these values; the defaults are the editor's start-up values.
 struct TraceSettings {
-    whirlan::Thresholds thresholds;
-    QRect placement = whirlan::BackgroundLayer().placement;
+    whirlan::editor::Thresholds thresholds;
+    QRect placement = whirlan::editor::BackgroundLayer().placement;
     QString backdropFile;
 };
 
 // A project file (.pov) of the photograph traced.
 Converted tracePhotograph(const QString& photo, const TraceSettings& settings, Workspace& workspace);
 // The memory image (.BIN) of a project file and its dump, as "Export" writes them.
-Converted exportProject(const QString& project, const whirlan::ColourOffsets& offsets);
+Converted exportProject(const QString& project, const whirlan::editor::ColourOffsets& offsets);
 // The project file whose export is the memory image.
-Converted importImage(const QString& image, const whirlan::ColourOffsets& offsets);
+Converted importImage(const QString& image, const whirlan::editor::ColourOffsets& offsets);
 // A PNG of the "Preview" window after "Load File" of the memory image.
 Converted previewImage(const QString& image, std::uint32_t background, Workspace& workspace);
 // A PNG of a project file's dots on black as the display shows them, or with
 // the grid the editor's canvas after "Open".
 Converted renderProject(const QString& project, bool withGrid, Workspace& workspace);
 
-}  // namespace convert
+}  // namespace whirlan::convert

@@ -2,6 +2,7 @@
 #include "convert/commandline.h"
 
 #include <QGuiApplication>
+
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -21,5 +22,5 @@ int main(int argc, char** argv)
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return convert::runCommandLine(arguments, out, err);
+    return whirlan::convert::runCommandLine(arguments, out, err);
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/export.h"
 
-#include "platform/rawfile.h"
+#include "platform/core/rawfile.h"
 
 #include <cerrno>
 
-namespace whirlan {
+namespace whirlan::editor {
 
 namespace {
 
@@ -114,4 +114,4 @@ ExportFailures writeExport(const QString& imagePath, const QString& dumpPath, co
     return failures;
 }
 
-}  // namespace whirlan
+}  // namespace whirlan::editor

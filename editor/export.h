@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/failure.h"
 #include "editor/model.h"
-#include "format/memoryimage.h"
 #include "editor/offsets.h"
+#include "format/memoryimage.h"
+#include "platform/core/failure.h"
 
 #include <QByteArray>
 #include <QString>
+
 #include <array>
 #include <cstdint>
 #include <optional>
 
-namespace whirlan {
+namespace whirlan::editor {
 
 // LED channels as ColorBits indexes them.
 enum class LedChannel : std::size_t { Blue = 0, Green = 1, Red = 2 };
@@ -72,4 +73,4 @@ struct ExportFailures {
 // (also through a link) is refused with EINVAL before anything is written.
 ExportFailures writeExport(const QString& imagePath, const QString& dumpPath, const ExportData& data);
 
-}  // namespace whirlan
+}  // namespace whirlan::editor

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/grid.h"
 
-#include "platform/canvas.h"
-#include "platform/picturefile.h"
-#include "platform/rounding.h"
+#include "platform/core/canvas.h"
+#include "platform/core/picturefile.h"
+#include "platform/core/rounding.h"
 
 #include <cmath>
 
-namespace whirlan {
+namespace whirlan::editor {
 
 using platform::roundToInt16;
 
@@ -214,4 +214,4 @@ void RedrawPoints(platform::Canvas& canvas, platform::Canvas* preview, const Pic
         preview->setPixels(previewDots);
 }
 
-}  // namespace whirlan
+}  // namespace whirlan::editor

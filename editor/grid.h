@@ -3,16 +3,17 @@
 
 #include "editor/model.h"
 #include "format/memoryimage.h"
-#include "platform/canvas.h"
+#include "platform/core/canvas.h"
 
 #include <QImage>
 #include <QRect>
 #include <QSize>
 #include <QString>
+
 #include <array>
 #include <cstdint>
 
-namespace whirlan {
+namespace whirlan::editor {
 
 // Angles are walked from 0 by adding these steps while the angle is at most
 // kAngleLimit; the sector step is the memory image's column step, the half
@@ -151,4 +152,4 @@ void drawGridLines(platform::Canvas& canvas, std::int16_t Magnifier, std::uint32
 void RedrawPoints(platform::Canvas& canvas, platform::Canvas* preview, const Picture& picture,
                   const DotPositions& positions);
 
-}  // namespace whirlan
+}  // namespace whirlan::editor

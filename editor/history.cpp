@@ -3,7 +3,7 @@
 
 #include <QAction>
 
-namespace whirlan {
+namespace whirlan::editor {
 
 CellChanges CellChanges::between(const PointColorTable& before, const PointColorTable& after)
 {
@@ -199,4 +199,4 @@ std::size_t PictureHistory::heapBytes() const
     return bytes;
 }
 
-}  // namespace whirlan
+}  // namespace whirlan::editor

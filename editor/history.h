@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUndoCommand>
 #include <QUndoStack>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,7 +16,7 @@
 
 class QAction;
 
-namespace whirlan {
+namespace whirlan::editor {
 
 // What one step did to the picture: for each changed cell its old value XOR
 // its new value, kept in runs of neighbouring cells. Applying it to either
@@ -124,4 +125,4 @@ private:
     QPointer<QAction> m_undoAction;
 };
 
-}  // namespace whirlan
+}  // namespace whirlan::editor

@@ -3,7 +3,7 @@
 
 #include "editor/export.h"
 
-namespace whirlan {
+namespace whirlan::editor {
 
 namespace {
 
@@ -49,4 +49,4 @@ PointColorTable pictureFromImage(const format::MemoryImage& image, const ColourO
     return PointColor;
 }
 
-}  // namespace whirlan
+}  // namespace whirlan::editor

@@ -5,7 +5,7 @@
 #include "editor/offsets.h"
 #include "format/memoryimage.h"
 
-namespace whirlan {
+namespace whirlan::editor {
 
 // The picture that exports to the image with these offsets: the export run
 // backwards. Whatever the offsets, the 256 columns sample every sector of a
@@ -15,4 +15,4 @@ namespace whirlan {
 // LEDs, as white does, and come back as white.
 PointColorTable pictureFromImage(const format::MemoryImage& image, const ColourOffsets& offsets);
 
-}  // namespace whirlan
+}  // namespace whirlan::editor

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/programfolder.h"
-#include "platform/qtuserdialogs.h"
-#include "platform/windowfont.h"
 #include "editor/window.h"
+#include "platform/core/programfolder.h"
+#include "platform/core/windowfont.h"
+#include "platform/widgets/qtuserdialogs.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -13,16 +13,17 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Whirlan"));
     // Ties the window to its menu entry and icon on desktops that ask.
     QGuiApplication::setDesktopFileName(QStringLiteral("whirlan"));
-    platform::useWindowFont();
+    whirlan::platform::useWindowFont();
 
-    platform::QtUserDialogs dialogs(QStringLiteral("Whirlan"));
-    whirlan::EditorEnvironment environment;
-    environment.programFolder = platform::programFolder();
-    const platform::SettingsFile offsets = platform::settingsFile(QStringLiteral("offset.dat"));
+    whirlan::platform::QtUserDialogs dialogs(QStringLiteral("Whirlan"));
+    whirlan::editor::EditorEnvironment environment;
+    environment.programFolder = whirlan::platform::programFolder();
+    const whirlan::platform::SettingsFile offsets =
+        whirlan::platform::settingsFile(QStringLiteral("offset.dat"));
     environment.offsetsFile = offsets.path;
     environment.offsetsFileStartsFrom = offsets.startsFrom;
 
-    whirlan::EditorWindow window(dialogs, environment);
+    whirlan::editor::EditorWindow window(dialogs, environment);
     dialogs.setParentWindow(&window);
     window.adjustSize();
     if (const QScreen* screen = window.screen()) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/model.h"
 
-namespace whirlan {
+namespace whirlan::editor {
 
 PaletteTable makePalette()
 {
@@ -37,4 +37,4 @@ void invertCells(PointColorTable& PointColor)
     }
 }
 
-}  // namespace whirlan
+}  // namespace whirlan::editor

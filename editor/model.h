@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace whirlan {
+namespace whirlan::editor {
 
 // The picture: 32 rings of 256 sectors. Cell = ring * 256 + sector, ring 0
 // innermost, sector 1 just clockwise of the line pointing right. The table
@@ -54,4 +54,4 @@ struct Picture {
     std::int32_t CurrentColor = 1;
 };
 
-}  // namespace whirlan
+}  // namespace whirlan::editor

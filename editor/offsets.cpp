@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/offsets.h"
 
-#include "platform/rawfile.h"
+#include "platform/core/rawfile.h"
 
 #include <QFileInfo>
+
 #include <array>
 #include <cerrno>
 
-namespace whirlan {
+namespace whirlan::editor {
 
 namespace {
 
@@ -69,4 +70,4 @@ std::optional<platform::Failure> SaveOffsets(const QString& path, const ColourOf
     return platform::saveFile(path, bytes, platform::FileTail::Keep);
 }
 
-}  // namespace whirlan
+}  // namespace whirlan::editor

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/failure.h"
+#include "platform/core/failure.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <optional>
 
-namespace whirlan {
+namespace whirlan::editor {
 
 // The three angular offsets, in sectors (1/256 of a turn), that the export
 // applies when it samples the picture for the LEDs.
@@ -47,4 +48,4 @@ std::optional<platform::Failure> startOffsetsFile(const QString& path, const QSt
 // and the previous file stays whole unless the new one is complete.
 std::optional<platform::Failure> SaveOffsets(const QString& path, const ColourOffsets& offsets);
 
-}  // namespace whirlan
+}  // namespace whirlan::editor

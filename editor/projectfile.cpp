@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/projectfile.h"
 
-#include "platform/rawfile.h"
+#include "platform/core/rawfile.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFileInfo>
 
-namespace whirlan {
+#include <algorithm>
+
+namespace whirlan::editor {
 
 QByteArray projectFileBytes(const PointColorTable& PointColor)
 {
@@ -47,4 +48,4 @@ QString listedFileName(const QString& path)
     return name;
 }
 
-}  // namespace whirlan
+}  // namespace whirlan::editor

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/failure.h"
 #include "editor/model.h"
+#include "platform/core/failure.h"
 
 #include <QByteArray>
 #include <QString>
+
 #include <optional>
 
-namespace whirlan {
+namespace whirlan::editor {
 
 // A project file holds cells 1..8192 of the picture, one byte each, in cell
 // order: the byte at offset n - 1 is cell n. No header, no length.
@@ -31,4 +32,4 @@ std::optional<platform::Failure> writeProjectFile(const QString& path, const Poi
 // system that ignores case); the plain name part when no entry is listed.
 QString listedFileName(const QString& path);
 
-}  // namespace whirlan
+}  // namespace whirlan::editor

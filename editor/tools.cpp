@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/tools.h"
 
-#include "platform/canvas.h"
-#include "platform/rounding.h"
+#include "platform/core/canvas.h"
+#include "platform/core/rounding.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace whirlan {
+namespace whirlan::editor {
 
 using platform::roundToInt16;
 
@@ -266,4 +266,4 @@ void DrawCircle(platform::Canvas& canvas, std::uint32_t colour, float X1, float 
     canvas.setPenWidth(penWidth);
 }
 
-}  // namespace whirlan
+}  // namespace whirlan::editor

@@ -8,11 +8,11 @@
 #include <functional>
 #include <vector>
 
-namespace platform {
+namespace whirlan::platform {
 class Canvas;
 }
 
-namespace whirlan {
+namespace whirlan::editor {
 
 // Button codes of the mouse events: 1 left, 2 right, 4 middle; a move carries
 // the sum of the buttons held.
@@ -99,4 +99,4 @@ std::vector<PixelPos> rubberBandVertices(float X1, float Y1, float X2, float Y2)
 // Draws the rubber-band ellipse one pixel wide in the given colour.
 void DrawCircle(platform::Canvas& canvas, std::uint32_t colour, float X1, float Y1, float X2, float Y2);
 
-}  // namespace whirlan
+}  // namespace whirlan::editor

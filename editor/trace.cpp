@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/trace.h"
 
-#include "platform/canvas.h"
+#include "platform/core/canvas.h"
 
 #include <array>
 
-namespace whirlan {
+namespace whirlan::editor {
 
 namespace {
 
@@ -105,4 +105,4 @@ void traceCanvas(platform::Canvas& canvas, const PositionTable& PointPos, Thresh
     TraceCells(canvas, PointPos, thresholds, PointColor);
 }
 
-}  // namespace whirlan
+}  // namespace whirlan::editor

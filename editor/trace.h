@@ -5,13 +5,14 @@
 #include "editor/model.h"
 
 #include <QString>
+
 #include <cstdint>
 
-namespace platform {
+namespace whirlan::platform {
 class Canvas;
 }
 
-namespace whirlan {
+namespace whirlan::editor {
 
 // One threshold per colour channel, set by the "Color Threshold" scroll bars.
 struct Thresholds {
@@ -45,4 +46,4 @@ void TraceCells(const platform::Canvas& canvas, const PositionTable& PointPos, T
 void traceCanvas(platform::Canvas& canvas, const PositionTable& PointPos, Thresholds thresholds,
                  PointColorTable& PointColor);
 
-}  // namespace whirlan
+}  // namespace whirlan::editor

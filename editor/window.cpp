@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/window.h"
 
-#include "platform/canvas.h"
-#include "platform/programfolder.h"
+#include "platform/core/canvas.h"
+#include "platform/core/programfolder.h"
 #include "ui_window.h"
 
 #include <QApplication>
@@ -12,7 +12,7 @@
 #include <QMouseEvent>
 #include <QShortcut>
 
-namespace whirlan {
+namespace whirlan::editor {
 
 namespace {
 
@@ -32,7 +32,7 @@ QString chipStyle(std::uint32_t bgr)
 }  // namespace
 
 EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment environment, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::Form1>()), m_dialogs(dialogs),
+    : QMainWindow(parent), ui(std::make_unique<Ui::EditorWindowForm>()), m_dialogs(dialogs),
       m_environment(std::move(environment)), m_history(m_picture.PointColor, [this] { redrawAll(); })
 {
     if (!m_environment.endProgram)
@@ -220,4 +220,4 @@ void EditorWindow::closeEvent(QCloseEvent* event)
     m_environment.endProgram();
 }
 
-}  // namespace whirlan
+}  // namespace whirlan::editor

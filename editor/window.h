@@ -6,10 +6,11 @@
 #include "editor/model.h"
 #include "editor/offsets.h"
 #include "editor/tools.h"
-#include "platform/userdialogs.h"
+#include "platform/core/userdialogs.h"
 
 #include <QMainWindow>
 #include <QTimer>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -20,14 +21,14 @@ class QPushButton;
 class QScrollBar;
 
 namespace Ui {
-class Form1;
+class EditorWindowForm;
 }
 
-namespace platform {
+namespace whirlan::platform {
 class Canvas;
 }
 
-namespace whirlan {
+namespace whirlan::editor {
 
 // What the editor window needs from outside besides the user's answers: where
 // its files live and how the program ends. Tests pass their own.
@@ -121,7 +122,7 @@ private:
     void exportImage();
     void showAppearanceSetup();
 
-    std::unique_ptr<Ui::Form1> ui;
+    std::unique_ptr<Ui::EditorWindowForm> ui;
     platform::UserDialogs& m_dialogs;
     EditorEnvironment m_environment;
     std::array<QLabel*, kChipCount> m_chips{};
@@ -155,4 +156,4 @@ private:
     bool m_ending = false;
 };
 
-}  // namespace whirlan
+}  // namespace whirlan::editor

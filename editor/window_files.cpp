@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/window.h"
 
+#include "editor/appearancedialog.h"
 #include "editor/export.h"
-#include "editor/offsetsdialog.h"
 #include "editor/projectfile.h"
-#include "platform/droppedfile.h"
-#include "platform/picturefile.h"
+#include "platform/core/droppedfile.h"
+#include "platform/core/picturefile.h"
 #include "ui_window.h"
 
 #include <QDragEnterEvent>
@@ -13,7 +13,7 @@
 #include <QMimeData>
 #include <QTimer>
 
-namespace whirlan {
+namespace whirlan::editor {
 
 // "Open", "Save", "Export", "Arearance Setup", the colour offsets file, and
 // files dropped on the window.
@@ -137,4 +137,4 @@ void EditorWindow::saveOffsetsAtExit()
         m_dialogs.showMessage(failure->text());
 }
 
-}  // namespace whirlan
+}  // namespace whirlan::editor

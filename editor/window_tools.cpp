@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/window.h"
 
-#include "platform/canvas.h"
-#include "platform/canvaswidget.h"
-#include "platform/eventwait.h"
-#include "platform/rounding.h"
+#include "platform/core/canvas.h"
+#include "platform/core/eventwait.h"
+#include "platform/core/rounding.h"
+#include "platform/widgets/canvaswidget.h"
 #include "ui_window.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 
-namespace whirlan {
+namespace whirlan::editor {
 
 // The canvas mouse handlers of the four drawing tools.
 
@@ -138,4 +138,4 @@ void EditorWindow::drawRubberBand(float X1, float Y1, float X2, float Y2)
                X1, Y1, X2, Y2);
 }
 
-}  // namespace whirlan
+}  // namespace whirlan::editor

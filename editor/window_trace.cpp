@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/window.h"
 
-#include "platform/canvas.h"
-#include "platform/picturefile.h"
 #include "editor/trace.h"
+#include "platform/core/canvas.h"
+#include "platform/core/picturefile.h"
 #include "ui_window.h"
 
-namespace whirlan {
+namespace whirlan::editor {
 
 // "Load", "Hide", "Trace" and the threshold scroll bars.
 
@@ -67,4 +67,4 @@ void EditorWindow::traceClicked()
     redrawAll();
 }
 
-}  // namespace whirlan
+}  // namespace whirlan::editor

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "format/memoryimage.h"
 
-namespace format {
+namespace whirlan::format {
 
 MemoryImage darkImage()
 {
@@ -22,4 +22,4 @@ void setLit(MemoryImage& image, int column, int row, bool lit)
     byte = lit ? static_cast<std::uint8_t>(byte & ~mask) : static_cast<std::uint8_t>(byte | mask);
 }
 
-}  // namespace format
+}  // namespace whirlan::format

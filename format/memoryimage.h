@@ -11,7 +11,7 @@
 // ring to the innermost, three per ring in the order red, blue, green. A 0 bit
 // lights its LED (the LEDs are driven active low). Columns and rows count from
 // 1, as the display does.
-namespace format {
+namespace whirlan::format {
 
 inline constexpr int kColumnCount = 256;
 inline constexpr int kRingCount = 32;
@@ -60,4 +60,4 @@ MemoryImage darkImage();
 bool isLit(const MemoryImage& image, int column, int row);
 void setLit(MemoryImage& image, int column, int row, bool lit);
 
-}  // namespace format
+}  // namespace whirlan::format

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/failure.h"
+#include "platform/core/failure.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+
 #include <optional>
 
-namespace programmer {
+namespace whirlan::programmer {
 
 // The line to the display as the programming run needs it. The real one is a
 // serial port; unit tests put a scripted device behind it.
@@ -33,4 +34,4 @@ signals:
     void lineFailed(const platform::Failure& failure);
 };
 
-}  // namespace programmer
+}  // namespace whirlan::programmer

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programmer/commandline.h"
 
-#include "platform/console.h"
-#include "platform/rawfile.h"
-#include "platform/serialportlist.h"
+#include "platform/core/console.h"
+#include "platform/core/rawfile.h"
+#include "platform/serial/serialportlist.h"
 #include "programmer/consolereport.h"
 #include "programmer/link.h"
 #include "programmer/serialchannel.h"
 
 #include <QRegularExpression>
+
 #include <cstdio>
 #include <optional>
 
-namespace programmer {
+namespace whirlan::programmer {
 
 namespace {
 
@@ -223,4 +224,4 @@ ExitStatus runCommandLine(const QStringList& arguments)
     return ExitStatus::Success;
 }
 
-}  // namespace programmer
+}  // namespace whirlan::programmer

@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-namespace programmer {
+namespace whirlan::programmer {
 
 // The exit status of a command-line run.
 enum class ExitStatus { Success = 0, Failure = 1, Usage = 2, Interrupted = 130 };
@@ -13,4 +13,4 @@ enum class ExitStatus { Success = 0, Failure = 1, Usage = 2, Interrupted = 130 }
 // with the same texts as the window. Needs a QCoreApplication and no display.
 ExitStatus runCommandLine(const QStringList& arguments);
 
-}  // namespace programmer
+}  // namespace whirlan::programmer

@@ -3,7 +3,7 @@
 
 #include "programmer/link.h"
 
-namespace programmer {
+namespace whirlan::programmer {
 
 ConsoleReport::ConsoleReport(std::FILE* out, std::FILE* err, bool terminal)
     : m_out(out), m_err(err), m_terminal(terminal)
@@ -80,4 +80,4 @@ void ConsoleReport::showMessage(const QString& text, const QString&, platform::M
     put(m_out, text + QLatin1Char('\n'));
 }
 
-}  // namespace programmer
+}  // namespace whirlan::programmer

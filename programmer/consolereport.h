@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/userdialogs.h"
+#include "platform/core/userdialogs.h"
 
 #include <QString>
+
 #include <cstdio>
 
-namespace programmer {
+namespace whirlan::programmer {
 
 class DeviceLink;
 
@@ -55,4 +56,4 @@ private:
     int m_shownPercent = -1;
 };
 
-}  // namespace programmer
+}  // namespace whirlan::programmer

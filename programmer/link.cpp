@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programmer/link.h"
 
-#include "platform/eventwait.h"
+#include "platform/core/eventwait.h"
+#include "platform/core/rawfile.h"
+#include "platform/core/userdialogs.h"
 #include "programmer/memoryimage.h"
-#include "platform/rawfile.h"
-#include "platform/userdialogs.h"
 
-namespace programmer {
+namespace whirlan::programmer {
 
 namespace {
 
@@ -275,4 +275,4 @@ void DeviceLink::endRun(platform::RawFile& file)
     setPhase(Phase::Idle);
 }
 
-}  // namespace programmer
+}  // namespace whirlan::programmer

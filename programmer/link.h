@@ -1,23 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/core/failure.h"
 #include "programmer/bytechannel.h"
-#include "platform/failure.h"
 #include "programmer/memoryimage.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+
 #include <functional>
 #include <optional>
 
-namespace platform {
+namespace whirlan::platform {
 class RawFile;
 class UserDialogs;
-}  // namespace platform
+}  // namespace whirlan::platform
 
-namespace programmer {
+namespace whirlan::programmer {
 
 // The programming run: detect the display, write the image in 96 acknowledged
 // blocks, read all 3072 bytes back and compare. It runs inside the click of
@@ -119,4 +120,4 @@ private:
     std::optional<platform::Failure> m_lineFailure;
 };
 
-}  // namespace programmer
+}  // namespace whirlan::programmer

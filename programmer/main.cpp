@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qtuserdialogs.h"
-#include "platform/windowfont.h"
+#include "platform/core/windowfont.h"
+#include "platform/widgets/qtuserdialogs.h"
 #include "programmer/commandline.h"
-#include "programmer/window.h"
+#include "programmer/loaderwindow.h"
 
 #include <QApplication>
 
@@ -12,15 +12,15 @@ int main(int argc, char** argv)
     if (argc > 1) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("programmer"));
-        return static_cast<int>(programmer::runCommandLine(QCoreApplication::arguments()));
+        return static_cast<int>(whirlan::programmer::runCommandLine(QCoreApplication::arguments()));
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("programmer"));
     // Ties the window to its menu entry and icon on desktops that ask.
     QGuiApplication::setDesktopFileName(QStringLiteral("whirlan-programmer"));
-    platform::useWindowFont();
-    platform::QtUserDialogs dialogs(QStringLiteral("programmer"));
-    programmer::LoaderWindow window(dialogs);
+    whirlan::platform::useWindowFont();
+    whirlan::platform::QtUserDialogs dialogs(QStringLiteral("programmer"));
+    whirlan::programmer::LoaderWindow window(dialogs);
     dialogs.setParentWindow(&window);
     window.show();
     return QApplication::exec();

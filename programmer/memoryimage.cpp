@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programmer/memoryimage.h"
 
-#include "platform/rawfile.h"
+#include "platform/core/rawfile.h"
 
 #include <algorithm>
 
-namespace programmer {
+namespace whirlan::programmer {
 
 std::optional<platform::Failure> readImageBytes(platform::RawFile& file, std::uint8_t* out, int size)
 {
@@ -16,4 +16,4 @@ std::optional<platform::Failure> readImageBytes(platform::RawFile& file, std::ui
     return std::nullopt;
 }
 
-}  // namespace programmer
+}  // namespace whirlan::programmer

@@ -2,17 +2,17 @@
 #pragma once
 
 #include "format/memoryimage.h"
-#include "platform/failure.h"
+#include "platform/core/failure.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 
-namespace platform {
+namespace whirlan::platform {
 class RawFile;
 }
 
-namespace programmer {
+namespace whirlan::programmer {
 
 // The display's memory holds one memory image; the run writes it in blocks.
 constexpr int kMemorySize = format::kMemoryImageSize;
@@ -27,4 +27,4 @@ using format::MemoryImage;
 // with kMissingByte, so the preview and the run see the same image.
 std::optional<platform::Failure> readImageBytes(platform::RawFile& file, std::uint8_t* out, int size);
 
-}  // namespace programmer
+}  // namespace whirlan::programmer

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programmer/preview.h"
 
-#include "platform/canvas.h"
+#include "platform/core/canvas.h"
+#include "platform/core/rawfile.h"
+#include "platform/core/rounding.h"
 #include "programmer/memoryimage.h"
-#include "platform/rawfile.h"
-#include "platform/rounding.h"
 
 #include <QPalette>
+
 #include <cmath>
 
-namespace programmer {
+namespace whirlan::programmer {
 
 namespace {
 
@@ -82,4 +83,4 @@ std::optional<platform::Failure> ShowMemoryPreview(LedSpotTable& LedSpot, const 
     return std::nullopt;
 }
 
-}  // namespace programmer
+}  // namespace whirlan::programmer

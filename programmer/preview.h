@@ -2,20 +2,21 @@
 #pragma once
 
 #include "format/memoryimage.h"
-#include "platform/failure.h"
+#include "platform/core/failure.h"
 
 #include <QString>
+
 #include <array>
 #include <cstdint>
 #include <optional>
 
 class QPalette;
 
-namespace platform {
+namespace whirlan::platform {
 class Canvas;
 }
 
-namespace programmer {
+namespace whirlan::programmer {
 
 // One LED of the spinning bar at one column of the turn, as the "Preview"
 // window draws it.
@@ -66,4 +67,4 @@ void lightLeds(LedSpotTable& LedSpot, const format::MemoryImage& image);
 std::optional<platform::Failure> ShowMemoryPreview(LedSpotTable& LedSpot, const QString& MemoryFileName,
                                                    platform::Canvas& previewArea);
 
-}  // namespace programmer
+}  // namespace whirlan::programmer

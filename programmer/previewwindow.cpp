@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programmer/previewwindow.h"
 
-#include "platform/canvaswidget.h"
+#include "platform/widgets/canvaswidget.h"
 #include "programmer/preview.h"
 #include "ui_previewwindow.h"
 
-namespace programmer {
+namespace whirlan::programmer {
 
 namespace {
 // Where the window opens on the screen; a .ui file only carries a top-level
@@ -13,7 +13,7 @@ namespace {
 constexpr QPoint kDesignPosition{481, 104};
 }  // namespace
 
-PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Form2>())
+PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::PreviewWindowForm>())
 {
     ui->setupUi(this);
     move(kDesignPosition);
@@ -39,4 +39,4 @@ platform::Canvas& PreviewWindow::canvas()
     return ui->surface->canvas();
 }
 
-}  // namespace programmer
+}  // namespace whirlan::programmer

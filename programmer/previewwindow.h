@@ -2,16 +2,17 @@
 #pragma once
 
 #include <QWidget>
+
 #include <memory>
 
 namespace Ui {
-class Form2;
+class PreviewWindowForm;
 }
-namespace platform {
+namespace whirlan::platform {
 class Canvas;
 }
 
-namespace programmer {
+namespace whirlan::programmer {
 
 // "Preview": the memory image as the spinning display shows it. Non-modal and
 // independent of the main window; closing it only hides it.
@@ -29,7 +30,7 @@ public:
     platform::Canvas& canvas();
 
 private:
-    std::unique_ptr<Ui::Form2> ui;
+    std::unique_ptr<Ui::PreviewWindowForm> ui;
 };
 
-}  // namespace programmer
+}  // namespace whirlan::programmer

@@ -3,7 +3,7 @@
 
 #include <QFileInfo>
 
-namespace programmer {
+namespace whirlan::programmer {
 
 platform::Failure describePortFailure(QSerialPort::SerialPortError error, const QString& portText,
                                       PortStage stage, bool mayUseDevice)
@@ -90,4 +90,4 @@ void SerialChannel::onError(QSerialPort::SerialPortError error)
     emit lineFailed(describePortFailure(error, m_port.errorString(), PortStage::Open, true));
 }
 
-}  // namespace programmer
+}  // namespace whirlan::programmer

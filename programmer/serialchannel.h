@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/serial/seriallatency.h"
 #include "programmer/bytechannel.h"
-#include "platform/seriallatency.h"
 
 #include <QSerialPort>
 
-namespace programmer {
+namespace whirlan::programmer {
 
 // Whether a port failure came while opening the port or on the open line.
 enum class PortStage { Opening, Open };
@@ -47,4 +47,4 @@ private:
     bool m_reporting = false;
 };
 
-}  // namespace programmer
+}  // namespace whirlan::programmer

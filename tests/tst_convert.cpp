@@ -11,11 +11,13 @@
 #include <QDir>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace whirlan;
+using namespace whirlan::editor;
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "editor/export.h"
 #include "editor/projectfile.h"
-#include "platform/canvas.h"
+#include "platform/core/canvas.h"
 #include "programmer/previewwindow.h"
-#include "tests/programmer/runfixture.h"
+#include "tests/programmer/loaderwindowfixture.h"
 #include "tests/support/convertrun.h"
 #include "tests/support/editorfixture.h"
 #include "tests/support/testmain.h"
@@ -18,6 +18,7 @@
 #include <QScrollBar>
 
 using namespace whirlan;
+using namespace whirlan::editor;
 
 namespace {
 
@@ -232,7 +233,7 @@ private slots:
         QFETCH(QByteArray, image);
         QTemporaryDir folder;
         QVERIFY(writeBytes(folder.filePath("image.BIN"), image));
-        WindowFixture loader;
+        LoaderWindowFixture loader;
         loader.loadFile(folder.filePath("image.BIN"));
         const QImage shown = loader.window.previewWindow().canvas().image();
 

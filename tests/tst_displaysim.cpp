@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>

@@ -5,8 +5,8 @@
 // write whole, and a failure leaves the window as it was.
 
 #include "editor/window.h"
-#include "platform/canvas.h"
-#include "platform/rawfile.h"
+#include "platform/core/canvas.h"
+#include "platform/core/rawfile.h"
 #include "tests/support/editorfixture.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/fullfilesystem.h"
@@ -14,9 +14,11 @@
 #include "tests/support/testmain.h"
 
 #include <QPushButton>
+
 #include <cerrno>
 
 using namespace whirlan;
+using namespace whirlan::editor;
 
 namespace {
 
@@ -82,7 +84,7 @@ private slots:
 
         const QByteArray project = projectBytes();
         const QByteArray tail("tail that a foreign tool left behind");
-        const QString refused = errnoText(platform::notARegularFileError());
+        const QString refused = errnoText(whirlan::platform::notARegularFileError());
         const int tmpfs = int(FullBy::Tmpfs);
         const int limit = int(FullBy::FileSizeLimit);
         const QByteArray same;
@@ -215,8 +217,8 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("number");
-        QTest::newRow("FIFO") << "fifo" << platform::notARegularFileError();
-        QTest::newRow("link to a FIFO") << "link to fifo" << platform::notARegularFileError();
+        QTest::newRow("FIFO") << "fifo" << whirlan::platform::notARegularFileError();
+        QTest::newRow("link to a FIFO") << "link to fifo" << whirlan::platform::notARegularFileError();
         QTest::newRow("folder") << "folder" << EISDIR;
         QTest::newRow("in a missing folder") << "in missing folder" << ENOENT;
     }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/canvas.h"
+#include "platform/core/canvas.h"
 #include "tests/support/editorfixture.h"
 #include "tests/support/testmain.h"
 
@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 
 using namespace whirlan;
+using namespace whirlan::editor;
 
 namespace {
 
@@ -293,7 +294,7 @@ private slots:
         QCOMPARE(int(f.dialogs.messages.size()), 1);
         const auto& m = f.dialogs.messages.front();
         QCOMPARE(m.title, QString("About Whirlan Editor"));
-        QCOMPARE(m.icon, platform::MessageIcon::Information);
+        QCOMPARE(m.icon, whirlan::platform::MessageIcon::Information);
         QCOMPARE(m.text.count("\r\n"), 1);
     }
 

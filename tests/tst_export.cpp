@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 using namespace whirlan;
+using namespace whirlan::editor;
 
 namespace {
 
@@ -194,7 +195,7 @@ private slots:
         QFETCH(int, P0);
         QFETCH(int, Pg);
         QFETCH(int, Pb);
-        const SamplingSectors s = whirlan::samplingSectors(column, offsets);
+        const SamplingSectors s = whirlan::editor::samplingSectors(column, offsets);
         QCOMPARE(s.P0, P0);
         QCOMPARE(s.Pg, Pg);
         QCOMPARE(s.Pb, Pb);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/export.h"
-#include "platform/programfolder.h"
+#include "platform/core/programfolder.h"
 #include "tests/support/editorfixture.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/readonlyfile.h"
@@ -13,12 +13,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <sys/stat.h>
 
 using namespace whirlan;
+using namespace whirlan::editor;
 
 Q_DECLARE_METATYPE(ColourOffsets)
 
@@ -374,8 +376,8 @@ private slots:
         {
             const Unprivileged unprivileged;
             QVERIFY(unprivileged.isActive());
-            const platform::SettingsFile offsets =
-                platform::settingsFileIn(program, f.path("config/Whirlan"), "offset.dat");
+            const whirlan::platform::SettingsFile offsets =
+                whirlan::platform::settingsFileIn(program, f.path("config/Whirlan"), "offset.dat");
             QCOMPARE(offsets.path, f.path("config/Whirlan/offset.dat"));
             QVERIFY(f.start(offsets.path, offsets.startsFrom));
             QVERIFY(f.dialogs.messages.empty());

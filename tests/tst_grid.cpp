@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/canvas.h"
 #include "editor/grid.h"
 #include "editor/model.h"
+#include "platform/core/canvas.h"
 #include "tests/support/naivedrawing.h"
 #include "tests/support/testmain.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <functional>
 
 using namespace whirlan;
+using namespace whirlan::editor;
 
 namespace {
 
@@ -18,8 +20,8 @@ const QSize kPreviewSize(133, 133);
 constexpr std::uint32_t kBackground = 0x404040;
 
 struct Scene {
-    platform::Canvas canvas{kCanvasSize.width(), kCanvasSize.height(), kBackground};
-    platform::Canvas preview{kPreviewSize.width(), kPreviewSize.height(), 0x000000};
+    whirlan::platform::Canvas canvas{kCanvasSize.width(), kCanvasSize.height(), kBackground};
+    whirlan::platform::Canvas preview{kPreviewSize.width(), kPreviewSize.height(), 0x000000};
     Picture picture;
     DotPositions positions;
     BackgroundLayer background;
@@ -167,7 +169,7 @@ private slots:
         // The reference paints backdrop and photograph, draws the grid line by
         // line and every dot with its own painter call, and sets every preview
         // pixel by itself.
-        platform::Canvas reference(kCanvasSize.width(), kCanvasSize.height(), kBackground);
+        whirlan::platform::Canvas reference(kCanvasSize.width(), kCanvasSize.height(), kBackground);
         QImage snapshot;
         if (photographShown) {
             reference.paintStretched(QImage(scene.background.backdropFile), kBackdropRect);
@@ -181,9 +183,9 @@ private slots:
         naivePreview.fill(Qt::black);
         for (int cell = kFirstCell; cell <= kLastCell; ++cell) {
             const PixelPos& p = scene.positions.PreviewPos[cell];
-            naivePreview.setPixel(
-                p.X, p.Y,
-                platform::rgbFromBgr(paletteColour(scene.picture.Palette, scene.picture.PointColor[cell])));
+            naivePreview.setPixel(p.X, p.Y,
+                                  whirlan::platform::rgbFromBgr(
+                                      paletteColour(scene.picture.Palette, scene.picture.PointColor[cell])));
         }
 
         for (int round = 0; round < 2; ++round) {

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 using namespace whirlan;
+using namespace whirlan::editor;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/canvas.h"
-#include "editor/offsetsdialog.h"
-#include "platform/rawfile.h"
+#include "editor/appearancedialog.h"
+#include "platform/core/canvas.h"
+#include "platform/core/rawfile.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/readonlyfile.h"
 #include "tests/support/testmain.h"
@@ -15,11 +15,13 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
+
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace whirlan;
+using namespace whirlan::editor;
 
 Q_DECLARE_METATYPE(ColourOffsets)
 
@@ -167,7 +169,7 @@ private slots:
                                      << QByteArray("\x01\x00", 2);
         QTest::newRow("nothing shipped") << "none" << QByteArray() << 0 << QByteArray();
         QTest::newRow("shipped FIFO")
-            << "fifo" << QByteArray() << platform::notARegularFileError() << QByteArray();
+            << "fifo" << QByteArray() << whirlan::platform::notARegularFileError() << QByteArray();
         QTest::newRow("shipped unreadable") << "unreadable" << QByteArray() << EACCES << QByteArray();
     }
     void perUserFileStartsFromTheProgramFolders()
@@ -189,7 +191,7 @@ private slots:
             QVERIFY(writeBytes(path, userBefore));
         // Open to everyone: an unprivileged process keeps root's groups.
         QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
-        std::optional<platform::Failure> failure;
+        std::optional<whirlan::platform::Failure> failure;
         {
             const Unprivileged unprivileged;
             QVERIFY(unprivileged.isActive());
@@ -268,7 +270,7 @@ private slots:
         QFETCH(QPoint, to);
         ColourOffsets offsets{static_cast<std::int16_t>(offset), 0, 0};
         AppearanceDialog dialog(offsets);
-        const platform::Canvas& dial = dialog.dial();
+        const whirlan::platform::Canvas& dial = dialog.dial();
         QCOMPARE(dial.width(), 137);
         QCOMPARE(dial.pixel(from.x(), from.y()), kOrange);
         QCOMPARE(dial.pixel(to.x(), to.y()), kOrange);

@@ -3,7 +3,7 @@
 // temporary root and looked at as an installed system would see it.
 
 #include "editor/grid.h"
-#include "platform/programfolder.h"
+#include "platform/core/programfolder.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/testmain.h"
 
@@ -102,7 +102,7 @@ private slots:
     // The installed programs look for the backdrop where the package puts it.
     void installedEditorFindsTheBackdrop()
     {
-        QCOMPARE(platform::programDataFile(m_root + "/usr/bin", whirlan::kBackdropFileName),
+        QCOMPARE(whirlan::platform::programDataFile(m_root + "/usr/bin", whirlan::editor::kBackdropFileName),
                  m_root + "/usr/share/whirlan/whitebmp.bmp");
     }
 

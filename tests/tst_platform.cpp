@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/canvas.h"
-#include "platform/programfolder.h"
-#include "platform/rawfile.h"
-#include "platform/rounding.h"
-#include "platform/userdialogs.h"
+#include "platform/core/canvas.h"
+#include "platform/core/programfolder.h"
+#include "platform/core/rawfile.h"
+#include "platform/core/rounding.h"
+#include "platform/core/userdialogs.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/hostilefiles.h"
@@ -14,13 +14,14 @@
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
+
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace platform;
+using namespace whirlan::platform;
 
 class PlatformTest : public QObject {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -359,7 +360,7 @@ private slots:
         std::FILE* out = ::open_memstream(&outText, &outSize);
         QSet<int> percents;
         {
-            programmer::ConsoleReport report(out, err, true);
+            whirlan::programmer::ConsoleReport report(out, err, true);
             report.statusSet("Device connected");
             report.statusSet("Writing memory, please wait.");
             report.progressMaximumSet(95);

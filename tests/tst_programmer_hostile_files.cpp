@@ -6,15 +6,16 @@
 // detection with the port closed. What it can read is previewed and
 // programmed. No file is ever created or changed.
 
-#include "platform/canvas.h"
-#include "platform/rawfile.h"
-#include "tests/programmer/runfixture.h"
+#include "platform/core/canvas.h"
+#include "platform/core/rawfile.h"
+#include "tests/programmer/loaderwindowfixture.h"
 #include "tests/programmer/simulator.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/hostilefiles.h"
 #include "tests/support/testmain.h"
 
 #include <QTemporaryDir>
+
 #include <cerrno>
 
 namespace {
@@ -38,7 +39,7 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("failure");  // empty: previewed and programmed
         const QByteArray red = redDotImage();
-        const QString refused = errnoText(platform::notARegularFileError());
+        const QString refused = errnoText(whirlan::platform::notARegularFileError());
         QTest::newRow("missing") << "missing" << red << errnoText(ENOENT);
         QTest::newRow("short: the rest dark") << "file" << red.left(100) << QString();
         QTest::newRow("long: the first 3072 bytes") << "file" << red + QByteArray(1000, '\0') << QString();
@@ -65,7 +66,7 @@ private slots:
         QVERIFY(sim.start({"--load", dir.filePath("zero.bin")}));
         sim.becomePortOne();
 
-        WindowFixture f;
+        LoaderWindowFixture f;
         f.loadFile(dir.filePath("red.bin"));
         const QImage redDot = f.window.previewWindow().canvas().image();
         f.loadFile(dir.filePath("earlier.bin"));

@@ -2,20 +2,20 @@
 // The programming run against a scripted device: the reply rules that a real
 // device seldom shows.
 
-#include "tests/programmer/fakechannel.h"
 #include "programmer/link.h"
 #include "programmer/serialchannel.h"
-#include "platform/scripteddialogs.h"
+#include "tests/programmer/fakechannel.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/scripteddialogs.h"
 #include "tests/support/testmain.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-using programmer::DeviceLink;
-using programmer::PortStage;
+using whirlan::programmer::DeviceLink;
+using whirlan::programmer::PortStage;
 
-Q_DECLARE_METATYPE(programmer::PortStage)
+Q_DECLARE_METATYPE(whirlan::programmer::PortStage)
 
 namespace {
 
@@ -34,7 +34,7 @@ struct LinkFixture {
     QTemporaryDir dir;
     FakeDisplay display;
     FakeChannel channel;
-    platform::ScriptedDialogs dialogs;
+    whirlan::platform::ScriptedDialogs dialogs;
     DeviceLink link{channel, dialogs};
     QStringList statuses;
 };
@@ -122,7 +122,7 @@ private slots:
         QObject::connect(&f.link, &DeviceLink::statusTextSet, [&](const QString& s) {
             if (s == "Device connected") {
                 refused << f.link.programChip("fake", f.dir.filePath("image.bin"));
-                programmer::MemoryImage memory{};
+                whirlan::programmer::MemoryImage memory{};
                 refused << f.link.readChip("fake", memory);
             }
         });
@@ -190,7 +190,7 @@ private slots:
         QList<bool> portOpenAtBox;
         QList<int> phaseAtBox;
         QList<int> descriptorsAtBox;
-        f.dialogs.onMessage = [&](const platform::ScriptedDialogs::Message&) {
+        f.dialogs.onMessage = [&](const whirlan::platform::ScriptedDialogs::Message&) {
             portOpenAtBox << f.channel.isOpen();
             phaseAtBox << int(f.link.phase());
             descriptorsAtBox << openDescriptorsOn(file);
@@ -249,7 +249,7 @@ private slots:
         QSignalSpy values(&f.link, &DeviceLink::progressValueSet);
         QSignalSpy maximum(&f.link, &DeviceLink::progressMaximumSet);
 
-        programmer::MemoryImage memory{};
+        whirlan::programmer::MemoryImage memory{};
         const DeviceLink::Result got = reading ? f.link.readChip("fake", memory)
                                                : f.link.verifyChip("fake", f.dir.filePath("image.bin"));
         QCOMPARE(int(got), result);
@@ -312,7 +312,7 @@ private slots:
         const QString file = f.dir.filePath("image.bin");
         if (kind != "check missing")
             QVERIFY(writeBytes(file, QByteArray(3072, '\0')));
-        programmer::MemoryImage memory{};
+        whirlan::programmer::MemoryImage memory{};
         const DeviceLink::Result got = kind == "read"      ? f.link.readChip("fake", memory)
                                        : kind == "program" ? f.link.programChip("fake", file)
                                                            : f.link.verifyChip("fake", file);
@@ -391,8 +391,8 @@ private slots:
         QFETCH(PortStage, stage);
         QFETCH(bool, mayUseDevice);
         QFETCH(QString, shown);
-        QCOMPARE(programmer::describePortFailure(QSerialPort::SerialPortError(error), portText, stage,
-                                                 mayUseDevice)
+        QCOMPARE(whirlan::programmer::describePortFailure(QSerialPort::SerialPortError(error), portText,
+                                                          stage, mayUseDevice)
                      .text(),
                  shown);
     }

@@ -2,15 +2,16 @@
 // The devices behind the loader's port numbers, as the list shows and follows
 // them, and the low-latency mode of an opened port.
 
-#include "platform/seriallatency.h"
-#include "platform/serialportlist.h"
+#include "platform/serial/seriallatency.h"
+#include "platform/serial/serialportlist.h"
 #include "programmer/serialchannel.h"
-#include "tests/programmer/runfixture.h"
+#include "tests/programmer/loaderwindowfixture.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+
 #include <poll.h>
 #include <pty.h>
 #include <termios.h>
@@ -19,12 +20,12 @@
 namespace {
 
 // "usb:/dev/ttyUSB0" is a USB adapter, "/dev/ttyS0" a plain port.
-platform::SerialDevices devicesFrom(const QStringList& names)
+whirlan::platform::SerialDevices devicesFrom(const QStringList& names)
 {
-    platform::SerialDevices devices;
+    whirlan::platform::SerialDevices devices;
     for (const QString& name : names) {
         const bool usb = name.startsWith("usb:");
-        devices.push_back(platform::SerialDevice{usb ? name.mid(4) : name, {}, {}, {}, usb});
+        devices.push_back(whirlan::platform::SerialDevice{usb ? name.mid(4) : name, {}, {}, {}, usb});
     }
     return devices;
 }
@@ -81,7 +82,7 @@ private slots:
             const QStringList parts = setting.split('=');
             qputenv(("PROGRAMMER_COM" + parts[0]).toLatin1().constData(), parts[1].toLocal8Bit());
         }
-        WindowFixture f(devicesFrom(reported));
+        LoaderWindowFixture f(devicesFrom(reported));
         QStringList devices;
         for (int n = 1; n <= 10; ++n)
             devices << f.window.ports().port(n).device;
@@ -114,8 +115,8 @@ private slots:
         QFETCH(QString, expected);
         if (!variable.isEmpty())
             qputenv(("PROGRAMMER_COM" + QByteArray::number(port)).constData(), variable.toLocal8Bit());
-        WindowFixture f({{"/dev/ttyS0", {}, {}, {}, false},
-                         {"/dev/ttyUSB0", "FT232R USB UART", "FTDI", "A50285BI", true}});
+        LoaderWindowFixture f({{"/dev/ttyS0", {}, {}, {}, false},
+                               {"/dev/ttyUSB0", "FT232R USB UART", "FTDI", "A50285BI", true}});
         QCOMPARE(f.portList()->item(port - 1)->toolTip(), expected);
     }
 
@@ -127,7 +128,8 @@ private slots:
         QVERIFY(writeBytes(dir.filePath("ttyUSB7"), {}));
         QVERIFY(QFile::link(dir.filePath("ttyUSB7"), dir.filePath("by-id")));
         qputenv("PROGRAMMER_COM2", dir.filePath("by-id").toLocal8Bit());
-        WindowFixture f({{QFileInfo(dir.filePath("ttyUSB7")).canonicalFilePath(), "CP2102", {}, {}, true}});
+        LoaderWindowFixture f(
+            {{QFileInfo(dir.filePath("ttyUSB7")).canonicalFilePath(), "CP2102", {}, {}, true}});
         QCOMPARE(f.portList()->item(1)->toolTip(),
                  dir.filePath("by-id") + "\nCP2102\nset by PROGRAMMER_COM2");
     }
@@ -136,7 +138,7 @@ private slots:
     // chosen device while it is there and on its number when it is gone.
     void hotPlugKeepsTheSelection()
     {
-        WindowFixture f(devicesFrom({"usb:/dev/ttyUSB0", "usb:/dev/ttyUSB1"}));
+        LoaderWindowFixture f(devicesFrom({"usb:/dev/ttyUSB0", "usb:/dev/ttyUSB1"}));
         QListWidget* list = f.portList();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
         QCOMPARE(int(f.window.selectedPort()), 2);
@@ -165,11 +167,11 @@ private slots:
     // Nobody has to ask: the window looks again by itself.
     void listNoticesAnAdapterByItself()
     {
-        WindowFixture f;
+        LoaderWindowFixture f;
         QCOMPARE(f.portList()->item(0)->toolTip(), QString("/dev/ttyS0\nnot reported by the system"));
         f.devices = devicesFrom({"usb:/dev/ttyUSB0"});
         QVERIFY(QTest::qWaitFor([&] { return f.portList()->item(0)->toolTip() == "/dev/ttyUSB0"; },
-                                3 * platform::SerialPortList::kPollMs));
+                                3 * whirlan::platform::SerialPortList::kPollMs));
     }
 
     // A pseudo-terminal has no low-latency mode: the request says so, and the
@@ -183,15 +185,15 @@ private slots:
         termios before{};
         QCOMPARE(::tcgetattr(slave, &before), 0);
 
-        platform::SerialLatency latency;
-        QCOMPARE(platform::SerialLatency::isLow(slave), std::optional<bool>());
+        whirlan::platform::SerialLatency latency;
+        QCOMPARE(whirlan::platform::SerialLatency::isLow(slave), std::optional<bool>());
         QVERIFY(!latency.requestLow(slave));
         latency.restore();
         termios after{};
         QCOMPARE(::tcgetattr(slave, &after), 0);
         QVERIFY(sameTerminalSettings(before, after));
 
-        programmer::SerialChannel channel;
+        whirlan::programmer::SerialChannel channel;
         QCOMPARE(channel.open(QString::fromLocal8Bit(name)), std::nullopt);
         QCOMPARE(channel.port().baudRate(), 19200);
         channel.write(QByteArray(4, '\0'));
@@ -217,18 +219,18 @@ private slots:
             QSKIP("no serial port to try (set WHIRLAN_TEST_SERIAL_DEVICE)");
         QSerialPort plain(device);
         QVERIFY2(plain.open(QIODevice::ReadWrite), qPrintable(plain.errorString()));
-        const std::optional<bool> before = platform::SerialLatency::isLow(plain.handle());
+        const std::optional<bool> before = whirlan::platform::SerialLatency::isLow(plain.handle());
         plain.close();
         if (!before)
             QSKIP("this port has no low-latency mode");
 
-        programmer::SerialChannel channel;
-        const std::optional<platform::Failure> failure = channel.open(device);
+        whirlan::programmer::SerialChannel channel;
+        const std::optional<whirlan::platform::Failure> failure = channel.open(device);
         QVERIFY2(!failure, qPrintable(failure ? failure->text() : QString()));
-        QCOMPARE(platform::SerialLatency::isLow(channel.port().handle()), std::optional<bool>(true));
+        QCOMPARE(whirlan::platform::SerialLatency::isLow(channel.port().handle()), std::optional<bool>(true));
         channel.close();
         QVERIFY(plain.open(QIODevice::ReadWrite));
-        QCOMPARE(platform::SerialLatency::isLow(plain.handle()), before);
+        QCOMPARE(whirlan::platform::SerialLatency::isLow(plain.handle()), before);
     }
 };
 

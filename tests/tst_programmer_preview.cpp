@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Preview" window as "Load File" draws it, read from the window's kept image.
 
-#include "tests/programmer/runfixture.h"
-#include "platform/canvas.h"
+#include "platform/core/canvas.h"
 #include "programmer/previewwindow.h"
+#include "tests/programmer/loaderwindowfixture.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/testmain.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QTemporaryDir>
+
 #include <map>
 
 namespace {
@@ -19,7 +20,7 @@ constexpr std::uint32_t kBlue = 0xFF0000;
 constexpr std::uint32_t kGreen = 0x00FF00;
 
 // Every pixel that differs from the window's background, with its colour.
-std::map<std::pair<int, int>, std::uint32_t> drawnPixels(const platform::Canvas& canvas)
+std::map<std::pair<int, int>, std::uint32_t> drawnPixels(const whirlan::platform::Canvas& canvas)
 {
     std::map<std::pair<int, int>, std::uint32_t> drawn;
     for (int y = 0; y < canvas.height(); ++y)
@@ -42,14 +43,14 @@ QByteArray darkImageWith(int offset, char byte)
     return image;
 }
 
-class PreviewFixture : public WindowFixture {
+class PreviewFixture : public LoaderWindowFixture {
 public:
     void show(const QByteArray& image, const QString& name = "image.bin")
     {
         QVERIFY(writeBytes(dir.filePath(name), image));
         loadFile(dir.filePath(name));
     }
-    platform::Canvas& canvas() { return window.previewWindow().canvas(); }
+    whirlan::platform::Canvas& canvas() { return window.previewWindow().canvas(); }
 
     QTemporaryDir dir;
 };
@@ -63,7 +64,7 @@ private slots:
     {
         PreviewFixture f;
         f.show(QByteArray(3072, '\xFF'));
-        programmer::PreviewWindow& previewWindow = f.window.previewWindow();
+        whirlan::programmer::PreviewWindow& previewWindow = f.window.previewWindow();
         QVERIFY(previewWindow.isVisible());
         QCOMPARE(previewWindow.objectName(), QString("Form2"));
         QCOMPARE(previewWindow.windowTitle(), QString("Preview"));
@@ -73,7 +74,7 @@ private slots:
         QCOMPARE(f.canvas().width(), 474);
         QCOMPARE(f.canvas().height(), 420);
         QCOMPARE(f.canvas().backgroundColour(),
-                 platform::bgrFromRgb(previewWindow.palette().color(QPalette::Window).rgb()));
+                 whirlan::platform::bgrFromRgb(previewWindow.palette().color(QPalette::Window).rgb()));
     }
 
     void singleDots_data()

@@ -2,14 +2,14 @@
 // End to end: the real programmer window against the display simulator on a
 // pseudo-terminal, port 1 pointed at it through PROGRAMMER_COM1.
 
-#include "tests/programmer/runfixture.h"
+#include "tests/programmer/loaderwindowfixture.h"
 #include "tests/programmer/simulator.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/testmain.h"
 
-#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -52,9 +52,9 @@ private slots:
         const QString file = sim.filePath("image.bin");
         QVERIFY(writeBytes(file, image));
 
-        WindowFixture f;
+        LoaderWindowFixture f;
         f.loadFile(file);
-        QSignalSpy values(&f.window.link(), &programmer::DeviceLink::progressValueSet);
+        QSignalSpy values(&f.window.link(), &whirlan::programmer::DeviceLink::progressValueSet);
         f.programChip();
 
         QCOMPARE(f.dialogs.messageTexts(), QStringList{"Memory succesfull compared"});
@@ -80,7 +80,7 @@ private slots:
     // comes before any new value, and the bar shows full until then.
     void nextRunLowersTheMaximumFirst()
     {
-        WindowFixture f;
+        LoaderWindowFixture f;
         const QByteArray image = patternImage(3072);
         {
             Simulator sim;
@@ -142,7 +142,7 @@ private slots:
         const QString file = sim.filePath("image.bin");
         QVERIFY(writeBytes(file, patternImage(3072)));
 
-        WindowFixture f;
+        LoaderWindowFixture f;
         f.loadFile(file);
         f.programChip();
 
@@ -169,7 +169,7 @@ private slots:
         sim.becomePortOne();
         QVERIFY(writeBytes(sim.filePath("image.bin"), patternImage(3072)));
 
-        WindowFixture f;
+        LoaderWindowFixture f;
         f.loadFile(sim.filePath("image.bin"));
         f.programChip();
         QCOMPARE(f.statuses, kAllStatuses.mid(0, 3));
@@ -187,7 +187,7 @@ private slots:
         const QString file = sim.filePath("image.bin");
         QVERIFY(writeBytes(file, patternImage(3072)));
 
-        WindowFixture f;
+        LoaderWindowFixture f;
         f.loadFile(file);
         f.programChip();
 
@@ -227,7 +227,7 @@ private slots:
         const QByteArray bytes = patternImage(fileSize);
         QVERIFY(writeBytes(dir.filePath("image.bin"), bytes));
 
-        WindowFixture f;
+        LoaderWindowFixture f;
         f.loadFile(dir.filePath("image.bin"));
         f.programChip();
 
@@ -243,7 +243,7 @@ private slots:
         QVERIFY(sim.start());
         sim.becomePortOne();
 
-        WindowFixture f;
+        LoaderWindowFixture f;
         f.loadFile(sim.filePath("nothing.bin"));
         QCOMPARE(f.dialogs.messageTexts(), QStringList{"2No such file or directory"});  // the preview
         f.programChip();
@@ -265,7 +265,7 @@ private slots:
         const QString file = sim.filePath("image.bin");
         QVERIFY(writeBytes(file, patternImage(3072)));
 
-        WindowFixture f({{sim.linkPath(), "display simulator", {}, {}, true}});
+        LoaderWindowFixture f({{sim.linkPath(), "display simulator", {}, {}, true}});
         f.loadFile(file);
         f.programChip();
         QCOMPARE(f.dialogs.messageTexts(), QStringList{"Memory succesfull compared"});
@@ -278,7 +278,7 @@ private slots:
         QVERIFY(writeBytes(dir.filePath("image.bin"), patternImage(3072)));
         qputenv("PROGRAMMER_COM2", dir.filePath("no-such-port").toLocal8Bit());
 
-        WindowFixture f;
+        LoaderWindowFixture f;
         f.loadFile(dir.filePath("image.bin"));
         f.portList()->setCurrentRow(1);
         f.programChip();
@@ -302,14 +302,15 @@ private slots:
         const QString file = sim.filePath("image.bin");
         QVERIFY(writeBytes(file, patternImage(3072)));
 
-        WindowFixture first;
-        WindowFixture second;
+        LoaderWindowFixture first;
+        LoaderWindowFixture second;
         first.loadFile(file);
         second.loadFile(file);
-        QObject::connect(&first.window.link(), &programmer::DeviceLink::statusTextSet, [&](const QString& s) {
-            if (s == "Writing memory, please wait.")
-                second.programChip();
-        });
+        QObject::connect(&first.window.link(), &whirlan::programmer::DeviceLink::statusTextSet,
+                         [&](const QString& s) {
+                             if (s == "Writing memory, please wait.")
+                                 second.programChip();
+                         });
         first.programChip();
 
         QCOMPARE(second.dialogs.messageTexts(),
@@ -333,14 +334,15 @@ private slots:
         sim.becomePortOne();
         QVERIFY(writeBytes(sim.filePath("image.bin"), patternImage(3072)));
 
-        WindowFixture f;
+        LoaderWindowFixture f;
         f.loadFile(sim.filePath("image.bin"));
         QList<bool> enabledDuringRun;
-        QObject::connect(&f.window.link(), &programmer::DeviceLink::statusTextSet, [&](const QString& s) {
-            if (s == "Checking memory, please wait.")
-                enabledDuringRun << f.button("Command1")->isEnabled() << f.button("Command2")->isEnabled()
-                                 << f.portList()->isEnabled() << f.window.ports().isWatching();
-        });
+        QObject::connect(
+            &f.window.link(), &whirlan::programmer::DeviceLink::statusTextSet, [&](const QString& s) {
+                if (s == "Checking memory, please wait.")
+                    enabledDuringRun << f.button("Command1")->isEnabled() << f.button("Command2")->isEnabled()
+                                     << f.portList()->isEnabled() << f.window.ports().isWatching();
+            });
         f.programChip();
         // Nor does the port list ask the system for adapters, which would delay replies.
         QCOMPARE(enabledDuringRun, (QList<bool>{false, false, false, false}));
@@ -436,13 +438,14 @@ private slots:
         const QString file = sim.filePath("image.bin");
         QVERIFY(writeBytes(file, patternImage(3072)));
 
-        WindowFixture f;
+        LoaderWindowFixture f;
         f.loadFile(file);
-        QObject::connect(&f.window.link(), &programmer::DeviceLink::statusTextSet, [&](const QString& s) {
-            // Closed by the user while the run waits for a block's "W".
-            if (s == "Writing memory, please wait.")
-                QTimer::singleShot(0, &f.window, &QWidget::close);
-        });
+        QObject::connect(&f.window.link(), &whirlan::programmer::DeviceLink::statusTextSet,
+                         [&](const QString& s) {
+                             // Closed by the user while the run waits for a block's "W".
+                             if (s == "Writing memory, please wait.")
+                                 QTimer::singleShot(0, &f.window, &QWidget::close);
+                         });
         f.programChip();
 
         QCOMPARE(f.programEnds, 1);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The programmer window's design, start state and "Load File" paths.
 
-#include "tests/programmer/runfixture.h"
-#include "platform/canvas.h"
+#include "platform/core/canvas.h"
 #include "programmer/previewwindow.h"
+#include "tests/programmer/loaderwindowfixture.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/filedrops.h"
 #include "tests/support/testmain.h"
@@ -38,7 +38,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QRect, geometry);
         QFETCH(bool, enabled);
-        WindowFixture f;
+        LoaderWindowFixture f;
         QWidget* control = f.window.findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->geometry(), geometry);
@@ -51,7 +51,7 @@ private slots:
 
     void startState()
     {
-        WindowFixture f;
+        LoaderWindowFixture f;
         QCOMPARE(f.window.objectName(), QString("Form1"));
         QCOMPARE(f.window.windowTitle(), QString("RER Ivarovovar"));
         QCOMPARE(f.window.size(), QSize(400, 292));
@@ -77,7 +77,7 @@ private slots:
 
     void tenthPortIsPickedByClick()
     {
-        WindowFixture f;
+        LoaderWindowFixture f;
         QListWidget* list = f.portList();
         list->scrollToItem(list->item(9));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(9)).center());
@@ -87,7 +87,7 @@ private slots:
 
     void cancellingTheFirstLoadChangesNothing()
     {
-        WindowFixture f;
+        LoaderWindowFixture f;
         f.loadFile(std::nullopt);
         QCOMPARE(f.dialogs.fileRequests.size(), std::size_t(1));
         QCOMPARE(f.dialogs.fileRequests.front().filter, QString("Binary Memory Files *.BIN|*.bin"));
@@ -104,7 +104,7 @@ private slots:
         QByteArray image(3072, '\xFF');
         image[0] = '\x7F';
         QVERIFY(writeBytes(dir.filePath("one.bin"), image));
-        WindowFixture f;
+        LoaderWindowFixture f;
         f.loadFile(dir.filePath("one.bin"));
         const QImage before = f.window.previewWindow().canvas().image().copy();
 
@@ -123,7 +123,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("<b>bold &lt;.bin");
         QVERIFY(writeBytes(path, QByteArray(3072, '\xFF')));
-        WindowFixture f;
+        LoaderWindowFixture f;
         f.loadFile(path);
         QLabel* label2 = f.child<QLabel>("Label2");
         QCOMPARE(label2->text(), path);
@@ -141,8 +141,8 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(writeBytes(dir.filePath("one.bin"), QByteArray(3072, '\xFF')));
-        WindowFixture f;
-        programmer::PreviewWindow& previewWindow = f.window.previewWindow();
+        LoaderWindowFixture f;
+        whirlan::programmer::PreviewWindow& previewWindow = f.window.previewWindow();
         f.loadFile(dir.filePath("one.bin"));
         previewWindow.move(600, 300);
         f.loadFile(dir.filePath("one.bin"));
@@ -176,10 +176,10 @@ private slots:
         image[5] = '\x00';
         QVERIFY(writeBytes(dir.filePath("one.bin"), image));
         QVERIFY(writeBytes(dir.filePath("ONE.BIN"), image));
-        WindowFixture loaded;
+        LoaderWindowFixture loaded;
         loaded.loadFile(dir.filePath("one.bin"));
 
-        WindowFixture f;
+        LoaderWindowFixture f;
         QVERIFY(dropFile(&f.window, dir.filePath(name)).dropped);
         QVERIFY(QTest::qWaitFor([&] { return f.window.memoryFileName() == dir.filePath(name); }));
         QCOMPARE(f.child<QLabel>("Label2")->text(), dir.filePath(name));
@@ -197,7 +197,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(writeBytes(dir.filePath("one.bin"), QByteArray(3072, '\xFF')));
         QVERIFY(writeBytes(dir.filePath("pic.pov"), QByteArray(8192, '\x01')));
-        WindowFixture f;
+        LoaderWindowFixture f;
         QVERIFY(!dropFile(&f.window, dir.filePath("pic.pov")).entered);
         QVERIFY(!dropUrls(&f.window, {QUrl::fromLocalFile(dir.filePath("one.bin")),
                                       QUrl::fromLocalFile(dir.filePath("one.bin"))})
@@ -214,7 +214,7 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(writeBytes(dir.filePath("one.bin"), QByteArray(3072, '\xFF')));
-        WindowFixture f;
+        LoaderWindowFixture f;
         f.loadFile(dir.filePath("one.bin"));
         f.window.close();
         QCOMPARE(f.programEnds, 1);

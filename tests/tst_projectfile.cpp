@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/projectfile.h"
-#include "platform/rawfile.h"
+#include "platform/core/rawfile.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/readonlyfile.h"
 #include "tests/support/testmain.h"
@@ -9,11 +9,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace whirlan;
+using namespace whirlan::editor;
 
 namespace {
 
@@ -112,7 +114,7 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::newRow("a folder") << "folder" << EISDIR;
         QTest::newRow("in a missing folder") << "missing/pic.pov" << ENOENT;
-        QTest::newRow("a FIFO") << "fifo" << platform::notARegularFileError();
+        QTest::newRow("a FIFO") << "fifo" << whirlan::platform::notARegularFileError();
     }
     void failuresCarryTheErrorNumber()
     {

@@ -2,9 +2,9 @@
 // Every text of both programs fits the control that shows it, in the windows'
 // font and in the fonts that stand in for it where it is missing.
 
-#include "editor/offsetsdialog.h"
-#include "platform/windowfont.h"
-#include "tests/programmer/runfixture.h"
+#include "editor/appearancedialog.h"
+#include "platform/core/windowfont.h"
+#include "tests/programmer/loaderwindowfixture.h"
 #include "tests/programmer/simulator.h"
 #include "tests/support/editorfixture.h"
 #include "tests/support/testmain.h"
@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QStyle>
 #include <QStyleOption>
+
 #include <set>
 
 namespace {
@@ -125,17 +126,17 @@ void expectChecked(const std::set<QString>& checked, const QStringList& names, Q
 class TextsFitTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { platform::useWindowFont(); }
+    void cleanup() { whirlan::platform::useWindowFont(); }
 
     void everyTextFitsItsControl_data()
     {
         QTest::addColumn<QFont>("font");
         QStringList families = QFontDatabase::families();
-        QTest::newRow("the windows' font") << platform::windowFont();
+        QTest::newRow("the windows' font") << whirlan::platform::windowFont();
         for (const char* metricTwin : {"Liberation Sans", "Arial", "Arimo"})
             families.removeAll(QLatin1String(metricTwin));
-        QTest::newRow("without Arial's metrics") << platform::chooseWindowFont(families);
-        QTest::newRow("the system's font only") << platform::chooseWindowFont({});
+        QTest::newRow("without Arial's metrics") << whirlan::platform::chooseWindowFont(families);
+        QTest::newRow("the system's font only") << whirlan::platform::chooseWindowFont({});
     }
     void everyTextFitsItsControl()
     {
@@ -154,8 +155,8 @@ private slots:
                       failures);
 
         // The widest numbers the value labels can show come from a foreign file.
-        whirlan::ColourOffsets offsets{-32768, -32768, -32768};
-        whirlan::AppearanceDialog appearance(offsets);
+        whirlan::editor::ColourOffsets offsets{-32768, -32768, -32768};
+        whirlan::editor::AppearanceDialog appearance(offsets);
         appearance.show();
         QVERIFY(QTest::qWaitForWindowExposed(&appearance));
         expectChecked(checkTexts(appearance, failures),
@@ -168,12 +169,12 @@ private slots:
         QVERIFY(sim.start());
         sim.becomePortOne();
         QVERIFY(writeBytes(sim.filePath("image.bin"), patternImage(3072)));
-        WindowFixture loader;
+        LoaderWindowFixture loader;
         QVERIFY(QTest::qWaitForWindowExposed(&loader.window));
         std::set<QString> checked = checkTexts(loader.window, failures);
         loader.loadFile(sim.filePath("image.bin"));
         auto* status = loader.child<QLabel>("Label1");
-        QObject::connect(&loader.window.link(), &programmer::DeviceLink::statusTextSet, [&] {
+        QObject::connect(&loader.window.link(), &whirlan::programmer::DeviceLink::statusTextSet, [&] {
             for (const TextPlace& place : textPlaces(loader.window))
                 if (place.control == status->objectName() && !place.fits())
                     failures << "status " + place.describe();

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/canvas.h"
 #include "editor/grid.h"
 #include "editor/model.h"
-#include "tests/support/testmain.h"
 #include "editor/tools.h"
+#include "platform/core/canvas.h"
+#include "tests/support/testmain.h"
 
 #include <cmath>
 
 using namespace whirlan;
+using namespace whirlan::editor;
 
 namespace {
 
@@ -374,7 +375,7 @@ private slots:
         QCOMPARE(int(v.back().X), std::lround(400 + 300 * std::cos(6.2686)));
         QCOMPARE(int(v.back().Y), std::lround(360 + 300 * std::sin(6.2686)));
 
-        platform::Canvas canvas(800, 720, 0x404040);
+        whirlan::platform::Canvas canvas(800, 720, 0x404040);
         DrawCircle(canvas, 0x00FF00, 400, 360, 700, 660);
         QCOMPARE(canvas.pixel(v.front().X, v.front().Y), 0x00FF00);
         QCOMPARE(canvas.pixel(v.back().X, v.back().Y), 0x00FF00);

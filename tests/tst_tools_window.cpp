@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/canvas.h"
+#include "editor/tools.h"
+#include "platform/core/canvas.h"
 #include "tests/support/canvasgestures.h"
 #include "tests/support/editorfixture.h"
 #include "tests/support/testmain.h"
-#include "editor/tools.h"
 
 #include <QPushButton>
 #include <QTimer>
 
 using namespace whirlan;
+using namespace whirlan::editor;
 
 namespace {
 

@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/canvas.h"
-#include "platform/picturefile.h"
+#include "editor/trace.h"
+#include "platform/core/canvas.h"
+#include "platform/core/picturefile.h"
 #include "tests/support/editorfixture.h"
 #include "tests/support/testmain.h"
-#include "editor/trace.h"
 
 #include <QDir>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+
 #include <cerrno>
 #include <cstring>
 
 using namespace whirlan;
+using namespace whirlan::editor;
 
 namespace {
 
@@ -145,7 +147,7 @@ private slots:
         QFETCH(QList<std::uint32_t>, pixels);
         QFETCH(QList<int>, average);
         QFETCH(int, expected);
-        platform::Canvas canvas(20, 20, 0x000000);
+        whirlan::platform::Canvas canvas(20, 20, 0x000000);
         // Reading order (px, py), (px + 1, py), (px, py + 1), (px + 1, py + 1).
         canvas.setPixel(5, 7, pixels[0]);
         canvas.setPixel(6, 7, pixels[1]);
@@ -165,7 +167,7 @@ private slots:
     void pixelsOffTheCanvasReadAsMinusOne()
     {
         // -1 splits into red 255, green 0, blue 0 (division truncating towards zero).
-        platform::Canvas canvas(10, 10, 0x404040);
+        whirlan::platform::Canvas canvas(10, 10, 0x404040);
         const AverageColour outside = averageAt(canvas, -5, -5);
         QCOMPARE((QList<int>{outside.red, outside.green, outside.blue}), (QList<int>{255, 0, 0}));
         const AverageColour edge = averageAt(canvas, 9, 3);
@@ -174,7 +176,7 @@ private slots:
 
     void tracingReplacesEveryCellAndIsRepeatable()
     {
-        platform::Canvas canvas(795, 722, 0xFFFFFF);
+        whirlan::platform::Canvas canvas(795, 722, 0xFFFFFF);
         DotPositions positions;
         MakePoints(1, QSize(795, 722), QSize(133, 133), positions);
         PointColorTable cells{};
@@ -212,11 +214,11 @@ private slots:
         QImage picture(4, 4, QImage::Format_RGB32);
         picture.fill(Qt::green);
         const QImage before = picture;
-        const auto failure = platform::loadPicture(path, picture);
+        const auto failure = whirlan::platform::loadPicture(path, picture);
         QVERIFY(failure);
         QCOMPARE(failure->text(), text);
         QCOMPARE(picture, before);
-        QVERIFY(!platform::loadPicture(fixture("quadrants.gif"), picture));
+        QVERIFY(!whirlan::platform::loadPicture(fixture("quadrants.gif"), picture));
         QCOMPARE(picture.size(), QSize(32, 32));
     }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo in the real editor window, the Edit menu, the shortcuts, and
 // files dropped on the window.
-#include "platform/canvas.h"
+#include "platform/core/canvas.h"
 #include "tests/support/canvasgestures.h"
 #include "tests/support/editorfixture.h"
 #include "tests/support/filebytes.h"
@@ -15,11 +15,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+
 #include <cerrno>
 #include <cstring>
 #include <functional>
 
 using namespace whirlan;
+using namespace whirlan::editor;
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QTimer>
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -12,7 +13,7 @@
 
 // A line with a scripted device behind it. Replies come back through the event
 // loop, as a port's notifications do, never inside write().
-class FakeChannel final : public programmer::ByteChannel {
+class FakeChannel final : public whirlan::programmer::ByteChannel {
 public:
     struct Reply {
         QByteArray bytes;
@@ -24,7 +25,7 @@ public:
     QList<QByteArray> written;
     int opens = 0;
 
-    std::optional<platform::Failure> open(const QString&) override
+    std::optional<whirlan::platform::Failure> open(const QString&) override
     {
         ++opens;
         m_open = true;
@@ -48,7 +49,7 @@ public:
     }
     QByteArray readAll() override { return std::exchange(m_inbox, QByteArray()); }
 
-    void breakLine(const platform::Failure& failure) { emit lineFailed(failure); }
+    void breakLine(const whirlan::platform::Failure& failure) { emit lineFailed(failure); }
 
 private:
     bool m_open = false;

@@ -6,15 +6,16 @@
 
 #include <QTest>
 #include <QWidget>
+
 #include <memory>
 
 // Mouse gestures on the editor canvas, in canvas pixels, once the window is up.
 struct Gestures {
-    const std::unique_ptr<whirlan::EditorWindow>& window;
+    const std::unique_ptr<whirlan::editor::EditorWindow>& window;
 
     QWidget* canvas() const { return window->findChild<QWidget*>(QStringLiteral("canvas")); }
     QPoint at(int x, int y) const { return canvas()->contentsRect().topLeft() + QPoint(x, y); }
-    QPoint at(const whirlan::PixelPos& p) const { return at(p.X, p.Y); }
+    QPoint at(const whirlan::editor::PixelPos& p) const { return at(p.X, p.Y); }
     void press(Qt::MouseButton b, QPoint p) const { QTest::mousePress(canvas(), b, {}, p); }
     void move(QPoint p) const { QTest::mouseMove(canvas(), p); }
     void release(Qt::MouseButton b, QPoint p) const { QTest::mouseRelease(canvas(), b, {}, p); }

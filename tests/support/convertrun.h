@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+
 #include <functional>
 
 // One run of the whirlan-convert program in a folder, as a user starts it.

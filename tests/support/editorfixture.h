@@ -2,14 +2,15 @@
 #pragma once
 
 #include "editor/window.h"
-#include "platform/canvas.h"
-#include "platform/scripteddialogs.h"
+#include "platform/core/canvas.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/scripteddialogs.h"
 
 #include <QAction>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <memory>
 #include <optional>
 
@@ -49,12 +50,12 @@ struct EditorFixture {
         if (!m_previousWorkingFolder.isEmpty() && !m_workingFolderSet)
             return setUpFailed("the working folder could not be changed");
         dialogs.onUnexpected = [](const QString& what) { QFAIL(qPrintable(what)); };
-        whirlan::EditorEnvironment environment;
+        whirlan::editor::EditorEnvironment environment;
         environment.programFolder = QStringLiteral(WHIRLAN_RESOURCES_DIR);
         environment.offsetsFile = offsetsPath.isEmpty() ? offsetsFile() : offsetsPath;
         environment.offsetsFileStartsFrom = offsetsStartsFrom;
         environment.endProgram = [this] { ++endRequests; };
-        window = std::make_unique<whirlan::EditorWindow>(dialogs, environment);
+        window = std::make_unique<whirlan::editor::EditorWindow>(dialogs, environment);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             return setUpFailed("the window was never exposed");
@@ -76,13 +77,14 @@ struct EditorFixture {
     // The picture's cells 1..8192 as a project file holds them.
     QByteArray cellBytes() const
     {
-        return bytesOf(window->picture().PointColor, whirlan::kFirstCell, whirlan::kCellCount);
+        return bytesOf(window->picture().PointColor, whirlan::editor::kFirstCell,
+                       whirlan::editor::kCellCount);
     }
 
     QTemporaryDir folder;
-    platform::ScriptedDialogs dialogs;
+    whirlan::platform::ScriptedDialogs dialogs;
     int endRequests = 0;
-    std::unique_ptr<whirlan::EditorWindow> window;
+    std::unique_ptr<whirlan::editor::EditorWindow> window;
 
 private:
     static bool setUpFailed(const char* why)

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>

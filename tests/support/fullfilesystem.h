@@ -5,14 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <sched.h>
 #include <unistd.h>
 
 // A folder on a file system that is full, for one check that runs in a child

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+
 #include <cstring>
 #include <memory>
 #include <sys/stat.h>

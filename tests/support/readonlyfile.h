@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+
 #include <optional>
 
 #ifndef _WIN32

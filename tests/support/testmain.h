@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/windowfont.h"
+#include "platform/core/windowfont.h"
 
 #include <QLocale>
 #ifdef WHIRLAN_CORE_TEST
@@ -24,7 +24,7 @@ using WhirlanTestApplication = QApplication;
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                         \
         QLocale::setDefault(QLocale::c());                                                                   \
         WhirlanTestApplication app(argc, argv);                                                              \
-        platform::useWindowFont();                                                                           \
+        whirlan::platform::useWindowFont();                                                                  \
         TestClass test;                                                                                      \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return QTest::qExec(&test, argc, argv);                                                              \

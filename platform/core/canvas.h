@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+namespace whirlan::platform {
+
+// Colours travel through both programs as 0xBBGGRR; they become QColor only here.
+QRgb rgbFromBgr(std::uint32_t bgr);
+std::uint32_t bgrFromRgb(QRgb rgb);
+
+// A drawing recorded once and replayed as plain pixel writes: for drawings
+// that are the same at every redraw, such as the grid.
+struct PixelLayer {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> offsets;  // y * width + x, in drawing order
+    std::vector<QRgb> colours;
+};
+
+// One pixel of a batch for Canvas::setPixels.
+struct PixelWrite {
+    int x = 0;
+    int y = 0;
+    std::uint32_t bgr = 0;
+};
+
+// A drawing surface that keeps what is drawn on it ("persistent drawing"):
+// every call paints into a kept image, and a widget only copies that image to
+// the screen. Drawing is aliased, so every result is exact to the pixel.
+class Canvas {
+public:
+    Canvas(int width, int height, std::uint32_t backgroundColour);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    int width() const { return m_image.width(); }
+    int height() const { return m_image.height(); }
+    // Resizing keeps nothing: the surface comes back cleared.
+    void resize(int width, int height);
+
+    // The kept image, complete up to the last drawing call.
+    const QImage& image() const;
+    // Shows exactly this image, an earlier image() of a surface of this size:
+    // its pixels are copied over the kept ones in one go. An image of another
+    // size or format is drawn at (0, 0) instead.
+    void setImage(const QImage& image);
+
+    std::uint32_t backgroundColour() const { return m_backgroundColour; }
+    void setBackgroundColour(std::uint32_t bgr) { m_backgroundColour = bgr; }
+    std::uint32_t drawingColour() const { return m_drawingColour; }
+    void setDrawingColour(std::uint32_t bgr) { m_drawingColour = bgr; }
+    int penWidth() const { return m_penWidth; }
+    void setPenWidth(int width) { m_penWidth = width < 1 ? 1 : width; }
+
+    // Fills the background colour, then draws the background picture, if any,
+    // unscaled at (0, 0).
+    void clear();
+    void setBackgroundPicture(const QImage& picture);
+    void clearBackgroundPicture();
+    bool hasBackgroundPicture() const { return !m_backgroundPicture.isNull(); }
+    const QImage& backgroundPicture() const { return m_backgroundPicture; }
+    // Makes what the surface shows now its background picture.
+    void snapshotToBackgroundPicture();
+
+    // A circle of the given radius drawn with the current pen width. A pen at
+    // least as wide as the circle covers its centre: the circle is then a
+    // solid disc of radius + pen width / 2.
+    void circle(QPointF centre, double radius, std::uint32_t bgr);
+    // The same circle around a whole-pixel centre. Small circles are copied
+    // from a stamp rendered once by the very same painter call, which is what
+    // makes thousands of dots cheap; the pixels are identical.
+    void circle(int cx, int cy, double radius, std::uint32_t bgr);
+    // circle(x, y, radius, bgr) for each in order, in one go: a redraw stamps
+    // thousands of dots.
+    void circles(const std::vector<PixelWrite>& centres, double radius);
+    void line(QPointF from, QPointF to, std::uint32_t bgr);
+    void setPixel(int x, int y, std::uint32_t bgr);
+    // setPixel for each in order, in one go: a redraw sets thousands of
+    // single pixels, and a call of its own for each costs more than the pixel.
+    void setPixels(const std::vector<PixelWrite>& pixels);
+    // The kept pixel as 0xBBGGRR, or -1 outside the surface.
+    std::int32_t pixel(int x, int y) const;
+    // Paints the whole picture stretched into the target rectangle.
+    void paintStretched(const QImage& picture, const QRect& target);
+
+    // Runs the drawing on a scratch surface of this size and keeps the pixels
+    // it set. Replaying gives the same pixels as drawing, since drawing is
+    // aliased and opaque.
+    static PixelLayer record(int width, int height, const std::function<void(Canvas&)>& draw);
+    void replay(const PixelLayer& layer);
+
+    // Called after every change, so a widget can schedule a repaint.
+    void setChangedHook(std::function<void()> hook) { m_changed = std::move(hook); }
+
+private:
+    // The pixels of one small circle as horizontal runs around its centre, and
+    // the box they lie in, so a stamp that lies wholly inside the surface is
+    // copied run by run without a test per pixel.
+    struct StampRun {
+        int dy;
+        int dx;
+        int length;
+    };
+    struct Stamp {
+        double radius;
+        int penWidth;
+        std::vector<StampRun> runs;
+        int left = 0;
+        int right = 0;
+        int top = 0;
+        int bottom = 0;
+    };
+
+    QPainter& painter();
+    void finishPainting() const;
+    void changed() const
+    {
+        if (m_changed)
+            m_changed();
+    }
+    const Stamp& stampFor(double radius);
+    bool stampable(double radius) const;
+    void stamp(const Stamp& stamp, QRgb* bits, int cx, int cy, QRgb colour);
+
+    QImage m_image;
+    QImage m_backgroundPicture;
+    std::uint32_t m_backgroundColour;
+    std::uint32_t m_drawingColour = 0;
+    int m_penWidth = 1;
+    std::vector<Stamp> m_stamps;
+    // Opened on the first painter call and closed before any direct pixel
+    // access, so a whole grid is drawn with one painter.
+    mutable std::unique_ptr<QPainter> m_painter;
+    std::function<void()> m_changed;
+};
+
+}  // namespace whirlan::platform

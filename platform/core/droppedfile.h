@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QMimeData;
+
+namespace whirlan::platform {
+
+// The path of the file a drag and drop carries, when it carries exactly one
+// local file and the file's suffix is one of suffixes (without the dot,
+// compared without regard to case); nothing otherwise.
+std::optional<QString> droppedFile(const QMimeData& data, const QStringList& suffixes);
+
+}  // namespace whirlan::platform

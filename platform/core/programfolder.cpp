@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/core/programfolder.h"
+
+#include "platform/core/rawfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace whirlan::platform {
+
+QString programFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString programDataFile(const QString& programFolder, const QString& fileName)
+{
+    const QString beside = QDir(programFolder).filePath(fileName);
+    if (QFileInfo::exists(beside))
+        return beside;
+    const QString installed =
+        QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(WHIRLAN_DATA_FROM_BIN "/") + fileName));
+    return QFileInfo::exists(installed) ? installed : beside;
+}
+
+SettingsFile settingsFileIn(const QString& programFolder, const QString& userFolder, const QString& fileName)
+{
+    const QString inProgramFolder = QDir(programFolder).filePath(fileName);
+    if (canSave(inProgramFolder))
+        return {inProgramFolder, QString()};
+    QDir().mkpath(userFolder);
+    return {QDir(userFolder).filePath(fileName), inProgramFolder};
+}
+
+SettingsFile settingsFile(const QString& fileName)
+{
+    return settingsFileIn(programFolder(),
+                          QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation), fileName);
+}
+
+}  // namespace whirlan::platform

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/core/failure.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class QFile;
+
+namespace whirlan::platform {
+
+// The number a file that is not a regular file is refused with: a FIFO, a
+// device or a socket ("Operation not supported"). A folder is refused with
+// EISDIR ("Is a directory").
+int notARegularFileError();
+
+// A file from outside, opened as raw bytes for reading. This is the one way
+// both programs open a file: opening never waits and takes only a regular
+// file, so a FIFO or a device that a user picks (or that lies where a file is
+// expected) can never freeze the window that opens it. A device is not even
+// opened, since opening a serial line can reset what hangs on it. Errors are
+// errno values, shown as "number + text". The file is closed when the object
+// goes away, so no path leaves it open.
+class RawFile {
+public:
+    RawFile() = default;
+    ~RawFile();
+    RawFile(const RawFile&) = delete;
+    RawFile& operator=(const RawFile&) = delete;
+
+    // An existing regular file, read from its first byte. Other programs may
+    // go on reading it.
+    std::optional<Failure> openForReading(const QString& path);
+    bool isOpen() const { return m_fd >= 0; }
+
+    // Reads up to size bytes; got tells how many arrived, fewer only at the
+    // end of the file.
+    std::optional<Failure> read(void* buffer, std::int64_t size, std::int64_t& got);
+    // Reads from the current position to the end of the file.
+    std::optional<Failure> readAll(QByteArray& bytes);
+    std::optional<Failure> close();
+
+    // Gives the open file to a QFile, for readers that take a QIODevice (Qt's
+    // picture readers); this object is closed afterwards.
+    bool handOver(QFile& file);
+
+private:
+    int m_fd = -1;
+};
+
+// Opens a file from outside, reads up to size bytes from its first byte and
+// closes it again; got tells how many arrived, fewer only when the file is
+// shorter. The buffer may hold part of the file when reading fails.
+std::optional<Failure> readFileStart(const QString& path, void* buffer, std::int64_t size, std::int64_t& got);
+
+// What a save does with the bytes of the existing file beyond those it writes.
+enum class FileTail {
+    Keep,  // carried over: a longer file keeps them, as if only the first bytes were rewritten
+    Drop,  // the file ends after the bytes written
+};
+
+// Saves bytes as the file's content from its first byte through Qt's
+// QSaveFile: a temporary beside the file that replaces it only when it is
+// complete and on the disk, so a failure (a full disk, a pulled stick) leaves
+// the previous file exactly as it was. The file's permissions stay, a
+// symbolic link is followed to its target, a missing file is created. Only a
+// regular file is replaced: anything else is refused like RawFile refuses it,
+// and a file that may only be read keeps its content ("Permission denied")
+// although its folder would let a new file take its place.
+std::optional<Failure> saveFile(const QString& path, const QByteArray& bytes, FileTail tail);
+
+// Whether this process can save at path: the folder takes new files, and the
+// file, where it exists, is a regular file it may write.
+bool canSave(const QString& path);
+
+// Whether two paths name one file, also through symbolic or hard links. A name
+// that does not exist yet counts by its folder and its own name.
+bool isSameFile(const QString& first, const QString& second);
+
+}  // namespace whirlan::platform

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace whirlan::platform {
+
+// What one file dialog component remembers between its uses: the path chosen
+// last, proposed again at the next showing.
+struct FileDialogState {
+    QString lastPath;
+};
+
+enum class MessageIcon { None, Information };
+
+// Everything that blocks on the user: message boxes and file dialogs. The
+// windows only talk to this interface, so tests can script the answers.
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+
+    // A box with a single OK button. An empty title means the program's title.
+    virtual void showMessage(const QString& text, const QString& title = {},
+                             MessageIcon icon = MessageIcon::None) = 0;
+    // A box with Yes and No; true for Yes.
+    virtual bool askYesNo(const QString& text) = 0;
+    // Open and save dialogs with one filter entry "description|*.a;*.b".
+    // They return the chosen path, or nothing when the user cancelled; on a
+    // choice the state remembers the path.
+    virtual std::optional<QString> askOpenFileName(FileDialogState& state, const QString& filter) = 0;
+    virtual std::optional<QString> askSaveFileName(FileDialogState& state, const QString& filter) = 0;
+};
+
+// "Files *.JPG|*.jpg;*.gif" -> "Files *.JPG (*.jpg *.gif)", the form Qt's dialogs take.
+QString qtFilterFromDesign(const QString& designFilter);
+
+}  // namespace whirlan::platform

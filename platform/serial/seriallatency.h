@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QtGlobal>
+
+#include <optional>
+
+namespace whirlan::platform {
+
+// The low-latency mode of an open serial port. A USB adapter holds a lone
+// received byte for its latency timer (16 ms on common chips) before passing
+// it on, which for a link of one-byte replies costs more than the bytes
+// themselves; in low-latency mode the driver passes it on within a
+// millisecond. Ports without the mode (a pseudo-terminal, a plain UART,
+// systems other than Linux) are left exactly as they are.
+class SerialLatency {
+public:
+    SerialLatency() = default;
+    SerialLatency(const SerialLatency&) = delete;
+    SerialLatency& operator=(const SerialLatency&) = delete;
+
+    // Asks the driver of the open port behind handle for low latency; false
+    // when the port has no such mode, which is no failure.
+    bool requestLow(qintptr handle);
+    // Puts back the mode the port had before requestLow; call it while the
+    // port is still open. Does nothing when requestLow changed nothing.
+    void restore();
+
+    // Whether the open port behind handle is in low-latency mode; nothing when
+    // it has no such mode.
+    static std::optional<bool> isLow(qintptr handle);
+
+private:
+    qintptr m_handle = -1;
+    bool m_changed = false;
+};
+
+}  // namespace whirlan::platform

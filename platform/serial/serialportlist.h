@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/serial/serialportname.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+namespace whirlan::platform {
+
+// The loader's port numbers 1..count and the devices they stand for, kept up
+// to date while adapters are plugged in and pulled out. Qt tells nobody about
+// that, so the list asks the system again every second while it watches.
+class SerialPortList : public QObject {
+    Q_OBJECT
+public:
+    // Tests fake the system's answer; the default asks the system.
+    using DeviceLister = std::function<SerialDevices()>;
+    static constexpr int kPollMs = 1000;
+
+    explicit SerialPortList(int count, DeviceLister listDevices = {}, QObject* parent = nullptr);
+
+    int count() const { return static_cast<int>(m_ports.size()); }
+    // portNumber counts from 1.
+    const SerialPortChoice& port(int portNumber) const
+    {
+        return m_ports[static_cast<std::size_t>(portNumber - 1)];
+    }
+    // After a change: the port that now stands for the device portNumber stood
+    // for before it, or portNumber itself when that device is gone.
+    int portFollowing(int portNumber) const;
+
+    // Asks the system now; emits changed() when any port's device or
+    // description is different.
+    void refresh();
+    void setWatching(bool watching);
+    bool isWatching() const { return m_poll.isActive(); }
+
+signals:
+    void changed();
+
+private:
+    std::vector<SerialPortChoice> choices() const;
+
+    DeviceLister m_listDevices;
+    std::vector<SerialPortChoice> m_ports;
+    std::vector<SerialPortChoice> m_before;
+    QTimer m_poll;
+};
+
+}  // namespace whirlan::platform

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/widgets/canvaswidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace whirlan::platform {
+
+std::int16_t buttonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+std::int16_t buttonCodeSum(Qt::MouseButtons buttons)
+{
+    std::int16_t sum = 0;
+    if (buttons & Qt::LeftButton)
+        sum += 1;
+    if (buttons & Qt::RightButton)
+        sum += 2;
+    if (buttons & Qt::MiddleButton)
+        sum += 4;
+    return sum;
+}
+
+CanvasWidget::CanvasWidget(QWidget* parent) : QFrame(parent), m_canvas(1, 1, 0)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Canvas changes arrive in bursts of thousands; one repaint covers them all.
+    m_canvas.setChangedHook([this] {
+        if (!m_repaintPending) {
+            m_repaintPending = true;
+            update();
+        }
+    });
+}
+
+void CanvasWidget::paintEvent(QPaintEvent* event)
+{
+    m_repaintPending = false;
+    QFrame::paintEvent(event);
+    QPainter p(this);
+    p.drawImage(contentsRect().topLeft(), m_canvas.image());
+}
+
+void CanvasWidget::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    const QRect inner = contentsRect();
+    if (inner.width() != m_canvas.width() || inner.height() != m_canvas.height())
+        m_canvas.resize(inner.width(), inner.height());
+}
+
+QPointF CanvasWidget::canvasPoint(const QMouseEvent* event) const
+{
+    const QPointF p = event->position() - QPointF(contentsRect().topLeft());
+    // Mouse positions are whole pixels.
+    return QPointF(std::floor(p.x()), std::floor(p.y()));
+}
+
+bool CanvasWidget::pressIsOwn(const QMouseEvent* event)
+{
+    // Buttons let go of where the canvas did not see it no longer count.
+    m_ownButtons &= event->buttons();
+    // While a button pressed on the canvas is held, the canvas has the mouse
+    // and every further press is its own, wherever the pointer is.
+    if (m_ownButtons & ~event->button())
+        return true;
+    // A first press is the canvas's own when no control lies under the
+    // pointer; with another button held, some control has the mouse.
+    return event->buttons() == event->button() && childAt(event->position().toPoint()) == nullptr;
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (!pressIsOwn(event)) {
+        event->ignore();
+        return;
+    }
+    m_ownButtons |= event->button();
+    const QPointF p = canvasPoint(event);
+    emit mousePressed(buttonCode(event->button()), float(p.x()), float(p.y()));
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    m_ownButtons &= event->buttons();
+    if (!m_ownButtons) {
+        event->ignore();
+        return;
+    }
+    const QPointF p = canvasPoint(event);
+    emit mouseMoved(buttonCodeSum(event->buttons()), float(p.x()), float(p.y()));
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!(m_ownButtons & event->button())) {
+        event->ignore();
+        return;
+    }
+    m_ownButtons &= ~event->button();
+    const QPointF p = canvasPoint(event);
+    emit mouseReleased(buttonCode(event->button()), float(p.x()), float(p.y()));
+}
+
+}  // namespace whirlan::platform

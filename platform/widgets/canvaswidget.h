@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/core/canvas.h"
+
+#include <QFrame>
+
+#include <cstdint>
+
+namespace whirlan::platform {
+
+// Mouse button codes as the drawing code uses them: 1 left, 2 right, 4 middle;
+// during a move the sum of the buttons held.
+std::int16_t buttonCode(Qt::MouseButton button);
+std::int16_t buttonCodeSum(Qt::MouseButtons buttons);
+
+// A widget that shows a Canvas and repaints itself from the kept image. The
+// canvas covers the widget's contents rectangle (inside its frame, if any) and
+// follows its size. Mouse events come out in canvas pixels with button codes.
+class CanvasWidget : public QFrame {
+    Q_OBJECT
+public:
+    explicit CanvasWidget(QWidget* parent = nullptr);
+
+    Canvas& canvas() { return m_canvas; }
+    const Canvas& canvas() const { return m_canvas; }
+
+signals:
+    void mousePressed(std::int16_t button, float x, float y);
+    void mouseMoved(std::int16_t buttons, float x, float y);
+    void mouseReleased(std::int16_t button, float x, float y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPointF canvasPoint(const QMouseEvent* event) const;
+    bool pressIsOwn(const QMouseEvent* event);
+
+    Canvas m_canvas;
+    bool m_repaintPending = false;
+    // The buttons pressed on the canvas itself and still held. A press on a
+    // control over the canvas that the control passes over (the right button
+    // on a push button, say) comes up to the canvas too; it, and the moves
+    // and the release after it, are no gesture on the canvas.
+    Qt::MouseButtons m_ownButtons;
+};
+
+}  // namespace whirlan::platform

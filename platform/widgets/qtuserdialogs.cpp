@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/widgets/qtuserdialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace whirlan::platform {
+
+QtUserDialogs::QtUserDialogs(QString programTitle, QWidget* parent)
+    : m_parent(parent), m_programTitle(std::move(programTitle))
+{
+}
+
+void QtUserDialogs::showMessage(const QString& text, const QString& title, MessageIcon icon)
+{
+    QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
+                    title.isEmpty() ? m_programTitle : title, text, QMessageBox::Ok, m_parent);
+    box.exec();
+}
+
+bool QtUserDialogs::askYesNo(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, m_programTitle, text, QMessageBox::Yes | QMessageBox::No, m_parent);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> QtUserDialogs::askOpenFileName(FileDialogState& state, const QString& filter)
+{
+    return askFileName(state, filter, false);
+}
+
+std::optional<QString> QtUserDialogs::askSaveFileName(FileDialogState& state, const QString& filter)
+{
+    return askFileName(state, filter, true);
+}
+
+std::optional<QString> QtUserDialogs::askFileName(FileDialogState& state, const QString& filter,
+                                                  bool forSaving)
+{
+    QFileDialog dialog(m_parent);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // AnyFile: an open dialog accepts a name that does not exist yet.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(qtFilterFromDesign(filter));
+    if (!state.lastPath.isEmpty())
+        dialog.selectFile(state.lastPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    state.lastPath = dialog.selectedFiles().constFirst();
+    return state.lastPath;
+}
+
+}  // namespace whirlan::platform

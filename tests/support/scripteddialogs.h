@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/core/userdialogs.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+namespace whirlan::platform {
+
+// A stand-in for the user in tests: answers come from queues filled by the
+// test, and everything shown is recorded. An unexpected question fails loudly
+// through the hook instead of blocking.
+class ScriptedDialogs final : public UserDialogs {
+public:
+    struct Message {
+        QString text;
+        QString title;
+        MessageIcon icon;
+    };
+    struct FileRequest {
+        bool forSaving;
+        QString filter;
+        QString proposedPath;
+    };
+
+    // Queued answers. A file answer of std::nullopt is a cancel.
+    std::deque<bool> yesNoAnswers;
+    std::deque<std::optional<QString>> fileAnswers;
+
+    // Recorded traffic.
+    std::vector<Message> messages;
+    QStringList questions;
+    std::vector<FileRequest> fileRequests;
+
+    // Runs inside showMessage, e.g. to look at the window while the box "is open".
+    std::function<void(const Message&)> onMessage;
+    // Called when a question or a file dialog comes with no queued answer.
+    std::function<void(const QString&)> onUnexpected;
+
+    void showMessage(const QString& text, const QString& title, MessageIcon icon) override;
+    bool askYesNo(const QString& text) override;
+    std::optional<QString> askOpenFileName(FileDialogState& state, const QString& filter) override;
+    std::optional<QString> askSaveFileName(FileDialogState& state, const QString& filter) override;
+
+    QStringList messageTexts() const;
+
+private:
+    std::optional<QString> answerFile(FileDialogState& state, const QString& filter, bool forSaving);
+};
+
+}  // namespace whirlan::platform
