@@ -26,10 +26,11 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "picture editor and loader for a spinning 
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Whirlan draws and traces pictures for a spinning persistence-of-vision"
   "display of 32 RGB LEDs and exports the display's memory image."
-  "programmer previews a memory image and writes it into the display over"
-  "a serial port, from its window or from a script."
+  "whirlan-programmer previews a memory image and writes it into the display"
+  "over a serial port, from its window or from a script."
   "whirlan-convert converts many pictures at once on the command line."
-  "displaysim simulates the display's electronics for trying programmer.")
+  "whirlan-displaysim simulates the display's electronics for trying"
+  "whirlan-programmer without hardware.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -75,7 +75,7 @@ struct Options {
 };
 
 const char kHelp[] =
-    "Usage: displaysim --link PATH [options]\n"
+    "Usage: whirlan-displaysim --link PATH [options]\n"
     "\n"
     "Simulates the display's electronics on a pseudo-terminal. PATH becomes a\n"
     "symbolic link to the terminal's device; the path is printed on its own line\n"

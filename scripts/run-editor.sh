@@ -8,4 +8,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Whirlan needs a graphical display; without one, start it as: xvfb-run -a -s '-screen 0 1280x1024x24' $0" >&2
   exit 1
 fi
-exec build/release/bin/Whirlan "$@"
+exec build/release/bin/whirlan "$@"

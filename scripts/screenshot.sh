@@ -3,21 +3,21 @@
 # Takes screenshots of the real windows under Xvfb, captured with ImageMagick's
 # import: docs/editor.png (Whirlan at start-up), docs/appearance.png (its
 # "Appearance Setup" dialog, opened from the menu) and docs/programmer.png
-# (programmer checking the memory of the display simulator).
+# (whirlan-programmer checking the memory of the display simulator).
 # Usage: scripts/screenshot.sh [folder with the built programs] [output folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${1:-build/release/bin}
 out=${2:-docs}
-if [ ! -x "$bin/Whirlan" ] || [ ! -x "$bin/programmer" ] || [ ! -x "$bin/displaysim" ]; then
-  bash scripts/build-release.sh Whirlan programmer displaysim
+if [ ! -x "$bin/whirlan" ] || [ ! -x "$bin/whirlan-programmer" ] || [ ! -x "$bin/whirlan-displaysim" ]; then
+  bash scripts/build-release.sh whirlan whirlan-programmer whirlan-displaysim
   bin=build/release/bin
 fi
 mkdir -p "$out"
 work=$(mktemp -d /tmp/whirlan-screenshot.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 # The programs write offset.dat beside themselves; work on copies.
-cp "$bin/Whirlan" "$bin/programmer" "$bin/displaysim" "$bin/whitebmp.bmp" "$work/"
+cp "$bin/whirlan" "$bin/whirlan-programmer" "$bin/whirlan-displaysim" "$bin/whitebmp.bmp" "$work/"
 
 xvfb-run -a -s '-screen 0 1024x868x24' bash -c '
   set -euo pipefail
@@ -47,7 +47,7 @@ xvfb-run -a -s '-screen 0 1024x868x24' bash -c '
     sleep 0.3
   }
 
-  (cd "$work" && exec ./Whirlan) & pids+=($!)
+  (cd "$work" && exec ./whirlan) & pids+=($!)
   editor=$(window Whirlan)
   shoot "$editor" "$out/editor.png"
   # The menus from "File" on by keyboard: "Setup" comes after "File" and
@@ -59,9 +59,9 @@ xvfb-run -a -s '-screen 0 1024x868x24' bash -c '
 
   # A picture for the loader: every LED lit on the outer half of the rings.
   perl -e "print((\"\\0\" x 6 . \"\\xFF\" x 6) x 256)" > "$work/picture.BIN"
-  "$work/displaysim" --link "$work/COM1" --delay 5 > /dev/null & pids+=($!)
+  "$work/whirlan-displaysim" --link "$work/COM1" --delay 5 > /dev/null & pids+=($!)
   for i in $(seq 1 100); do [ -e "$work/COM1" ] && break; sleep 0.1; done
-  (cd "$work" && PROGRAMMER_COM1="$work/COM1" exec ./programmer) & pids+=($!)
+  (cd "$work" && PROGRAMMER_COM1="$work/COM1" exec ./whirlan-programmer) & pids+=($!)
   loader=$(window "RER Ivarovovar")
   xdotool windowmove "$loader" 40 40
   click "$loader" 56 40   # "Load File"

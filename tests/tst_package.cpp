@@ -18,7 +18,7 @@
 
 namespace {
 
-const QStringList kPrograms{"Whirlan", "programmer", "displaysim", "whirlan-convert"};
+const QStringList kPrograms{"whirlan", "whirlan-programmer", "whirlan-displaysim", "whirlan-convert"};
 const QStringList kIconSizes{"16", "22", "24", "32", "48", "64", "128", "256"};
 
 struct Run {
@@ -138,17 +138,21 @@ private slots:
     void desktopEntryIsValid_data()
     {
         QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("program");
         QTest::newRow("editor") << "whirlan.desktop"
-                                << "Whirlan";
+                                << "Whirlan"
+                                << "whirlan";
         QTest::newRow("loader") << "whirlan-programmer.desktop"
-                                << "programmer";
+                                << "programmer"
+                                << "whirlan-programmer";
     }
     // Valid for the desktop's menu, starting a program the package holds and
     // naming an icon that it holds at every size.
     void desktopEntryIsValid()
     {
         QFETCH(QString, file);
+        QFETCH(QString, name);
         QFETCH(QString, program);
         const QString path = m_root + "/usr/share/applications/" + file;
         const Run validate = run("desktop-file-validate", {path});
@@ -156,7 +160,7 @@ private slots:
 
         const QMap<QString, QString> entry = readDesktopEntry(path);
         QCOMPARE(entry.value("Type"), QString("Application"));
-        QCOMPARE(entry.value("Name"), program);
+        QCOMPARE(entry.value("Name"), name);
         QCOMPARE(entry.value("Exec"), program);
         QCOMPARE(entry.value("Terminal"), QString("false"));
         QVERIFY(QFileInfo(m_root + "/usr/bin/" + program).isExecutable());
