@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/batch.h"
 
-#include "platform/core/rawfile.h"
+#include "platform/core/savefile.h"
 
 #include <algorithm>
 #include <atomic>

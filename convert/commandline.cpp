@@ -4,8 +4,8 @@
 #include "convert/batch.h"
 #include "editor/grid.h"
 #include "editor/offsets.h"
+#include "platform/core/fileidentity.h"
 #include "platform/core/programfolder.h"
-#include "platform/core/rawfile.h"
 #include "programmer/preview.h"
 
 #include <QCommandLineParser>

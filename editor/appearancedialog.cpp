@@ -3,6 +3,7 @@
 
 #include "editor/grid.h"
 #include "platform/core/canvas.h"
+#include "platform/core/colour.h"
 #include "platform/core/rounding.h"
 #include "ui_appearancedialog.h"
 

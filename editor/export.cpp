@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/export.h"
 
-#include "platform/core/rawfile.h"
+#include "platform/core/fileidentity.h"
+#include "platform/core/savefile.h"
 
 #include <cerrno>
 

@@ -2,6 +2,7 @@
 #include "editor/offsets.h"
 
 #include "platform/core/rawfile.h"
+#include "platform/core/savefile.h"
 
 #include <QFileInfo>
 

@@ -2,6 +2,7 @@
 #include "editor/projectfile.h"
 
 #include "platform/core/rawfile.h"
+#include "platform/core/savefile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,6 +2,7 @@
 #include "editor/trace.h"
 
 #include "platform/core/canvas.h"
+#include "platform/core/colour.h"
 
 #include <array>
 

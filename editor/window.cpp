@@ -2,6 +2,7 @@
 #include "editor/window.h"
 
 #include "platform/core/canvas.h"
+#include "platform/core/colour.h"
 #include "platform/core/programfolder.h"
 #include "ui_window.h"
 

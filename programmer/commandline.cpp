@@ -2,7 +2,7 @@
 #include "programmer/commandline.h"
 
 #include "platform/core/console.h"
-#include "platform/core/rawfile.h"
+#include "platform/core/savefile.h"
 #include "platform/serial/serialportlist.h"
 #include "programmer/consolereport.h"
 #include "programmer/link.h"

@@ -2,6 +2,7 @@
 #include "programmer/preview.h"
 
 #include "platform/core/canvas.h"
+#include "platform/core/colour.h"
 #include "platform/core/rawfile.h"
 #include "platform/core/rounding.h"
 #include "programmer/memoryimage.h"

@@ -2,6 +2,7 @@
 #include "editor/grid.h"
 #include "editor/model.h"
 #include "platform/core/canvas.h"
+#include "platform/core/colour.h"
 #include "tests/support/naivedrawing.h"
 #include "tests/support/testmain.h"
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/canvas.h"
+#include "platform/core/fileidentity.h"
 #include "platform/core/programfolder.h"
 #include "platform/core/rawfile.h"
 #include "platform/core/rounding.h"
+#include "platform/core/savefile.h"
 #include "platform/core/userdialogs.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/fullfilesystem.h"

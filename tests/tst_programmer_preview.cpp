@@ -2,6 +2,7 @@
 // The "Preview" window as "Load File" draws it, read from the window's kept image.
 
 #include "platform/core/canvas.h"
+#include "platform/core/colour.h"
 #include "programmer/previewwindow.h"
 #include "tests/programmer/loaderwindowfixture.h"
 #include "tests/support/filebytes.h"

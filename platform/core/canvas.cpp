@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/canvas.h"
 
+#include "platform/core/colour.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -9,18 +11,6 @@
 #include <cstring>
 
 namespace whirlan::platform {
-
-QRgb rgbFromBgr(std::uint32_t bgr)
-{
-    return qRgb(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                static_cast<int>((bgr >> 16) & 0xFF));
-}
-
-std::uint32_t bgrFromRgb(QRgb rgb)
-{
-    return static_cast<std::uint32_t>(qRed(rgb)) | (static_cast<std::uint32_t>(qGreen(rgb)) << 8) |
-           (static_cast<std::uint32_t>(qBlue(rgb)) << 16);
-}
 
 namespace {
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/core/colour.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QRect>
@@ -14,10 +16,6 @@
 class QPainter;
 
 namespace whirlan::platform {
-
-// Colours travel through both programs as 0xBBGGRR; they become QColor only here.
-QRgb rgbFromBgr(std::uint32_t bgr);
-std::uint32_t bgrFromRgb(QRgb rgb);
 
 // A drawing recorded once and replayed as plain pixel writes: for drawings
 // that are the same at every redraw, such as the grid.

@@ -57,28 +57,4 @@ private:
 // shorter. The buffer may hold part of the file when reading fails.
 std::optional<Failure> readFileStart(const QString& path, void* buffer, std::int64_t size, std::int64_t& got);
 
-// What a save does with the bytes of the existing file beyond those it writes.
-enum class FileTail {
-    Keep,  // carried over: a longer file keeps them, as if only the first bytes were rewritten
-    Drop,  // the file ends after the bytes written
-};
-
-// Saves bytes as the file's content from its first byte through Qt's
-// QSaveFile: a temporary beside the file that replaces it only when it is
-// complete and on the disk, so a failure (a full disk, a pulled stick) leaves
-// the previous file exactly as it was. The file's permissions stay, a
-// symbolic link is followed to its target, a missing file is created. Only a
-// regular file is replaced: anything else is refused like RawFile refuses it,
-// and a file that may only be read keeps its content ("Permission denied")
-// although its folder would let a new file take its place.
-std::optional<Failure> saveFile(const QString& path, const QByteArray& bytes, FileTail tail);
-
-// Whether this process can save at path: the folder takes new files, and the
-// file, where it exists, is a regular file it may write.
-bool canSave(const QString& path);
-
-// Whether two paths name one file, also through symbolic or hard links. A name
-// that does not exist yet counts by its folder and its own name.
-bool isSameFile(const QString& first, const QString& second);
-
 }  // namespace whirlan::platform
