@@ -45,7 +45,8 @@ temporary name and renamed when complete, so a failed or interrupted conversion
 leaves no half file and never damages an existing one. Exit status: 0 when every
 input was converted, 1 when any failed, 2 for a usage error.
 
-"whirlan-convert COMMAND --help" describes a command.
+"whirlan-convert COMMAND --help" describes a command; "whirlan-convert --version"
+prints the version.
 )";
 
 const char* const kCommonOptions = R"(

@@ -103,6 +103,7 @@ const char kHelp[] =
     "                       bytes have passed the line (19200: the display's own)\n"
     "  --verbose            log every message on standard error\n"
     "  -h, --help           show this text\n"
+    "  --version            show the version\n"
     "\n"
     "Faults (N, ADDR and MS are decimal numbers):\n"
     "  --silent             never answer anything\n"
@@ -140,7 +141,8 @@ bool parseNumber(const char* text, long& value)
     return true;
 }
 
-// Returns nothing when the command line is unusable (after saying why).
+// Returns nothing when the command line is unusable (after saying why), or
+// when it asked only for --help or --version (helpShown is then set).
 std::optional<Options> parseOptions(int argc, char** argv, bool& helpShown)
 {
     Options options;
@@ -170,6 +172,10 @@ std::optional<Options> parseOptions(int argc, char** argv, bool& helpShown)
         const char* text = nullptr;
         if (arg == "-h" || arg == "--help") {
             std::fputs(kHelp, stdout);
+            helpShown = true;
+            return std::nullopt;
+        } else if (arg == "--version") {
+            std::printf("whirlan-displaysim %s\n", WHIRLAN_VERSION);
             helpShown = true;
             return std::nullopt;
         } else if (arg == "--link") {

@@ -71,6 +71,10 @@ public:
     ColourOffsets& offsets() { return m_offsets; }
     const PictureHistory& history() const { return m_history; }
 
+    // A file named on the command line: a project opens as "Open" opens it,
+    // any other file loads as a photograph, as "Load" loads it.
+    void openGivenFile(const QString& path);
+
     // The full redraw that ends every change of the picture or background.
     void redrawAll();
     void redrawDots();

@@ -10,13 +10,14 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QTimer>
 
 namespace whirlan::editor {
 
 // "Open", "Save", "Export", "Arearance Setup", the colour offsets file, and
-// files dropped on the window.
+// files dropped on the window or named on the command line.
 
 namespace {
 
@@ -58,6 +59,16 @@ void EditorWindow::dropEvent(QDropEvent* event)
         event->acceptProposedAction();
         QTimer::singleShot(0, this, [this, path = *photograph] { loadPictureFile(path); });
     }
+}
+
+// By the name alone, as a drop is taken; a file that is neither a project nor
+// a picture gets the box "Load" shows for it.
+void EditorWindow::openGivenFile(const QString& path)
+{
+    if (kProjectSuffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive))
+        openProjectFile(path);
+    else
+        loadPictureFile(path);
 }
 
 void EditorWindow::openProject()

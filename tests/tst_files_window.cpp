@@ -109,6 +109,46 @@ private slots:
         QCOMPARE(f.window->windowTitle(), QString("Whirlan"));
     }
 
+    // A file named on the command line is taken by its name as a drop is: a
+    // project as "Open" takes it, anything else as "Load" takes a photograph,
+    // each with the box of its command when the file cannot be used.
+    void givenFileOpensAsItsCommandOpensIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");  // null: no such file
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("photographShown");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("project") << "Pic.POV" << QByteArray(8192, '\3') << "Whirlan Pic.POV" << false
+                                 << QStringList();
+        QTest::newRow("photograph") << "photo.jpg" << fileBytes(QFINDTESTDATA("fixtures/quadrants.jpg"))
+                                    << "Whirlan" << true << QStringList();
+        QTest::newRow("neither") << "notes.txt" << QByteArray("not a picture") << "Whirlan" << false
+                                 << QStringList{"3Unsupported image format"};
+        QTest::newRow("missing project")
+            << "gone.pov" << QByteArray() << "Whirlan" << false << QStringList{errorText(ENOENT)};
+    }
+    void givenFileOpensAsItsCommandOpensIt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, caption);
+        QFETCH(bool, photographShown);
+        QFETCH(QStringList, messages);
+        EditorFixture f(kInFolder);
+        QVERIFY(f.start());
+        if (!bytes.isNull())
+            QVERIFY(writeBytes(f.path(name), bytes));
+        const QByteArray cellsBefore = f.cellBytes();
+
+        f.window->openGivenFile(f.path(name));
+        QCOMPARE(f.dialogs.messageTexts(), messages);
+        QCOMPARE(f.window->windowTitle(), caption);
+        QCOMPARE(f.window->background().PictureShown, photographShown);
+        QCOMPARE(f.cellBytes(), caption == "Whirlan" ? cellsBefore : bytes);
+        QVERIFY(f.dialogs.fileRequests.empty());
+    }
+
     // A failure shows the error number directly followed by its text, in a
     // box without a title of its own, and changes neither caption nor picture.
     void failuresShowTheErrorAndChangeNothing_data()

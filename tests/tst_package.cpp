@@ -161,7 +161,7 @@ private slots:
         const QMap<QString, QString> entry = readDesktopEntry(path);
         QCOMPARE(entry.value("Type"), QString("Application"));
         QCOMPARE(entry.value("Name"), name);
-        QCOMPARE(entry.value("Exec"), program);
+        QCOMPARE(entry.value("Exec"), program + " %f");
         QCOMPARE(entry.value("Terminal"), QString("false"));
         QVERIFY(QFileInfo(m_root + "/usr/bin/" + program).isExecutable());
 
