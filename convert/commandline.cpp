@@ -2,23 +2,15 @@
 #include "convert/commandline.h"
 
 #include "convert/batch.h"
-#include "editor/grid.h"
-#include "editor/offsets.h"
+#include "convert/commands.h"
 #include "platform/core/fileidentity.h"
-#include "platform/core/programfolder.h"
-#include "programmer/preview.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHash>
-#include <QPalette>
 #include <QSet>
 #include <QThread>
-
-#include <optional>
-#include <vector>
 
 namespace whirlan::convert {
 
@@ -26,19 +18,15 @@ namespace {
 
 const QString kProgram = QStringLiteral("whirlan-convert");
 
-const char* const kOverview = R"(Usage: whirlan-convert COMMAND [options] INPUT... -o OUTPUT
+const char* const kOverviewStart = R"(Usage: whirlan-convert COMMAND [options] INPUT... -o OUTPUT
 
 Converts many pictures at once with the code of the Whirlan editor and of the
 programmer loader, on all of the machine's cores.
 
 Commands:
-  trace    photographs (JPG, BMP, GIF, PNG) to project files (.pov), as the
-           editor's "Load" and "Trace" do
-  export   project files to memory images (.BIN), as the editor's "Export" does
-  import   memory images back to project files, the inverse of export
-  preview  memory images to PNG pictures of the loader's "Preview" window
-  render   project files to PNG pictures of their dots, or of the editor's canvas
+)";
 
+const char* const kOverviewEnd = R"(
 Each input gets its own result line, "ok INPUT -> OUTPUT" or "failed INPUT: why";
 a bad input is skipped and the others go on. Every output is written under a
 temporary name and renamed when complete, so a failed or interrupted conversion
@@ -49,6 +37,19 @@ input was converted, 1 when any failed, 2 for a usage error.
 prints the version.
 )";
 
+// The overview: the commands of the table, each with its summary.
+QString overview()
+{
+    QString text = QString::fromUtf8(kOverviewStart);
+    for (const Command& command : commands()) {
+        const QStringList lines = QString::fromUtf8(command.summary).split(QLatin1Char('\n'));
+        text += QStringLiteral("  %1 %2\n").arg(command.name, -8).arg(lines.first());
+        for (const QString& line : lines.mid(1))
+            text += QString(11, QLatin1Char(' ')) + line + QLatin1Char('\n');
+    }
+    return text + QString::fromUtf8(kOverviewEnd);
+}
+
 const char* const kCommonOptions = R"(
   -o, --output PATH   the output file; with several inputs a folder (an existing
                       one, or a path ending in /, which is made) that receives
@@ -56,106 +57,6 @@ const char* const kCommonOptions = R"(
   -j, --jobs N        conversions at once (default: one per core, here %2)
   -h, --help          this text
 )";
-
-struct Command {
-    QString name;
-    QString suffix;  // of the outputs it names in a folder
-    const char* help;
-};
-
-const Command kTrace{
-    QStringLiteral("trace"), QStringLiteral(".pov"),
-    R"(Usage: whirlan-convert trace PHOTO... -o DIR|FILE.pov [--threshold R,G,B] [--place X,Y,W,H]
-
-Traces each photograph into a project file exactly as the editor's "Load" and
-"Trace" do with the same settings: the photograph is stretched into its place
-over the editor's backdrop, and each dot takes the colour class of the 2 x 2
-pixels under it.
-
-  --threshold R,G,B   the "Color Threshold" bars R, G and B, each 10 to 250
-                      (default 128,128,128)
-  --place X,Y,W,H     the "Size" bars: the photograph's top left corner X, Y
-                      (-200 to 200) and its drawn width W and height H (100 to
-                      1200) (default 60,30,670,670)
-)"};
-
-const Command kExport{
-    QStringLiteral("export"), QStringLiteral(".BIN"),
-    R"(Usage: whirlan-convert export PROJECT.pov... -o DIR|FILE.BIN [--offsets FILE | --offset G,GREEN,BLUE] [--dump PATH]
-
-Writes the memory image of each project file exactly as the editor's "Export"
-does, bit for bit.
-
-  --offsets FILE          the colour offsets kept in an "offset.dat"
-                          (default: all three 0)
-  --offset G,GREEN,BLUE   the offsets themselves: GeneralOffset, GreenOffset and
-                          BlueOffset, each -32768 to 32767 (the "Appearance
-                          Setup" dialog offers -127 to 128 and -50 to 50)
-  --dump PATH             also write the export's "debug.txt" there; with
-                          several inputs a folder that receives NAME.debug.txt
-)"};
-
-const Command kImport{
-    QStringLiteral("import"), QStringLiteral(".pov"),
-    R"(Usage: whirlan-convert import IMAGE.BIN... -o DIR|FILE.pov [--offsets FILE | --offset G,GREEN,BLUE]
-
-Turns each memory image back into the project file whose export it is (an
-image read back from the display, for example), so it can be edited again;
-give the offsets it was exported with. Whatever the offsets, every memory
-image comes from exactly one picture of the eight colours, so the import is
-exact. Of a longer file the first 3072 bytes are the image; a shorter file is
-refused, as the LEDs past its end are unknown. Colours above 7 export like
-white and come back as white.
-
-  --offsets FILE          the colour offsets kept in an "offset.dat"
-                          (default: all three 0)
-  --offset G,GREEN,BLUE   the offsets themselves, each -32768 to 32767
-)"};
-
-const Command kPreview{QStringLiteral("preview"), QStringLiteral(".png"),
-                       R"(Usage: whirlan-convert preview IMAGE.BIN... -o DIR|FILE.png
-
-Draws each memory image as the loader's "Preview" window shows it after "Load
-File", pixel for pixel: 474 x 420 pixels, every lit LED a 2 x 2 dot in red,
-blue or green on the window's background. The bytes a file shorter than 3072
-bytes lacks count as dark, as in the loader.
-)"};
-
-const Command kRender{QStringLiteral("render"), QStringLiteral(".png"),
-                      R"(Usage: whirlan-convert render PROJECT.pov... -o DIR|FILE.png [--grid]
-
-Draws each project file's dots as the spinning display shows them, on black,
-or with --grid the editor's canvas after "Open": the polar grid, the centre
-cross and the dots on the dark background. Both are 795 x 722 pixels.
-
-  --grid   the editor's canvas
-)"};
-
-const Command* findCommand(const QString& name)
-{
-    for (const Command* command : {&kTrace, &kExport, &kImport, &kPreview, &kRender}) {
-        if (command->name == name)
-            return command;
-    }
-    return nullptr;
-}
-
-// "a,b,c" with each number in [low, high].
-std::optional<std::vector<int>> numberList(const QString& text, int count, int low, int high)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    if (parts.size() != count)
-        return std::nullopt;
-    std::vector<int> numbers;
-    for (const QString& part : parts) {
-        bool ok = false;
-        const int n = part.trimmed().toInt(&ok);
-        if (!ok || n < low || n > high)
-            return std::nullopt;
-        numbers.push_back(n);
-    }
-    return numbers;
-}
 
 // Where each input's file goes: the option's path itself for one input, else
 // NAME + suffix in the folder it names. Empty, with the reason in `problem`,
@@ -181,27 +82,6 @@ QStringList targetsFor(const QStringList& inputs, const QString& target, const Q
     for (const QString& input : inputs)
         targets << QDir(target).filePath(QFileInfo(input).completeBaseName() + suffix);
     return targets;
-}
-
-// The offsets of --offsets or --offset; all 0 without either.
-whirlan::editor::ColourOffsets offsetsFrom(const QCommandLineParser& parser, const QCommandLineOption& file,
-                                           const QCommandLineOption& values, QString& problem)
-{
-    whirlan::editor::ColourOffsets offsets;
-    if (parser.isSet(file) && parser.isSet(values)) {
-        problem = QStringLiteral("give --offsets or --offset, not both");
-    } else if (parser.isSet(file)) {
-        const QString path = parser.value(file);
-        // Read as it is: a mistyped name must not leave an empty offsets file.
-        if (const auto failure = whirlan::editor::readOffsetsFile(path, offsets))
-            problem = QStringLiteral("cannot read the offsets file %1: %2").arg(path, failure->description);
-    } else if (parser.isSet(values)) {
-        if (const auto n = numberList(parser.value(values), 3, -32768, 32767))
-            offsets = {std::int16_t((*n)[0]), std::int16_t((*n)[1]), std::int16_t((*n)[2])};
-        else
-            problem = QStringLiteral("--offset takes three whole numbers G,GREEN,BLUE from -32768 to 32767");
-    }
-    return offsets;
 }
 
 int usageError(const Command& command, const QString& problem, QTextStream& err)
@@ -253,21 +133,8 @@ int run(const Command& command, const QStringList& arguments, QTextStream& out, 
     const QCommandLineOption output({"o", "output"}, QString(), "path");
     const QCommandLineOption jobsOption({"j", "jobs"}, QString(), "n");
     const QCommandLineOption help(QStringList{"h", "help"});
-    const QCommandLineOption threshold("threshold", QString(), "r,g,b");
-    const QCommandLineOption place("place", QString(), "x,y,w,h");
-    const QCommandLineOption offsetsFile("offsets", QString(), "file");
-    const QCommandLineOption offsetValues("offset", QString(), "g,green,blue");
-    const QCommandLineOption dump("dump", QString(), "path");
-    const QCommandLineOption grid("grid");
     parser.addOptions({output, jobsOption, help});
-    if (&command == &kTrace)
-        parser.addOptions({threshold, place});
-    if (&command == &kExport || &command == &kImport)
-        parser.addOptions({offsetsFile, offsetValues});
-    if (&command == &kExport)
-        parser.addOption(dump);
-    if (&command == &kRender)
-        parser.addOption(grid);
+    parser.addOptions(command.options);
 
     const int cores = std::max(1, QThread::idealThreadCount());
     if (!parser.parse(QStringList{kProgram} + arguments))
@@ -289,66 +156,19 @@ int run(const Command& command, const QStringList& arguments, QTextStream& out, 
             return usageError(command, QStringLiteral("--jobs takes a whole number from 1 to 1024"), err);
         threads = n->front();
     }
+
     QString problem;
-
-    Conversion conversion;
-    if (&command == &kTrace) {
-        TraceSettings settings;
-        if (parser.isSet(threshold)) {
-            const auto n = numberList(parser.value(threshold), 3, 10, 250);
-            if (!n)
-                return usageError(
-                    command, QStringLiteral("--threshold takes three whole numbers R,G,B from 10 to 250"),
-                    err);
-            settings.thresholds = {std::uint8_t((*n)[0]), std::uint8_t((*n)[1]), std::uint8_t((*n)[2])};
-        }
-        if (parser.isSet(place)) {
-            const QStringList parts = parser.value(place).split(QLatin1Char(','));
-            const auto corner = numberList(parts.mid(0, 2).join(QLatin1Char(',')), 2, -200, 200);
-            const auto size = numberList(parts.mid(2).join(QLatin1Char(',')), 2, 100, 1200);
-            if (parts.size() != 4 || !corner || !size)
-                return usageError(
-                    command,
-                    QStringLiteral(
-                        "--place takes X,Y from -200 to 200 and W,H from 100 to 1200, as whole numbers"),
-                    err);
-            settings.placement = QRect((*corner)[0], (*corner)[1], (*size)[0], (*size)[1]);
-        }
-        settings.backdropFile =
-            platform::programDataFile(platform::programFolder(), whirlan::editor::kBackdropFileName);
-        conversion = [settings](const QString& input, Workspace& workspace) {
-            return tracePhotograph(input, settings, workspace);
-        };
-    } else if (&command == &kExport) {
-        const whirlan::editor::ColourOffsets offsets =
-            offsetsFrom(parser, offsetsFile, offsetValues, problem);
-        conversion = [offsets](const QString& input, Workspace&) { return exportProject(input, offsets); };
-    } else if (&command == &kImport) {
-        const whirlan::editor::ColourOffsets offsets =
-            offsetsFrom(parser, offsetsFile, offsetValues, problem);
-        conversion = [offsets](const QString& input, Workspace&) { return importImage(input, offsets); };
-    } else if (&command == &kPreview) {
-        // Read here: the palette belongs to the main thread.
-        const std::uint32_t background = programmer::previewBackground(QGuiApplication::palette());
-        conversion = [background](const QString& input, Workspace& workspace) {
-            return previewImage(input, background, workspace);
-        };
-    } else {
-        const bool withGrid = parser.isSet(grid);
-        conversion = [withGrid](const QString& input, Workspace& workspace) {
-            return renderProject(input, withGrid, workspace);
-        };
-    }
-
+    const Conversion conversion = command.conversion(parser, problem);
     if (!problem.isEmpty())
         return usageError(command, problem, err);
     QStringList folders;
     const QStringList outputs =
         targetsFor(inputs, parser.value(output), command.suffix, QStringLiteral("-o"), folders, problem);
     QStringList dumps;
-    if (problem.isEmpty() && &command == &kExport && parser.isSet(dump))
-        dumps = targetsFor(inputs, parser.value(dump), QStringLiteral(".debug.txt"), QStringLiteral("--dump"),
-                           folders, problem);
+    const QString dump = QStringLiteral("dump");
+    if (problem.isEmpty() && !command.dumpSuffix.isEmpty() && parser.isSet(dump))
+        dumps = targetsFor(inputs, parser.value(dump), command.dumpSuffix, QStringLiteral("--dump"), folders,
+                           problem);
     if (!problem.isEmpty())
         return usageError(command, problem, err);
     // Made only once every argument has passed, so a usage error makes nothing.
@@ -375,7 +195,7 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
 {
     const QString first = arguments.value(1);
     if (first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("help")) {
-        out << kOverview;
+        out << overview();
         return kAllConverted;
     }
     if (first == QLatin1String("--version")) {
@@ -387,7 +207,7 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         err << (first.isEmpty() ? QStringLiteral("%1: no command given").arg(kProgram)
                                 : QStringLiteral("%1: unknown command '%2'").arg(kProgram, first))
             << "\n\n"
-            << kOverview;
+            << overview();
         return kUsageError;
     }
     return run(*command, arguments.mid(2), out, err);

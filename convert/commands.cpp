@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "convert/commands.h"
+
+#include "convert/conversions.h"
+#include "editor/grid.h"
+#include "editor/offsets.h"
+#include "platform/core/programfolder.h"
+#include "programmer/preview.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace whirlan::convert {
+
+namespace {
+
+// The offsets of --offsets or --offset; all 0 without either.
+whirlan::editor::ColourOffsets offsetsFrom(const QCommandLineParser& parser, QString& problem)
+{
+    const QString file = QStringLiteral("offsets");
+    const QString values = QStringLiteral("offset");
+    whirlan::editor::ColourOffsets offsets;
+    if (parser.isSet(file) && parser.isSet(values)) {
+        problem = QStringLiteral("give --offsets or --offset, not both");
+    } else if (parser.isSet(file)) {
+        const QString path = parser.value(file);
+        // Read as it is: a mistyped name must not leave an empty offsets file.
+        if (const auto failure = whirlan::editor::readOffsetsFile(path, offsets))
+            problem = QStringLiteral("cannot read the offsets file %1: %2").arg(path, failure->description);
+    } else if (parser.isSet(values)) {
+        if (const auto n = numberList(parser.value(values), 3, -32768, 32767))
+            offsets = {std::int16_t((*n)[0]), std::int16_t((*n)[1]), std::int16_t((*n)[2])};
+        else
+            problem = QStringLiteral("--offset takes three whole numbers G,GREEN,BLUE from -32768 to 32767");
+    }
+    return offsets;
+}
+
+QList<QCommandLineOption> offsetOptions()
+{
+    return {QCommandLineOption(QStringLiteral("offsets"), QString(), QStringLiteral("file")),
+            QCommandLineOption(QStringLiteral("offset"), QString(), QStringLiteral("g,green,blue"))};
+}
+
+Conversion traceConversion(const QCommandLineParser& parser, QString& problem)
+{
+    TraceSettings settings;
+    if (parser.isSet(QStringLiteral("threshold"))) {
+        const auto n = numberList(parser.value(QStringLiteral("threshold")), 3, 10, 250);
+        if (!n) {
+            problem = QStringLiteral("--threshold takes three whole numbers R,G,B from 10 to 250");
+            return {};
+        }
+        settings.thresholds = {std::uint8_t((*n)[0]), std::uint8_t((*n)[1]), std::uint8_t((*n)[2])};
+    }
+    if (parser.isSet(QStringLiteral("place"))) {
+        const QStringList parts = parser.value(QStringLiteral("place")).split(QLatin1Char(','));
+        const auto corner = numberList(parts.mid(0, 2).join(QLatin1Char(',')), 2, -200, 200);
+        const auto size = numberList(parts.mid(2).join(QLatin1Char(',')), 2, 100, 1200);
+        if (parts.size() != 4 || !corner || !size) {
+            problem = QStringLiteral(
+                "--place takes X,Y from -200 to 200 and W,H from 100 to 1200, as whole numbers");
+            return {};
+        }
+        settings.placement = QRect((*corner)[0], (*corner)[1], (*size)[0], (*size)[1]);
+    }
+    settings.backdropFile =
+        platform::programDataFile(platform::programFolder(), whirlan::editor::kBackdropFileName);
+    return [settings](const QString& input, Workspace& workspace) {
+        return tracePhotograph(input, settings, workspace);
+    };
+}
+
+Conversion exportConversion(const QCommandLineParser& parser, QString& problem)
+{
+    const whirlan::editor::ColourOffsets offsets = offsetsFrom(parser, problem);
+    return [offsets](const QString& input, Workspace&) { return exportProject(input, offsets); };
+}
+
+Conversion importConversion(const QCommandLineParser& parser, QString& problem)
+{
+    const whirlan::editor::ColourOffsets offsets = offsetsFrom(parser, problem);
+    return [offsets](const QString& input, Workspace&) { return importImage(input, offsets); };
+}
+
+Conversion previewConversion(const QCommandLineParser&, QString&)
+{
+    // Read here: the palette belongs to the main thread.
+    const std::uint32_t background = programmer::previewBackground(QGuiApplication::palette());
+    return [background](const QString& input, Workspace& workspace) {
+        return previewImage(input, background, workspace);
+    };
+}
+
+Conversion renderConversion(const QCommandLineParser& parser, QString&)
+{
+    const bool withGrid = parser.isSet(QStringLiteral("grid"));
+    return [withGrid](const QString& input, Workspace& workspace) {
+        return renderProject(input, withGrid, workspace);
+    };
+}
+
+}  // namespace
+
+const std::vector<Command>& commands()
+{
+    static const std::vector<Command> table{
+        {QStringLiteral("trace"),
+         R"(photographs (JPG, BMP, GIF, PNG) to project files (.pov), as the
+editor's "Load" and "Trace" do)",
+         R"(Usage: whirlan-convert trace PHOTO... -o DIR|FILE.pov [--threshold R,G,B] [--place X,Y,W,H]
+
+Traces each photograph into a project file exactly as the editor's "Load" and
+"Trace" do with the same settings: the photograph is stretched into its place
+over the editor's backdrop, and each dot takes the colour class of the 2 x 2
+pixels under it.
+
+  --threshold R,G,B   the "Color Threshold" bars R, G and B, each 10 to 250
+                      (default 128,128,128)
+  --place X,Y,W,H     the "Size" bars: the photograph's top left corner X, Y
+                      (-200 to 200) and its drawn width W and height H (100 to
+                      1200) (default 60,30,670,670)
+)",
+         QStringLiteral(".pov"),
+         QString(),
+         {QCommandLineOption(QStringLiteral("threshold"), QString(), QStringLiteral("r,g,b")),
+          QCommandLineOption(QStringLiteral("place"), QString(), QStringLiteral("x,y,w,h"))},
+         traceConversion},
+        {QStringLiteral("export"), R"(project files to memory images (.BIN), as the editor's "Export" does)",
+         R"(Usage: whirlan-convert export PROJECT.pov... -o DIR|FILE.BIN [--offsets FILE | --offset G,GREEN,BLUE] [--dump PATH]
+
+Writes the memory image of each project file exactly as the editor's "Export"
+does, bit for bit.
+
+  --offsets FILE          the colour offsets kept in an "offset.dat"
+                          (default: all three 0)
+  --offset G,GREEN,BLUE   the offsets themselves: GeneralOffset, GreenOffset and
+                          BlueOffset, each -32768 to 32767 (the "Appearance
+                          Setup" dialog offers -127 to 128 and -50 to 50)
+  --dump PATH             also write the export's "debug.txt" there; with
+                          several inputs a folder that receives NAME.debug.txt
+)",
+         QStringLiteral(".BIN"), QStringLiteral(".debug.txt"),
+         offsetOptions() << QCommandLineOption(QStringLiteral("dump"), QString(), QStringLiteral("path")),
+         exportConversion},
+        {QStringLiteral("import"), R"(memory images back to project files, the inverse of export)",
+         R"(Usage: whirlan-convert import IMAGE.BIN... -o DIR|FILE.pov [--offsets FILE | --offset G,GREEN,BLUE]
+
+Turns each memory image back into the project file whose export it is (an
+image read back from the display, for example), so it can be edited again;
+give the offsets it was exported with. Whatever the offsets, every memory
+image comes from exactly one picture of the eight colours, so the import is
+exact. Of a longer file the first 3072 bytes are the image; a shorter file is
+refused, as the LEDs past its end are unknown. Colours above 7 export like
+white and come back as white.
+
+  --offsets FILE          the colour offsets kept in an "offset.dat"
+                          (default: all three 0)
+  --offset G,GREEN,BLUE   the offsets themselves, each -32768 to 32767
+)",
+         QStringLiteral(".pov"), QString(), offsetOptions(), importConversion},
+        {QStringLiteral("preview"),
+         R"(memory images to PNG pictures of the loader's "Preview" window)",
+         R"(Usage: whirlan-convert preview IMAGE.BIN... -o DIR|FILE.png
+
+Draws each memory image as the loader's "Preview" window shows it after "Load
+File", pixel for pixel: 474 x 420 pixels, every lit LED a 2 x 2 dot in red,
+blue or green on the window's background. The bytes a file shorter than 3072
+bytes lacks count as dark, as in the loader.
+)",
+         QStringLiteral(".png"),
+         QString(),
+         {},
+         previewConversion},
+        {QStringLiteral("render"),
+         R"(project files to PNG pictures of their dots, or of the editor's canvas)",
+         R"(Usage: whirlan-convert render PROJECT.pov... -o DIR|FILE.png [--grid]
+
+Draws each project file's dots as the spinning display shows them, on black,
+or with --grid the editor's canvas after "Open": the polar grid, the centre
+cross and the dots on the dark background. Both are 795 x 722 pixels.
+
+  --grid   the editor's canvas
+)",
+         QStringLiteral(".png"),
+         QString(),
+         {QCommandLineOption(QStringLiteral("grid"))},
+         renderConversion},
+    };
+    return table;
+}
+
+const Command* findCommand(const QString& name)
+{
+    for (const Command& command : commands()) {
+        if (command.name == name)
+            return &command;
+    }
+    return nullptr;
+}
+
+std::optional<std::vector<int>> numberList(const QString& text, int count, int low, int high)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != count)
+        return std::nullopt;
+    std::vector<int> numbers;
+    for (const QString& part : parts) {
+        bool ok = false;
+        const int n = part.trimmed().toInt(&ok);
+        if (!ok || n < low || n > high)
+            return std::nullopt;
+        numbers.push_back(n);
+    }
+    return numbers;
+}
+
+}  // namespace whirlan::convert
