@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/commandline.h"
+#include "editor/grid.h"
 #include "editor/window.h"
 #include "platform/core/programfolder.h"
 #include "platform/core/windowfont.h"
@@ -51,7 +52,7 @@ int main(int argc, char** argv)
     whirlan::editor::EditorEnvironment environment;
     environment.programFolder = whirlan::platform::programFolder();
     const whirlan::platform::SettingsFile offsets =
-        whirlan::platform::settingsFile(QStringLiteral("offset.dat"));
+        whirlan::platform::settingsFile(QStringLiteral("offset.dat"), whirlan::editor::kBackdropFileName);
     environment.offsetsFile = offsets.path;
     environment.offsetsFileStartsFrom = offsets.startsFrom;
 

@@ -18,6 +18,12 @@ struct ColourOffsets {
     std::int16_t BlueOffset = 0;
 };
 
+inline bool operator==(const ColourOffsets& a, const ColourOffsets& b)
+{
+    return a.GeneralOffset == b.GeneralOffset && a.GreenOffset == b.GreenOffset &&
+           a.BlueOffset == b.BlueOffset;
+}
+
 // The ranges the "Appearance Setup" dialog allows. A foreign offsets file may
 // hold anything else; such values are kept as they are.
 inline constexpr int kGeneralOffsetMin = -127;

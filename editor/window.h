@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QLabel;
@@ -156,6 +157,8 @@ private:
     platform::FileDialogState m_commonDialog1;
     platform::FileDialogState m_commonDialog2;
     ColourOffsets m_offsets;
+    // Set when the offsets file could not be read at start-up: what that left.
+    std::optional<ColourOffsets> m_offsetsAfterFailedStart;
 
     bool m_ending = false;
 };

@@ -133,17 +133,24 @@ void EditorWindow::showAppearanceSetup()
 
 void EditorWindow::loadOffsetsAtStartUp()
 {
-    if (const auto failure =
-            startOffsetsFile(m_environment.offsetsFile, m_environment.offsetsFileStartsFrom)) {
+    // A per-user file that cannot start from the shipped one is not made at
+    // all, so the next start tries the shipped one again.
+    auto failure = startOffsetsFile(m_environment.offsetsFile, m_environment.offsetsFileStartsFrom);
+    if (!failure)
+        failure = LoadOffsets(m_environment.offsetsFile, m_offsets);
+    if (failure) {
         m_dialogs.showMessage(failure->text());
-        return;
+        m_offsetsAfterFailedStart = m_offsets;
     }
-    if (const auto failure = LoadOffsets(m_environment.offsetsFile, m_offsets))
-        m_dialogs.showMessage(failure->text());
 }
 
 void EditorWindow::saveOffsetsAtExit()
 {
+    // Offsets that are only what a failed start left must not pass for the
+    // calibration: the file stays as it was and every start reports it again,
+    // until it can be read or the user sets offsets of their own.
+    if (m_offsetsAfterFailedStart && *m_offsetsAfterFailedStart == m_offsets)
+        return;
     if (const auto failure = SaveOffsets(m_environment.offsetsFile, m_offsets))
         m_dialogs.showMessage(failure->text());
 }

@@ -416,8 +416,8 @@ private slots:
         {
             const Unprivileged unprivileged;
             QVERIFY(unprivileged.isActive());
-            const whirlan::platform::SettingsFile offsets =
-                whirlan::platform::settingsFileIn(program, f.path("config/Whirlan"), "offset.dat");
+            const whirlan::platform::SettingsFile offsets = whirlan::platform::settingsFileIn(
+                program, f.path("config/Whirlan"), "offset.dat", "whitebmp.bmp");
             QCOMPARE(offsets.path, f.path("config/Whirlan/offset.dat"));
             QVERIFY(f.start(offsets.path, offsets.startsFrom));
             QVERIFY(f.dialogs.messages.empty());
@@ -442,16 +442,75 @@ private slots:
         QVERIFY(mode(program, 0700));
     }
 
+    // A file that cannot be read is reported and left alone: the exit writes
+    // only offsets the user set, and a failure to write them is reported too.
+    void offsetsFileFailuresAreReportedAndTheEditorCarriesOn_data()
+    {
+        QTest::addColumn<bool>("offsetsSet");
+        QTest::newRow("offsets as the start left them") << false;
+        QTest::newRow("offsets set in Appearance Setup") << true;
+    }
     void offsetsFileFailuresAreReportedAndTheEditorCarriesOn()
     {
+        QFETCH(bool, offsetsSet);
         EditorFixture f(kInFolder);
         QVERIFY(f.start(f.folder.path()));  // a folder where the file should be
         QCOMPARE(f.dialogs.messageTexts(), QStringList{errorText(EISDIR)});
         QVERIFY(f.window->isVisible());
+        if (offsetsSet)
+            f.window->offsets().GreenOffset = 7;
         f.dialogs.yesNoAnswers.push_back(true);
         QVERIFY(f.window->close());
-        QCOMPARE(f.dialogs.messageTexts(), (QStringList{errorText(EISDIR), errorText(EISDIR)}));
+        const QStringList expected =
+            offsetsSet ? QStringList{errorText(EISDIR), errorText(EISDIR)} : QStringList{errorText(EISDIR)};
+        QCOMPARE(f.dialogs.messageTexts(), expected);
         QCOMPARE(f.endRequests, 1);
+    }
+
+    // A shipped calibration that cannot be read is never replaced by the
+    // zeros it left: the per-user file is not made, and every start says so
+    // again, until the shipped file can be read or the user sets offsets.
+    void unreadableCalibrationIsReportedAtEveryStart_data()
+    {
+        QTest::addColumn<bool>("offsetsSet");
+        QTest::newRow("until the shipped file can be read") << false;
+        QTest::newRow("until the user sets offsets") << true;
+    }
+    void unreadableCalibrationIsReportedAtEveryStart()
+    {
+        QFETCH(bool, offsetsSet);
+        EditorFixture f(kInFolder);
+        const QString shipped = f.path("offset.dat");
+        const QString perUser = f.path("config/offset.dat");
+        QVERIFY(QDir(f.folder.path()).mkdir("config"));
+        QVERIFY(::mkfifo(QFile::encodeName(shipped).constData(), 0644) == 0);  // unreadable even for root
+        const QStringList unreadable{errorText(EOPNOTSUPP)};
+        for (int start = 1; start <= 2; ++start) {
+            QVERIFY(f.start(perUser, shipped));
+            QCOMPARE(f.dialogs.messageTexts(), unreadable);
+            QCOMPARE(f.window->offsets(), ColourOffsets{});
+            f.dialogs.yesNoAnswers.push_back(true);
+            QVERIFY(f.window->close());
+            QCOMPARE(f.dialogs.messageTexts(), unreadable);
+            QVERIFY(!QFileInfo::exists(perUser));
+            f.dialogs.messages.clear();
+        }
+
+        QVERIFY(f.start(perUser, shipped));
+        const ColourOffsets set{3, -4, 5};
+        if (offsetsSet) {
+            f.window->offsets() = set;
+            f.dialogs.yesNoAnswers.push_back(true);
+            QVERIFY(f.window->close());
+            QCOMPARE(fileBytes(perUser), QByteArray("\x03\x00\xfc\xff\x05\x00", 6));
+        } else {
+            f.window.reset();
+            QVERIFY(QFile::remove(shipped) && writeBytes(shipped, QByteArray("\x03\x00\xfc\xff\x05\x00", 6)));
+        }
+        f.dialogs.messages.clear();
+        QVERIFY(f.start(perUser, shipped));
+        QVERIFY(f.dialogs.messages.empty());
+        QCOMPARE(f.window->offsets(), set);
     }
 
     void appearanceSetupChangesTheOffsetsTheExportUses()

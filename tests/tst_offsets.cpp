@@ -27,12 +27,6 @@ Q_DECLARE_METATYPE(ColourOffsets)
 
 namespace {
 
-bool operator==(const ColourOffsets& a, const ColourOffsets& b)
-{
-    return a.GeneralOffset == b.GeneralOffset && a.GreenOffset == b.GreenOffset &&
-           a.BlueOffset == b.BlueOffset;
-}
-
 constexpr std::int32_t kOrange = 0x0080FF;
 
 // A click on the scroll bar's right arrow, as the user moves it by one step.

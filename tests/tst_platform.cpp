@@ -57,29 +57,44 @@ private slots:
     // The settings file lives beside the program where this user can save it
     // there, else in the per-user folder, starting from the program folder's
     // file. Decided as an unprivileged user, for whom permissions count.
+    // Beside the program only where its own data is beside it too; an
+    // installed program's file is always the per-user one, which starts from
+    // the shipped file wherever that is.
     void settingsFileBesideTheProgramOrPerUser_data()
     {
-        QTest::addColumn<bool>("folderWritable");
-        QTest::addColumn<QString>("file");  // "none", "writable" or "read-only"
-        QTest::addColumn<bool>("perUser");
-        QTest::newRow("first start") << true << "none" << false;
-        QTest::newRow("writable file") << true << "writable" << false;
-        QTest::newRow("shipped read-only") << true << "read-only" << true;
-        QTest::newRow("installed, no file") << false << "none" << true;
-        QTest::newRow("installed, writable file") << false << "writable" << true;
-        QTest::newRow("installed, read-only file") << false << "read-only" << true;
+        QTest::addColumn<bool>("dataBeside");      // the build tree, an unpacked folder
+        QTest::addColumn<bool>("folderWritable");  // the program's folder
+        QTest::addColumn<QString>("file");         // beside the program: "none", "writable" or "read-only"
+        QTest::addColumn<bool>("shipped");         // share/whirlan/offset.dat
+        QTest::addColumn<QString>("startsFrom");   // "": the file beside the program is used
+        QTest::newRow("build tree, first start") << true << true << "none" << false << "";
+        QTest::newRow("build tree, writable file") << true << true << "writable" << false << "";
+        QTest::newRow("unpacked, read-only file") << true << true << "read-only" << false << "bin";
+        QTest::newRow("unpacked, read-only folder") << true << false << "writable" << false << "bin";
+        QTest::newRow("installed") << false << false << "none" << false << "bin";
+        QTest::newRow("installed with a calibration") << false << false << "none" << true << "share";
+        QTest::newRow("installed, bin writable (root)") << false << true << "none" << true << "share";
+        QTest::newRow("installed, an earlier file in bin") << false << true << "writable" << true << "bin";
     }
     void settingsFileBesideTheProgramOrPerUser()
     {
+        QFETCH(bool, dataBeside);
         QFETCH(bool, folderWritable);
         QFETCH(QString, file);
-        QFETCH(bool, perUser);
+        QFETCH(bool, shipped);
+        QFETCH(QString, startsFrom);
         QTemporaryDir dir;
         const QString program = dir.filePath("bin");
         const QString config = dir.filePath("config");
         const QString user = dir.filePath("config/Whirlan");
-        QVERIFY(QDir(dir.path()).mkdir("bin") && QDir(dir.path()).mkdir("config"));
+        QVERIFY(QDir(dir.path()).mkpath("bin") && QDir(dir.path()).mkpath("config") &&
+                QDir(dir.path()).mkpath("share/whirlan"));
         const QString inProgram = dir.filePath("bin/offset.dat");
+        const QString inShare = dir.filePath("share/whirlan/offset.dat");
+        QVERIFY(writeBytes(dataBeside ? dir.filePath("bin/data.bmp") : dir.filePath("share/whirlan/data.bmp"),
+                           ""));
+        if (shipped)
+            QVERIFY(writeBytes(inShare, "calibration"));
         if (file != "none") {
             QVERIFY(writeBytes(inProgram, "calibration"));
             QVERIFY(::chmod(QFile::encodeName(inProgram).constData(), file == "writable" ? 0666 : 0444) == 0);
@@ -91,16 +106,16 @@ private slots:
         {
             const Unprivileged unprivileged;
             QVERIFY(unprivileged.isActive());
-            chosen = settingsFileIn(program, user, "offset.dat");
+            chosen = settingsFileIn(program, user, "offset.dat", "data.bmp");
         }
-        if (perUser) {
-            QCOMPARE(chosen.path, dir.filePath("config/Whirlan/offset.dat"));
-            QCOMPARE(chosen.startsFrom, inProgram);
-            QVERIFY(QFileInfo(user).isDir());
-        } else {
+        if (startsFrom.isEmpty()) {
             QCOMPARE(chosen.path, inProgram);
             QVERIFY(chosen.startsFrom.isEmpty());
             QVERIFY(!QFileInfo::exists(user));
+        } else {
+            QCOMPARE(chosen.path, dir.filePath("config/Whirlan/offset.dat"));
+            QCOMPARE(chosen.startsFrom, startsFrom == "share" ? inShare : inProgram);
+            QVERIFY(QFileInfo(user).isDir());
         }
         QVERIFY(::chmod(QFile::encodeName(program).constData(), 0700) == 0);
     }

@@ -25,19 +25,22 @@ QString programDataFile(const QString& programFolder, const QString& fileName)
     return QFileInfo::exists(installed) ? installed : beside;
 }
 
-SettingsFile settingsFileIn(const QString& programFolder, const QString& userFolder, const QString& fileName)
+SettingsFile settingsFileIn(const QString& programFolder, const QString& userFolder, const QString& fileName,
+                            const QString& dataFile)
 {
-    const QString inProgramFolder = QDir(programFolder).filePath(fileName);
-    if (canSave(inProgramFolder))
+    const QDir folder(programFolder);
+    const QString inProgramFolder = folder.filePath(fileName);
+    if (QFileInfo::exists(folder.filePath(dataFile)) && canSave(inProgramFolder))
         return {inProgramFolder, QString()};
     QDir().mkpath(userFolder);
-    return {QDir(userFolder).filePath(fileName), inProgramFolder};
+    return {QDir(userFolder).filePath(fileName), programDataFile(programFolder, fileName)};
 }
 
-SettingsFile settingsFile(const QString& fileName)
+SettingsFile settingsFile(const QString& fileName, const QString& dataFile)
 {
     return settingsFileIn(programFolder(),
-                          QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation), fileName);
+                          QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation), fileName,
+                          dataFile);
 }
 
 }  // namespace whirlan::platform

@@ -18,20 +18,24 @@ QString programDataFile(const QString& programFolder, const QString& fileName);
 // writes at exit.
 struct SettingsFile {
     QString path;
-    // The program folder's file, when path is the per-user one: path starts as
-    // a copy of it while path does not exist yet. Empty otherwise.
+    // The shipped file (programDataFile), when path is the per-user one: path
+    // starts as a copy of it while path does not exist yet. Empty otherwise.
     QString startsFrom;
 };
 
-// The program folder's file where this process can save it (the folder takes
-// new files, and the file, if there is one, may be written); otherwise the one
-// in userFolder, which is created for it, starting from the program folder's
-// file. So a calibration shipped read-only beside an installed program is
-// carried over, never silently replaced.
-SettingsFile settingsFileIn(const QString& programFolder, const QString& userFolder, const QString& fileName);
+// A program that runs from a folder holding its own data beside it (dataFile,
+// one of the files it ships with, is there: the build tree, a folder it was
+// unpacked into) keeps the file in that folder where this process can save it
+// there (the folder takes new files, and the file, if there is one, may be
+// written). Everywhere else the file is the one in userFolder, which is made
+// for it, starting from the shipped file: an installed program (its data in
+// share/whirlan/) never writes into its bin/ folder, even where it could, and
+// a calibration shipped read-only is carried over, never silently replaced.
+SettingsFile settingsFileIn(const QString& programFolder, const QString& userFolder, const QString& fileName,
+                            const QString& dataFile);
 
 // The same for the running program, with the per-user configuration folder
 // (~/.config/<program>/ on Linux).
-SettingsFile settingsFile(const QString& fileName);
+SettingsFile settingsFile(const QString& fileName, const QString& dataFile);
 
 }  // namespace whirlan::platform
