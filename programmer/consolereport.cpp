@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programmer/consolereport.h"
 
+#include "platform/core/console.h"
 #include "programmer/link.h"
 
 namespace whirlan::programmer {
@@ -20,19 +21,12 @@ void ConsoleReport::follow(DeviceLink& link)
                      [this](int value) { progressValueSet(value); });
 }
 
-void ConsoleReport::put(std::FILE* stream, const QString& text)
-{
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
-}
-
 void ConsoleReport::statusSet(const QString& text)
 {
     finishLine();
     m_status = text;
     // On a terminal the line stays open for the phase's bar.
-    put(m_err, m_terminal ? text : text + QLatin1Char('\n'));
+    platform::writeText(m_err, m_terminal ? text : text + QLatin1Char('\n'));
     m_lineOpen = m_terminal;
 }
 
@@ -51,10 +45,11 @@ void ConsoleReport::progressValueSet(int value)
         if (percent == m_shownPercent)
             return;
         m_shownPercent = percent;
-        put(m_err, QLatin1Char('\r') + m_status + QStringLiteral(" [") +
-                       QString(percent * kBarWidth / 100, QLatin1Char('#')) +
-                       QString(kBarWidth - percent * kBarWidth / 100, QLatin1Char('.')) +
-                       QStringLiteral("] ") + QString::number(percent).rightJustified(3) + QLatin1Char('%'));
+        platform::writeText(m_err, QLatin1Char('\r') + m_status + QStringLiteral(" [") +
+                                       QString(percent * kBarWidth / 100, QLatin1Char('#')) +
+                                       QString(kBarWidth - percent * kBarWidth / 100, QLatin1Char('.')) +
+                                       QStringLiteral("] ") + QString::number(percent).rightJustified(3) +
+                                       QLatin1Char('%'));
         m_lineOpen = true;
         return;
     }
@@ -63,7 +58,7 @@ void ConsoleReport::progressValueSet(int value)
     if (tenth == 0 || tenth <= m_shownPercent)
         return;
     m_shownPercent = tenth;
-    put(m_err, QString::number(tenth) + QStringLiteral("%\n"));
+    platform::writeText(m_err, QString::number(tenth) + QStringLiteral("%\n"));
 }
 
 void ConsoleReport::finishLine()
@@ -71,13 +66,13 @@ void ConsoleReport::finishLine()
     if (!m_lineOpen)
         return;
     m_lineOpen = false;
-    put(m_err, QStringLiteral("\n"));
+    platform::writeText(m_err, QStringLiteral("\n"));
 }
 
 void ConsoleReport::showMessage(const QString& text, const QString&, platform::MessageIcon)
 {
     finishLine();
-    put(m_out, text + QLatin1Char('\n'));
+    platform::writeText(m_out, text + QLatin1Char('\n'));
 }
 
 }  // namespace whirlan::programmer

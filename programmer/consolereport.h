@@ -45,8 +45,6 @@ public:
 private:
     static constexpr int kBarWidth = 30;
 
-    void put(std::FILE* stream, const QString& text);
-
     std::FILE* m_out;
     std::FILE* m_err;
     bool m_terminal;

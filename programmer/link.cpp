@@ -49,7 +49,7 @@ DeviceLink::DeviceLink(ByteChannel& channel, platform::UserDialogs& dialogs, QOb
     m_replyTimer.setSingleShot(true);
     // Precise: the coarse default may fire up to 5 % early or late.
     m_replyTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_replyTimer, &QTimer::timeout, this, &DeviceLink::onTimer1);
+    connect(&m_replyTimer, &QTimer::timeout, this, &DeviceLink::onReplyTimedOut);
     connect(&m_channel, &ByteChannel::dataReceived, this, &DeviceLink::onDataReceived);
     connect(&m_channel, &ByteChannel::lineFailed, this, &DeviceLink::onLineFailed);
 }
@@ -65,7 +65,7 @@ void DeviceLink::onDataReceived()
     m_replyArrived = true;
 }
 
-void DeviceLink::onTimer1()
+void DeviceLink::onReplyTimedOut()
 {
     m_replyTimedOut = true;
     m_replyTimer.stop();

@@ -56,11 +56,8 @@ public:
     // closing its file and port on the way.
     void abandon() { m_abandoned = true; }
 
-    // The reply state, kept between runs as the window keeps it.
+    // The last reply, kept between runs as the window keeps it.
     const QByteArray& replyText() const { return m_replyText; }
-    bool replyArrived() const { return m_replyArrived; }
-    bool replyTimedOut() const { return m_replyTimedOut; }
-    QTimer& replyTimer() { return m_replyTimer; }
 
     // The address form of the error messages: a space for the sign, then the digits.
     static QString signedPosition(int value);
@@ -75,7 +72,8 @@ private:
     enum class Outcome { Waited, Stopped };
 
     void onDataReceived();
-    void onTimer1();
+    // The reply time of the message in flight is over.
+    void onReplyTimedOut();
     void onLineFailed(const platform::Failure& failure);
 
     enum class RunKind { Program, Verify, Read };

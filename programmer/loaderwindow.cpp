@@ -23,8 +23,9 @@ LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()>
                            platform::SerialPortList::DeviceLister listDevices, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::LoaderWindowForm>()), m_dialogs(dialogs),
       m_endProgram(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); }),
-      m_ports(kPortCount, std::move(listDevices)), m_port(this), m_link(m_port, m_dialogs, this),
-      m_previewWindow(std::make_unique<PreviewWindow>()), m_ledSpot(std::make_unique<LedSpotTable>())
+      m_ports(platform::kPortCount, std::move(listDevices)), m_serialChannel(this),
+      m_link(m_serialChannel, m_dialogs, this), m_previewWindow(std::make_unique<PreviewWindow>()),
+      m_ledSpot(std::make_unique<LedSpotTable>())
 {
     ui->setupUi(this);
     // "COM Port:" is sized to its text.
@@ -33,7 +34,7 @@ LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()>
     ui->Command1->setEnabled(false);
     ui->Label1->setText(QString());
     ui->Label2->setText(QStringLiteral("File not selected"));
-    for (int port = 1; port <= kPortCount; ++port)
+    for (int port = 1; port <= platform::kPortCount; ++port)
         new QListWidgetItem(platform::serialPortCaption(port), ui->List1);
     showPortToolTips();
     ui->List1->setCurrentRow(0);
@@ -61,7 +62,7 @@ void LoaderWindow::portChosen(int row)
 
 void LoaderWindow::showPortToolTips()
 {
-    for (int port = 1; port <= kPortCount; ++port)
+    for (int port = 1; port <= platform::kPortCount; ++port)
         ui->List1->item(port - 1)->setToolTip(m_ports.port(port).toolTip);
 }
 
@@ -79,10 +80,10 @@ void LoaderWindow::loadFileClicked()
 {
     const std::optional<QString> chosen = m_dialogs.askOpenFileName(m_commonDialog1, kMemoryFileFilter);
     if (chosen)
-        takeMemoryFile(*chosen);
+        loadMemoryFile(*chosen);
 }
 
-void LoaderWindow::takeMemoryFile(const QString& path)
+void LoaderWindow::loadMemoryFile(const QString& path)
 {
     m_memoryFileName = path;
     ui->Label2->setText(m_memoryFileName);
@@ -94,24 +95,24 @@ void LoaderWindow::takeMemoryFile(const QString& path)
 }
 
 // A memory image dropped on the window is taken as "Load File" takes a chosen
-// one, and only while "Load File" can be pressed (not during a run).
+// one, and only while no run is under way.
 void LoaderWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (ui->Command2->isEnabled() && platform::droppedFile(*event->mimeData(), kMemoryFileSuffixes))
+    if (!m_link.isRunning() && platform::droppedFile(*event->mimeData(), kMemoryFileSuffixes))
         event->acceptProposedAction();
 }
 
 void LoaderWindow::dropEvent(QDropEvent* event)
 {
-    if (!ui->Command2->isEnabled())
+    if (m_link.isRunning())
         return;
     if (const auto path = platform::droppedFile(*event->mimeData(), kMemoryFileSuffixes)) {
         event->acceptProposedAction();
         // Once the drop has returned, so a failure box does not hold up the
         // program the file came from.
         QTimer::singleShot(0, this, [this, file = *path] {
-            if (ui->Command2->isEnabled())
-                takeMemoryFile(file);
+            if (!m_link.isRunning())
+                loadMemoryFile(file);
         });
     }
 }

@@ -32,6 +32,10 @@ public:
                           platform::SerialPortList::DeviceLister listDevices = {}, QWidget* parent = nullptr);
     ~LoaderWindow() override;
 
+    // Takes the memory image at path as "Load File" takes a chosen one: file
+    // label, "Program Chip" and the preview, or the failure box.
+    void loadMemoryFile(const QString& path);
+
     std::int16_t selectedPort() const { return m_selectedPort; }
     const QString& memoryFileName() const { return m_memoryFileName; }
     PreviewWindow& previewWindow() { return *m_previewWindow; }
@@ -46,7 +50,6 @@ protected:
 
 private:
     void loadFileClicked();
-    void takeMemoryFile(const QString& path);
     void programChipClicked();
     void portChosen(int row);
     void portsChanged();
@@ -54,13 +57,11 @@ private:
     void onRunningChanged(bool running);
     void onProgressMaximumSet(int maximum);
 
-    static constexpr int kPortCount = 10;
-
     std::unique_ptr<Ui::LoaderWindowForm> ui;
     platform::UserDialogs& m_dialogs;
     std::function<void()> m_endProgram;
     platform::SerialPortList m_ports;
-    SerialChannel m_port;
+    SerialChannel m_serialChannel;
     DeviceLink m_link;
     platform::FileDialogState m_commonDialog1;
     std::unique_ptr<PreviewWindow> m_previewWindow;

@@ -5,16 +5,23 @@
 #include "programmer/loaderwindow.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
-    // With arguments the run goes without a window, so it needs no display.
-    if (argc > 1) {
-        QCoreApplication app(argc, argv);
-        QCoreApplication::setApplicationName(QStringLiteral("programmer"));
-        return static_cast<int>(whirlan::programmer::runCommandLine(QCoreApplication::arguments()));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const whirlan::programmer::StartRequest start = whirlan::programmer::startRequestFor(arguments);
+    // The command line runs without a window, so it needs no display.
+    if (!start.window) {
+        // Qt takes none of the arguments (-platform, -style): every one is ours.
+        int qtArgc = 1;
+        QCoreApplication app(qtArgc, argv);
+        return whirlan::platform::exitCode(whirlan::programmer::runCommandLine(arguments));
     }
-    QApplication app(argc, argv);
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("programmer"));
     // Ties the window to its menu entry and icon on desktops that ask.
     QGuiApplication::setDesktopFileName(QStringLiteral("whirlan-programmer"));
@@ -23,5 +30,7 @@ int main(int argc, char** argv)
     whirlan::programmer::LoaderWindow window(dialogs);
     dialogs.setParentWindow(&window);
     window.show();
+    if (!start.memoryFile.isEmpty())
+        QTimer::singleShot(0, &window, [&window, &start] { window.loadMemoryFile(start.memoryFile); });
     return QApplication::exec();
 }

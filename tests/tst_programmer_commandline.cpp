@@ -2,6 +2,7 @@
 // End to end: `programmer` run from a script, without a window or a display,
 // against the display simulator.
 
+#include "programmer/commandline.h"
 #include "programmer/consolereport.h"
 #include "tests/programmer/patternimage.h"
 #include "tests/programmer/simulator.h"
@@ -9,6 +10,7 @@
 #include "tests/support/testmain.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -329,6 +331,45 @@ private slots:
         QVERIFY(run.err.endsWith("(see --help)\n"));
         // The port was never opened.
         QCOMPARE(sim.received(), QByteArray());
+    }
+
+    // Options select the command line; nothing, or a lone file (a file
+    // manager's "Open with"), opens the window with that file.
+    void startChoice_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("window");
+        QTest::addColumn<QString>("memoryFile");
+        QTest::newRow("nothing") << QStringList{} << true << "";
+        QTest::newRow("a file") << QStringList{"picture.BIN"} << true << "picture.BIN";
+        QTest::newRow("a file named like an option") << QStringList{"--", "-x.bin"} << true << "-x.bin";
+        QTest::newRow("a file and an action") << QStringList{"a.bin", "--program", "b.bin"} << false << "";
+        QTest::newRow("a port alone") << QStringList{"--port", "2"} << false << "";
+        QTest::newRow("two files") << QStringList{"a.bin", "b.bin"} << false << "";
+        QTest::newRow("help") << QStringList{"--help"} << false << "";
+        QTest::newRow("an unknown option") << QStringList{"-style", "x.bin"} << false << "";
+    }
+    void startChoice()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, window);
+        QFETCH(QString, memoryFile);
+        const auto start =
+            whirlan::programmer::startRequestFor(QStringList{"whirlan-programmer"} + arguments);
+        QCOMPARE(start.window, window);
+        QCOMPARE(start.memoryFile, memoryFile);
+    }
+
+    void versionAndHelpNeedNoDisplay()
+    {
+        const Outcome version = runProgrammer({"--version"});
+        QCOMPARE(version.exitCode, 0);
+        QCOMPARE(version.out,
+                 QFileInfo(PROGRAMMER_PATH).fileName().toLatin1() + ' ' + WHIRLAN_VERSION + '\n');
+        const Outcome help = runProgrammer({"--help", "--port", "x"});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(help.out.contains("--version"));
+        QVERIFY(help.out.contains("[FILE]"));
     }
 
     void helpAndPortList()

@@ -5,6 +5,7 @@
 #include "tests/programmer/loaderwindowfixture.h"
 #include "tests/programmer/simulator.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/filedrops.h"
 #include "tests/support/testmain.h"
 
 #include <QElapsedTimer>
@@ -343,9 +344,19 @@ private slots:
                     enabledDuringRun << f.button("Command1")->isEnabled() << f.button("Command2")->isEnabled()
                                      << f.portList()->isEnabled() << f.window.ports().isWatching();
             });
+        // Nor is a dropped memory image taken: the window asks its link.
+        QVERIFY(writeBytes(sim.filePath("other.bin"), QByteArray(3072, '\0')));
+        bool dropEntered = true;
+        QObject::connect(&f.window.link(), &whirlan::programmer::DeviceLink::statusTextSet,
+                         [&](const QString& s) {
+                             if (s == "Memory writed")
+                                 dropEntered = dropFile(&f.window, sim.filePath("other.bin")).entered;
+                         });
         f.programChip();
         // Nor does the port list ask the system for adapters, which would delay replies.
         QCOMPARE(enabledDuringRun, (QList<bool>{false, false, false, false}));
+        QVERIFY(!dropEntered);
+        QCOMPARE(f.window.memoryFileName(), sim.filePath("image.bin"));
         QVERIFY(f.window.ports().isWatching());
         QVERIFY(f.button("Command1")->isEnabled());
         QVERIFY(f.button("Command2")->isEnabled());

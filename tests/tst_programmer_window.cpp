@@ -192,7 +192,8 @@ private slots:
         QVERIFY(f.dialogs.fileRequests.empty());
     }
 
-    void dropsOfOtherFilesOrDuringARunAreRefused()
+    // A drop during a run is refused in tst_programmer_run, against the simulator.
+    void dropsOfOtherFilesAreRefused()
     {
         QTemporaryDir dir;
         QVERIFY(writeBytes(dir.filePath("one.bin"), QByteArray(3072, '\xFF')));
@@ -202,8 +203,6 @@ private slots:
         QVERIFY(!dropUrls(&f.window, {QUrl::fromLocalFile(dir.filePath("one.bin")),
                                       QUrl::fromLocalFile(dir.filePath("one.bin"))})
                      .entered);
-        emit f.window.link().runningChanged(true);
-        QVERIFY(!dropFile(&f.window, dir.filePath("one.bin")).entered);
         QCoreApplication::processEvents();
         QCOMPARE(f.child<QLabel>("Label2")->text(), QString("File not selected"));
         QVERIFY(f.window.memoryFileName().isEmpty());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/console.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -16,6 +17,20 @@
 #endif
 
 namespace whirlan::platform {
+
+bool writeText(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    const std::size_t written =
+        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    return std::fflush(stream) == 0 && written == static_cast<std::size_t>(bytes.size());
+}
+
+bool writeError(const QString& text)
+{
+    return writeText(stderr,
+                     QCoreApplication::applicationName() + QStringLiteral(": ") + text + QLatin1Char('\n'));
+}
 
 bool isTerminal(std::FILE* stream)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <cstdio>
 #include <memory>
@@ -9,6 +10,17 @@
 class QSocketNotifier;
 
 namespace whirlan::platform {
+
+// The one writer of the command-line programs' text: writes text to a stream
+// at once, in the system's encoding. False when not all of it could be written
+// (a reader that went away, a full disk): the run goes on without it, and its
+// exit status still tells.
+bool writeText(std::FILE* stream, const QString& text);
+
+// A failure of a command-line run as scripts expect it: one line on standard
+// error, prefixed with the program's name ("whirlan-convert: ..."), the name
+// being the application's name.
+bool writeError(const QString& text);
 
 // Whether a stream of a command-line run goes to a terminal (where a bar that
 // redraws itself reads well) rather than to a file or a pipe.

@@ -26,6 +26,10 @@ void sortSerialDevices(SerialDevices& devices);
 // The serial devices the system reports now, in port order.
 SerialDevices systemSerialDevices();
 
+// The loader's port numbers run from 1 to this, in its window's list and on
+// its command line alike.
+inline constexpr int kPortCount = 10;
+
 // What port number n (1..10) of the loader stands for.
 struct SerialPortChoice {
     QString device;
