@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(programmer.exitStatus(), QProcess::NormalExit);
         QCOMPARE(programmer.exitCode(), 130);
         QCOMPARE(programmer.readAllStandardOutput(), QByteArray());
-        QVERIFY(programmer.readAllStandardError().endsWith("programmer: interrupted\n"));
+        QVERIFY(programmer.readAllStandardError().endsWith("whirlan-programmer: interrupted\n"));
         if (outExisted)
             QCOMPARE(fileBytes(out), QByteArray("earlier"));
         else
@@ -327,7 +327,7 @@ private slots:
         const Outcome run = runProgrammer(arguments, {"PROGRAMMER_COM1=" + sim.linkPath()});
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.out, QByteArray());
-        QVERIFY(run.err.startsWith("programmer: "));
+        QVERIFY(run.err.startsWith("whirlan-programmer: "));
         QVERIFY(run.err.endsWith("(see --help)\n"));
         // The port was never opened.
         QCOMPARE(sim.received(), QByteArray());

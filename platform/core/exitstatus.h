@@ -9,8 +9,8 @@ namespace whirlan::platform {
 // still closes its port and its files on the way out.
 enum class ExitStatus {
     Success = 0,
-    Failure = 1,  // the work failed: a device, a port or a file (the message says which)
-    Usage = 2,    // a wrong command line
+    Failure = 1,        // the work failed: a device, a port or a file (the message says which)
+    Usage = 2,          // a wrong command line
     HangUp = 129,       // SIGHUP: the terminal or the session went away
     Interrupted = 130,  // SIGINT: Ctrl+C
     BrokenPipe = 141,   // SIGPIPE: the reader of an output went away
