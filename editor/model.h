@@ -22,6 +22,14 @@ constexpr int cellNumber(int ring, int sector)
 {
     return ring * kSectorCount + sector;
 }
+constexpr int ringOfCell(int cell)
+{
+    return (cell - 1) / kSectorCount;
+}
+constexpr int sectorOfCell(int cell)
+{
+    return (cell - 1) % kSectorCount + 1;
+}
 
 // Colour indices: 0 off, 1..7 the lit colours. A project file that the editor
 // did not write may hold larger values; they are kept as they are (so a Save
