@@ -21,7 +21,8 @@ template <typename SourceOf> void remapCells(PointColorTable& PointColor, Source
 
 void turnCells(PointColorTable& PointColor, int sectors)
 {
-    remapCells(PointColor, [&](int ring, int sector) { return cellNumber(ring, turnedSector(sector, -sectors)); });
+    remapCells(PointColor,
+               [&](int ring, int sector) { return cellNumber(ring, turnedSector(sector, -sectors)); });
 }
 
 void mirrorCellsAcrossHorizontal(PointColorTable& PointColor)

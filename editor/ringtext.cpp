@@ -172,8 +172,8 @@ std::vector<int> ringTextCells(const RingText& text)
             return base + (g.x() - glyph.middle) * scale * reading - g.y() * scale * up;
         };
         double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
-        for (const QPointF& corner : {glyph.bounds.topLeft(), glyph.bounds.topRight(), glyph.bounds.bottomLeft(),
-                                      glyph.bounds.bottomRight()}) {
+        for (const QPointF& corner : {glyph.bounds.topLeft(), glyph.bounds.topRight(),
+                                      glyph.bounds.bottomLeft(), glyph.bounds.bottomRight()}) {
             const QPointF c = toCanvas(corner);
             left = std::min(left, c.x());
             right = std::max(right, c.x());

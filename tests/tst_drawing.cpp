@@ -102,7 +102,8 @@ private slots:
         QTest::newRow("off") << 1 << false << 10 << Sectors{10};
         QTest::newRow("order 2") << 2 << false << 10 << Sectors{10, 138};
         QTest::newRow("order 4 from the last sector") << 4 << false << 256 << Sectors{256, 64, 128, 192};
-        QTest::newRow("mirror alone: the wedges either side of the line") << 1 << true << 1 << Sectors{1, 256};
+        QTest::newRow("mirror alone: the wedges either side of the line")
+            << 1 << true << 1 << Sectors{1, 256};
         QTest::newRow("mirror alone") << 1 << true << 10 << Sectors{10, 247};
         QTest::newRow("order 2 and mirror") << 2 << true << 10 << Sectors{10, 247, 138, 119};
     }
@@ -226,8 +227,10 @@ private slots:
         const auto near = [](QPointF a, PixelPos b) { return std::hypot(a.x() - b.X, a.y() - b.Y) < 3.5; };
         for (const int sector : {1, 40, 100, 128, 129, 200, 256}) {
             const PixelPos p = PointPos[cellNumber(31, sector)];
-            QVERIFY(near(QPointF(p.X, 2 * c.y - p.Y), PointPos[cellNumber(31, sectorMirroredAcrossHorizontal(sector))]));
-            QVERIFY(near(QPointF(2 * c.x - p.X, p.Y), PointPos[cellNumber(31, sectorMirroredAcrossVertical(sector))]));
+            QVERIFY(near(QPointF(p.X, 2 * c.y - p.Y),
+                         PointPos[cellNumber(31, sectorMirroredAcrossHorizontal(sector))]));
+            QVERIFY(near(QPointF(2 * c.x - p.X, p.Y),
+                         PointPos[cellNumber(31, sectorMirroredAcrossVertical(sector))]));
         }
         const PixelPos top = PointPos[cellNumber(31, 193)];  // 3/4 of a turn clockwise from the right
         const PixelPos right = PointPos[cellNumber(31, turnedSector(193, 4 * kSixteenthTurn))];

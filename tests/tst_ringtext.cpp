@@ -68,7 +68,8 @@ QImage renderAlongTheArc(const RingText& t)
         const double angle = t.centreDegrees * kPi / 180 + (feetInward ? along : -along);
         const double base = feetInward ? inner : outer;
         QTransform place;
-        place.translate(kScale * (kHalfWidth + base * std::cos(angle)), kScale * (kHalfWidth + base * std::sin(angle)));
+        place.translate(kScale * (kHalfWidth + base * std::cos(angle)),
+                        kScale * (kHalfWidth + base * std::sin(angle)));
         place.rotate(angle * 180 / kPi + (feetInward ? 90 : -90));
         place.scale(kScale * scale, kScale * scale);
         place.translate(-middle, 0);
@@ -127,14 +128,18 @@ private slots:
         QTest::addColumn<int>("outerRing");
         QTest::addColumn<double>("degrees");
         QTest::addColumn<TextFeet>("feet");
-        QTest::newRow("a name over the top") << "Whirlan" << "Liberation Sans" << 8 << 31 << 270.0
-                                             << TextFeet::TowardCentre;
+        QTest::newRow("a name over the top")
+            << "Whirlan"
+            << "Liberation Sans" << 8 << 31 << 270.0 << TextFeet::TowardCentre;
         QTest::newRow("under the bottom, feet to the rim")
-            << "POV 42" << "Liberation Serif" << 10 << 27 << 90.0 << TextFeet::TowardRim;
+            << "POV 42"
+            << "Liberation Serif" << 10 << 27 << 90.0 << TextFeet::TowardRim;
         QTest::newRow("descenders past the band, across sector 1")
-            << "jog" << "Liberation Sans" << 6 << 20 << 2.0 << TextFeet::TowardCentre;
-        QTest::newRow("a band cut at ring 0") << "Aha" << "Liberation Sans" << 20 << 9 << 200.0
-                                              << TextFeet::TowardCentre;
+            << "jog"
+            << "Liberation Sans" << 6 << 20 << 2.0 << TextFeet::TowardCentre;
+        QTest::newRow("a band cut at ring 0")
+            << "Aha"
+            << "Liberation Sans" << 20 << 9 << 200.0 << TextFeet::TowardCentre;
     }
     void textLandsWhereTheFontCoversTheDots()
     {
@@ -164,7 +169,7 @@ private slots:
     // band's rings tall; the text reads left to right both ways up.
     void lettersStandUprightInTheirBand()
     {
-        const RingText bar{QStringLiteral("I"), QStringLiteral("Liberation Sans"), 8, 30, 270.0,
+        const RingText bar{QStringLiteral("I"),   QStringLiteral("Liberation Sans"), 8, 30, 270.0,
                            TextFeet::TowardCentre};
         std::set<int> rings;
         std::set<int> sectors;
@@ -176,8 +181,10 @@ private slots:
         QVERIFY(sectors.size() <= 2);
         QVERIFY(*sectors.begin() >= 190 && *sectors.rbegin() <= 196);
 
-        for (const auto& [degrees, feet] : {std::pair{270.0, TextFeet::TowardCentre}, {90.0, TextFeet::TowardRim}}) {
-            const RingText word{QStringLiteral("L I"), QStringLiteral("Liberation Sans"), 8, 31, degrees, feet};
+        for (const auto& [degrees, feet] :
+             {std::pair{270.0, TextFeet::TowardCentre}, {90.0, TextFeet::TowardRim}}) {
+            const RingText word{
+                QStringLiteral("L I"), QStringLiteral("Liberation Sans"), 8, 31, degrees, feet};
             const std::vector<int> cells = ringTextCells(word);
             QVERIFY(!cells.empty());
             // The L's foot points right, toward the I: the L's cells on its
