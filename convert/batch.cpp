@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/batch.h"
 
-#include "platform/core/savefile.h"
+#include "convert/outputs.h"
 
 #include <algorithm>
 #include <atomic>
@@ -16,13 +16,6 @@ namespace whirlan::convert {
 
 namespace {
 
-// An output is the conversion's product alone: a longer file it replaces
-// keeps nothing of its own.
-std::optional<platform::Failure> saveOutput(const QString& path, const QByteArray& bytes)
-{
-    return platform::saveFile(path, bytes, platform::FileTail::Drop);
-}
-
 // Converts and writes one job; the line that reports it.
 std::pair<bool, QString> runJob(const Job& job, const Conversion& conversion, Workspace& workspace)
 {
@@ -34,16 +27,17 @@ std::pair<bool, QString> runJob(const Job& job, const Conversion& conversion, Wo
     const Converted converted = conversion(job.input, workspace);
     if (!converted.error.isEmpty())
         return failedLine(converted.error);
-    // The dump first, as the editor writes it; a job whose dump fails leaves
-    // its output as it was.
+    // The dump first, as the editor writes it; a job that cannot write one
+    // of its files leaves both as they were.
+    QList<Output> outputs;
     QString written = job.output;
     if (!job.dump.isEmpty()) {
-        if (const auto failure = saveOutput(job.dump, converted.dump))
-            return failedLine(job.dump + QStringLiteral(": ") + failure->description);
+        outputs.append({job.dump, converted.dump});
         written += QStringLiteral(", ") + job.dump;
     }
-    if (const auto failure = saveOutput(job.output, converted.output))
-        return failedLine(job.output + QStringLiteral(": ") + failure->description);
+    outputs.append({job.output, converted.output});
+    if (const auto failure = writeOutputs(outputs))
+        return failedLine(*failure);
     return {true, QStringLiteral("ok %1 -> %2").arg(job.input, written)};
 }
 

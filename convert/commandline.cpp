@@ -2,14 +2,12 @@
 #include "convert/commandline.h"
 
 #include "convert/batch.h"
+#include "convert/clashes.h"
 #include "convert/commands.h"
-#include "platform/core/fileidentity.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
-#include <QSet>
 #include <QThread>
 
 namespace whirlan::convert {
@@ -89,42 +87,6 @@ int usageError(const Command& command, const QString& problem, QTextStream& err)
     err << kProgram << ' ' << command.name << ": " << problem << '\n'
         << "Try '" << kProgram << ' ' << command.name << " --help'.\n";
     return kUsageError;
-}
-
-// Refuses jobs whose output is an input (their own, also through a link), a
-// file an earlier job writes, or their own dump.
-void refuseClashes(QList<Job>& jobs)
-{
-    QHash<QString, QString> claimedBy;
-    for (const Job& job : jobs)
-        claimedBy.insert(QFileInfo(job.input).absoluteFilePath(), job.input);
-    QSet<QString> outputs;
-    for (Job& job : jobs) {
-        if (!job.dump.isEmpty() && platform::isSameFile(job.dump, job.output))
-            job.refused = QStringLiteral("its dump %1 would replace its output %2").arg(job.dump, job.output);
-        for (const QString& target : {job.output, job.dump}) {
-            if (target.isEmpty() || !job.refused.isEmpty())
-                continue;
-            const QString key = QFileInfo(target).absoluteFilePath();
-            if (platform::isSameFile(target, job.input))
-                job.refused = QStringLiteral("its output %1 would replace it").arg(target);
-            else if (claimedBy.contains(key) && !outputs.contains(key))
-                job.refused = QStringLiteral("its output %1 would replace the input %2")
-                                  .arg(target, claimedBy.value(key));
-            else if (claimedBy.contains(key))
-                job.refused =
-                    QStringLiteral("its output %1 is also that of %2").arg(target, claimedBy.value(key));
-        }
-        if (job.refused.isEmpty()) {
-            for (const QString& target : {job.output, job.dump}) {
-                if (target.isEmpty())
-                    continue;
-                const QString key = QFileInfo(target).absoluteFilePath();
-                claimedBy.insert(key, job.input);
-                outputs.insert(key);
-            }
-        }
-    }
 }
 
 int run(const Command& command, const QStringList& arguments, QTextStream& out, QTextStream& err)

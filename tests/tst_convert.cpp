@@ -15,6 +15,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace whirlan;
 using namespace whirlan::editor;
@@ -295,6 +296,142 @@ private slots:
         QCOMPARE(dumpOnImage.exitCode, 1);
         QCOMPARE(dumpOnImage.lines, QStringList{"failed p.pov: its dump dump would replace its output same"});
         QCOMPARE(fileBytes(folder.filePath("same")), image);
+    }
+
+    // Every clash is found by the files themselves, whatever names reach
+    // them: a folder through a link, an input that is a link to (or a second
+    // name of) another job's output, a dump that is another job's output and
+    // the other way round. The job that would write is refused before
+    // anything is written, and every input stays byte for byte.
+    void clashesThroughLinksAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("links");  // "NAME->TARGET" symbolic, "NAME=>TARGET" hard
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("output folder a link to the inputs' folder")
+            << QStringList{"linkd->d"} << QStringList{"import", "d/a.BIN", "d/a.pov", "-o", "linkd/"}
+            << QStringList{"failed d/a.BIN: its output linkd/a.pov would replace the input d/a.pov",
+                           "failed d/a.pov: its output linkd/a.pov would replace it"};
+        QTest::newRow("input a link to another job's output")
+            << QStringList{"l.pov->out/p.BIN"} << QStringList{"export", "p.pov", "l.pov", "-o", "out/"}
+            << QStringList{"failed p.pov: its output out/p.BIN would replace the input l.pov",
+                           "ok l.pov -> out/l.BIN"};
+        QTest::newRow("input a second name of another job's output")
+            << QStringList{"h.pov=>out/p.BIN"} << QStringList{"export", "p.pov", "h.pov", "-o", "out/"}
+            << QStringList{"failed p.pov: its output out/p.BIN would replace the input h.pov",
+                           "ok h.pov -> out/h.BIN"};
+        QTest::newRow("input a link to another job's output still to be made")
+            << QStringList{"l.pov->out/q.BIN"} << QStringList{"export", "q.pov", "l.pov", "-o", "out/"}
+            << QStringList{"failed q.pov: its output out/q.BIN would replace the input l.pov",
+                           "failed l.pov: No such file or directory"};
+        QTest::newRow("dump a link to another job's output")
+            << QStringList{"dumps/q.debug.txt->../out/p.BIN"}
+            << QStringList{"export", "p.pov", "q.pov", "-o", "out/", "--dump", "dumps/"}
+            << QStringList{"ok p.pov -> out/p.BIN, dumps/p.debug.txt",
+                           "failed q.pov: its dump dumps/q.debug.txt is also the output of p.pov"};
+        QTest::newRow("output a link to another job's dump")
+            << QStringList{"out/q.BIN->../dumps/p.debug.txt"}
+            << QStringList{"export", "p.pov", "q.pov", "-o", "out/", "--dump", "dumps/"}
+            << QStringList{"ok p.pov -> out/p.BIN, dumps/p.debug.txt",
+                           "failed q.pov: its output out/q.BIN is also the dump of p.pov"};
+    }
+    void clashesThroughLinksAreRefused()
+    {
+        QFETCH(QStringList, links);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, expected);
+        QTemporaryDir folder;
+        QDir dir(folder.path());
+        QVERIFY(dir.mkpath("d") && dir.mkpath("out") && dir.mkpath("dumps"));
+        QVERIFY(writeBytes(folder.filePath("d/a.BIN"), QByteArray(kMemoryImageSize, '\x5A')));
+        QVERIFY(writeBytes(folder.filePath("d/a.pov"), QByteArray(kProjectFileSize, '\x02')));
+        QVERIFY(writeBytes(folder.filePath("p.pov"), QByteArray(kProjectFileSize, '\x03')));
+        QVERIFY(writeBytes(folder.filePath("q.pov"), QByteArray(kProjectFileSize, '\x05')));
+        QVERIFY(writeBytes(folder.filePath("out/p.BIN"), QByteArray(kMemoryImageSize, '\x11')));
+        for (const QString& link : links) {
+            const bool hard = link.contains("=>");
+            const QStringList parts = link.split(hard ? "=>" : "->");
+            const QByteArray name = QFile::encodeName(folder.filePath(parts[0]));
+            const QByteArray target = QFile::encodeName(hard ? folder.filePath(parts[1]) : parts[1]);
+            QVERIFY(hard ? ::link(target.constData(), name.constData()) == 0
+                         : ::symlink(target.constData(), name.constData()) == 0);
+        }
+        QStringList inputs;
+        for (int i = 1; i < arguments.size(); ++i) {
+            if (arguments[i].startsWith('-'))
+                ++i;
+            else if (QFileInfo::exists(folder.filePath(arguments[i])))
+                inputs << arguments[i];
+        }
+        QMap<QString, QByteArray> before;
+        for (const QString& input : inputs)
+            before.insert(input, fileBytes(folder.filePath(input)));
+
+        const ConvertRun run = runConvert(arguments, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.lines, expected);
+        for (const QString& input : inputs)
+            QCOMPARE(fileBytes(folder.filePath(input)), before.value(input));
+    }
+
+    // A job whose output cannot be written leaves its dump as it was: the
+    // two replace their old files together or not at all.
+    void failedJobKeepsItsDump()
+    {
+        QTemporaryDir folder;
+        QVERIFY(writeBytes(folder.filePath("p.pov"), QByteArray(kProjectFileSize, '\x03')));
+        QVERIFY(writeBytes(folder.filePath("debug.txt"), "an earlier dump"));
+        const ConvertRun run =
+            runConvert({"export", "p.pov", "-o", "missing/p.BIN", "--dump", "debug.txt"}, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.lines, QStringList{"failed p.pov: missing/p.BIN: No such file or directory"});
+        QCOMPARE(fileBytes(folder.filePath("debug.txt")), QByteArray("an earlier dump"));
+    }
+
+    // An output name that is a symbolic link someone else could have put
+    // there (a link of another user, or any link in another user's folder)
+    // is not followed: the file it points to stays as it is. The user's own
+    // link in the user's own folder is followed, as the editor follows it.
+    void plantedLinksAreNotFollowed_data()
+    {
+        QTest::addColumn<QString>("planted");  // whose the link or its folder is
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("own link in own folder") << "nobody" << true;
+        QTest::newRow("another user's link") << "link" << false;
+        QTest::newRow("own link in another user's folder") << "folder" << false;
+    }
+    void plantedLinksAreNotFollowed()
+    {
+        QFETCH(QString, planted);
+        QFETCH(bool, followed);
+        if (planted != "nobody" && ::geteuid() != 0)
+            QSKIP("giving a link or a folder to another user takes root");
+        QTemporaryDir folder;
+        QDir dir(folder.path());
+        QVERIFY(dir.mkpath("shared"));
+        QVERIFY(writeBytes(folder.filePath("p.pov"), QByteArray(kProjectFileSize, '\x03')));
+        QVERIFY(writeBytes(folder.filePath("victim"), "the user's own file"));
+        const QByteArray link = QFile::encodeName(folder.filePath("shared/p.BIN"));
+        QVERIFY(::symlink("../victim", link.constData()) == 0);
+        constexpr uid_t kAnotherUser = 65534;
+        if (planted == "link")
+            QVERIFY(::lchown(link.constData(), kAnotherUser, kAnotherUser) == 0);
+        if (planted == "folder")
+            QVERIFY(::chown(QFile::encodeName(folder.filePath("shared")).constData(), kAnotherUser,
+                            kAnotherUser) == 0);
+
+        const ConvertRun run = runConvert({"export", "p.pov", "-o", "shared/"}, folder.path());
+        if (followed) {
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(fileBytes(folder.filePath("victim")).size(), kMemoryImageSize);
+            return;
+        }
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.lines.size(), 1);
+        QVERIFY2(run.lines.first().startsWith("failed p.pov: shared/p.BIN: is a symbolic link"),
+                 qPrintable(run.lines.first()));
+        QCOMPARE(fileBytes(folder.filePath("victim")), QByteArray("the user's own file"));
+        QVERIFY(QFileInfo(folder.filePath("shared/p.BIN")).isSymLink());
     }
 
     // Random pictures through export and import on the command line come

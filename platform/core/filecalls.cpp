@@ -202,4 +202,16 @@ bool sameFileNumbers(const QString& first, const QString& second, bool& known)
 #endif
 }
 
+QString fileNumbers(const QString& path)
+{
+#ifndef _WIN32
+    StatBuffer status{};
+    if (WHIRLAN_STAT(QFile::encodeName(path).constData(), &status) == 0)
+        return QStringLiteral("%1:%2").arg(quint64(status.st_dev)).arg(quint64(status.st_ino));
+#else
+    Q_UNUSED(path);
+#endif
+    return QString();
+}
+
 }  // namespace whirlan::platform::filecalls

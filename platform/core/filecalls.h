@@ -60,5 +60,8 @@ QString resolvedPath(const QString& path);
 // Whether both paths exist and are one file (device and inode); where the
 // system has no such numbers, false with known set to false.
 bool sameFileNumbers(const QString& first, const QString& second, bool& known);
+// The device and inode of the file path names, links followed, as text;
+// empty where it does not exist or the system has no such numbers.
+QString fileNumbers(const QString& path);
 
 }  // namespace whirlan::platform::filecalls

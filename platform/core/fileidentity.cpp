@@ -3,6 +3,14 @@
 
 #include "platform/core/filecalls.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace whirlan::platform {
 
 bool isSameFile(const QString& first, const QString& second)
@@ -15,6 +23,42 @@ bool isSameFile(const QString& first, const QString& second)
     return filecalls::resolvedPath(first).compare(filecalls::resolvedPath(second), Qt::CaseInsensitive) == 0;
 #else
     return filecalls::resolvedPath(first) == filecalls::resolvedPath(second);
+#endif
+}
+
+QString fileKey(const QString& path)
+{
+    const QString numbers = filecalls::fileNumbers(path);
+    if (!numbers.isEmpty())
+        return QLatin1Char('#') + numbers;
+#ifdef _WIN32
+    return filecalls::resolvedPath(path).toCaseFolded();
+#else
+    return filecalls::resolvedPath(path);
+#endif
+}
+
+bool followsForeignLink(const QString& path)
+{
+#ifndef _WIN32
+    const uid_t me = ::geteuid();
+    QFileInfo step(path);
+    // As many steps as the system follows before it gives up (ELOOP).
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat link {};
+        if (::lstat(QFile::encodeName(step.absoluteFilePath()).constData(), &link) != 0 ||
+            !S_ISLNK(link.st_mode))
+            return false;
+        struct stat folder {};
+        if (link.st_uid != me || ::stat(QFile::encodeName(step.absolutePath()).constData(), &folder) != 0 ||
+            folder.st_uid != me)
+            return true;
+        step.setFile(step.symLinkTarget());
+    }
+    return true;
+#else
+    Q_UNUSED(path);
+    return false;
 #endif
 }
 

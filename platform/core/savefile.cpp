@@ -12,22 +12,29 @@ namespace whirlan::platform {
 
 using namespace filecalls;
 
-std::optional<Failure> saveFile(const QString& path, const QByteArray& bytes, FileTail tail)
+PendingSave::PendingSave(const QString& path) : m_path(path)
+{
+}
+
+PendingSave::~PendingSave() = default;
+
+std::optional<Failure> PendingSave::write(const QByteArray& bytes, FileTail tail)
 {
     // The file as it is: read for its tail, refused unless a regular file,
     // and its content kept when it may only be read.
     Descriptor previous;
-    if (auto failure = openRegular(path, Access::Read, previous.fd)) {
+    if (auto failure = openRegular(m_path, Access::Read, previous.fd)) {
         if (failure->number != ENOENT)
             return failure;
     }
     if (previous.fd >= 0) {
         Descriptor writable;
-        if (auto failure = openRegular(path, Access::Write, writable.fd))
+        if (auto failure = openRegular(m_path, Access::Write, writable.fd))
             return failure;
     }
 
-    QSaveFile file(path);
+    m_file = std::make_unique<QSaveFile>(m_path);
+    QSaveFile& file = *m_file;
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return qtFailure();
@@ -59,12 +66,27 @@ std::optional<Failure> saveFile(const QString& path, const QByteArray& bytes, Fi
     }
     // A disk that fills up while the data is written back says so here, not
     // at the write; QSaveFile would rename all the same.
-    if (auto failure = flushToDisk(file.handle()))
-        return failure;
+    return flushToDisk(file.handle());
+}
+
+std::optional<Failure> PendingSave::commit()
+{
+    if (!m_file)
+        return failureFromErrno(EBADF);
     errno = 0;
-    if (!file.commit())
-        return qtFailure();
-    return std::nullopt;
+    std::optional<Failure> failure;
+    if (!m_file->commit())
+        failure = qtFailure();
+    m_file.reset();
+    return failure;
+}
+
+std::optional<Failure> saveFile(const QString& path, const QByteArray& bytes, FileTail tail)
+{
+    PendingSave save(path);
+    if (auto failure = save.write(bytes, tail))
+        return failure;
+    return save.commit();
 }
 
 bool canSave(const QString& path)

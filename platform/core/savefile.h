@@ -6,7 +6,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+class QSaveFile;
 
 namespace whirlan::platform {
 
@@ -25,6 +28,25 @@ enum class FileTail {
 // and a file that may only be read keeps its content ("Permission denied")
 // although its folder would let a new file take its place.
 std::optional<Failure> saveFile(const QString& path, const QByteArray& bytes, FileTail tail);
+
+// saveFile in two steps, for files that are to replace their old ones
+// together or not at all: write() leaves the new content complete and on the
+// disk under its temporary name, commit() renames it over the file. A save
+// that goes away uncommitted leaves the file as it was.
+class PendingSave {
+public:
+    explicit PendingSave(const QString& path);
+    ~PendingSave();
+    PendingSave(const PendingSave&) = delete;
+    PendingSave& operator=(const PendingSave&) = delete;
+
+    std::optional<Failure> write(const QByteArray& bytes, FileTail tail);
+    std::optional<Failure> commit();
+
+private:
+    QString m_path;
+    std::unique_ptr<QSaveFile> m_file;
+};
 
 // Whether this process can save at path: the folder takes new files, and the
 // file, where it exists, is a regular file it may write.
