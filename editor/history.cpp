@@ -132,6 +132,15 @@ void PictureHistory::buttonReleased(std::int16_t button)
     updateUndoAction();
 }
 
+void PictureHistory::buttonsLost()
+{
+    if (m_buttonsHeld == 0)
+        return;
+    m_buttonsHeld = 0;
+    runWaitingRequests();
+    updateUndoAction();
+}
+
 void PictureHistory::undo()
 {
     carryOut(Request::Undo);

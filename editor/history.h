@@ -91,6 +91,9 @@ public:
     // its release never arrived; the gesture before it counts as ended.
     void buttonPressed(std::int16_t button);
     void buttonReleased(std::int16_t button);
+    // The window lost the mouse while buttons were held (a dialog took it):
+    // their releases will never come, so the gesture counts as ended.
+    void buttonsLost();
     bool gestureUnderWay() const { return m_buttonsHeld != 0; }
 
     void undo();

@@ -58,6 +58,7 @@ int main(int argc, char** argv)
 
     whirlan::editor::EditorWindow window(dialogs, environment);
     dialogs.setParentWindow(&window);
+    window.start();
     window.adjustSize();
     if (const QScreen* screen = window.screen()) {
         QRect frame = window.frameGeometry();

@@ -3,6 +3,7 @@
 
 #include "editor/grid.h"
 #include "editor/model.h"
+#include "platform/core/mousebuttons.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,11 +15,9 @@ class Canvas;
 
 namespace whirlan::editor {
 
-// Button codes of the mouse events: 1 left, 2 right, 4 middle; a move carries
-// the sum of the buttons held.
-inline constexpr std::int16_t kLeftButton = 1;
-inline constexpr std::int16_t kRightButton = 2;
-inline constexpr std::int16_t kMiddleButton = 4;
+using platform::kLeftButton;
+using platform::kMiddleButton;
+using platform::kRightButton;
 
 // The dot-setting rule: exactly the left button paints CurrentColor (as a
 // byte), any other code or combination erases.

@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QTimer>
 
 namespace whirlan::editor {
 
@@ -34,11 +35,10 @@ QString chipStyle(std::uint32_t bgr)
 
 EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment environment, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::EditorWindowForm>()), m_dialogs(dialogs),
-      m_environment(std::move(environment)), m_history(m_picture.PointColor, [this] { redrawAll(); })
+      m_environment(std::move(environment))
 {
     if (!m_environment.endProgram)
         m_environment.endProgram = [] { QCoreApplication::exit(0); };
-    m_background.backdropFile = platform::programDataFile(m_environment.programFolder, kBackdropFileName);
 
     ui->setupUi(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -47,11 +47,17 @@ EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment env
     previewCanvas().setBackgroundColour(kPreviewBackground);
     const QRect previewInner = ui->Picture1->contentsRect();
     previewCanvas().resize(previewInner.width(), previewInner.height());
+    m_session = std::make_unique<EditorSession>(
+        canvas(), previewCanvas(), platform::programDataFile(m_environment.programFolder, kBackdropFileName));
+    m_session->setPreviewShown(ui->Check1->isChecked());
 
     m_chips = {ui->Label6_0, ui->Label6_1, ui->Label6_2, ui->Label6_3,
                ui->Label6_4, ui->Label6_5, ui->Label6_6};
-    for (QLabel* chip : m_chips)
-        chip->installEventFilter(this);
+    for (int i = 0; i < kChipCount; ++i) {
+        m_chips[i]->setText(QString());
+        m_chips[i]->setStyleSheet(chipStyle(m_session->picture().Palette[i + 1]));
+        m_chips[i]->installEventFilter(this);
+    }
 
     m_zoomButtons = new QButtonGroup(this);
     m_zoomButtons->addButton(ui->Option1_0, 0);
@@ -60,12 +66,13 @@ EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment env
     m_zoomButtons->addButton(ui->Option1_3, 3);
     connect(m_zoomButtons, &QButtonGroup::idClicked, this, &EditorWindow::zoomClicked);
 
-    m_redrawTimer.setObjectName(QStringLiteral("Timer1"));
-    m_redrawTimer.setInterval(kTimerInterval);
-    connect(&m_redrawTimer, &QTimer::timeout, this, &EditorWindow::redrawDots);
+    m_redrawTimer = new QTimer(this);
+    m_redrawTimer->setObjectName(QStringLiteral("Timer1"));
+    m_redrawTimer->setInterval(kRedrawInterval);
+    connect(m_redrawTimer, &QTimer::timeout, this, [this] { redraw(Redraw::Dots); });
 
-    connect(ui->Command4, &QPushButton::clicked, this, &EditorWindow::clearClicked);
-    connect(ui->Command5, &QPushButton::clicked, this, &EditorWindow::invertClicked);
+    connect(ui->Command4, &QPushButton::clicked, this, [this] { redraw(m_session->clear()); });
+    connect(ui->Command5, &QPushButton::clicked, this, [this] { redraw(m_session->invert()); });
     connect(ui->Check1, &QCheckBox::clicked, this, &EditorWindow::previewToggled);
     for (QScrollBar* bar : {ui->HScroll4, ui->HScroll5, ui->HScroll6, ui->HScroll7})
         connect(bar, &QScrollBar::valueChanged, this, &EditorWindow::placementChanged);
@@ -79,8 +86,6 @@ EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment env
     wireTools();
     wireTracing();
     wireFiles();
-
-    startUp();
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -95,94 +100,53 @@ platform::Canvas& EditorWindow::previewCanvas()
     return ui->Picture1->canvas();
 }
 
-// Dot positions for the current zoom; like every MakePoints, it leaves the
-// canvas drawing in black.
-void EditorWindow::placeDots()
+void EditorWindow::start()
 {
-    MakePoints(m_currentMagnifier, canvas(), previewCanvas(), m_positions);
-}
-
-void EditorWindow::startUp()
-{
-    m_currentMagnifier = 1;
-    placeDots();
-    m_thresholdR = m_thresholdG = m_thresholdB = 128;
-    m_picture.Palette = makePalette();
-    for (int i = 0; i < kChipCount; ++i) {
-        m_chips[i]->setText(QString());
-        m_chips[i]->setStyleSheet(chipStyle(m_picture.Palette[i + 1]));
-    }
-    m_picture.CurrentColor = 1;
-    m_picture.PointColor[100] = 1;  // the start-up dot: ring 0, sector 100, red
-    redrawAll();
+    redraw(Redraw::All);
     loadOffsetsAtStartUp();
 }
 
-void EditorWindow::redrawAll()
+void EditorWindow::redraw(Redraw what)
 {
-    RedrawGrid(canvas(), previewCanvas(), m_currentMagnifier, m_background, m_gridImage);
-    redrawDots();
+    m_session->redraw(what);
 }
 
-void EditorWindow::redrawDots()
+void EditorWindow::showFailure(const std::optional<platform::Failure>& failure)
 {
-    RedrawPoints(canvas(), ui->Check1->isChecked() ? &previewCanvas() : nullptr, m_picture, m_positions);
+    if (failure)
+        m_dialogs.showMessage(failure->text());
 }
 
 // "Undo" and "Redo" come from the history; the design's menus keep their items.
 void EditorWindow::wireEditMenu()
 {
-    QAction* undo = m_history.createUndoAction(this);
+    PictureHistory& history = m_session->history();
+    QAction* undo = history.createUndoAction(this);
     undo->setObjectName(QStringLiteral("mnuUndo"));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* redo = m_history.createRedoAction(this);
+    QAction* redo = history.createRedoAction(this);
     redo->setObjectName(QStringLiteral("mnuRedo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     ui->mnuEdit->addAction(undo);
     ui->mnuEdit->addAction(redo);
 }
 
-void EditorWindow::clearClicked()
-{
-    canvas().clear();
-    m_history.record(ui->Command4->text(), [this] { clearCells(m_picture.PointColor); });
-    redrawAll();
-}
-
-void EditorWindow::invertClicked()
-{
-    canvas().clear();
-    m_history.record(ui->Command5->text(), [this] { invertCells(m_picture.PointColor); });
-    redrawAll();
-}
-
-void EditorWindow::chipClicked(int chip)
-{
-    m_picture.CurrentColor = chipColour(chip);
-}
-
 void EditorWindow::previewToggled()
 {
-    if (ui->Check1->isChecked()) {
-        ui->Picture1->show();
-        redrawDots();
-    } else {
-        ui->Picture1->hide();
-    }
+    const bool shown = ui->Check1->isChecked();
+    ui->Picture1->setVisible(shown);
+    redraw(m_session->setPreviewShown(shown));
 }
 
 void EditorWindow::zoomClicked(int index)
 {
-    m_currentMagnifier = kZoomFactors[static_cast<std::size_t>(index)];
-    placeDots();
-    redrawAll();
+    redraw(m_session->setZoom(kZoomFactors[static_cast<std::size_t>(index)]));
 }
 
 void EditorWindow::placementChanged()
 {
-    m_background.placement =
-        QRect(ui->HScroll4->value(), ui->HScroll5->value(), ui->HScroll6->value(), ui->HScroll7->value());
-    redrawAll();
+    redraw(m_session->setPlacement(
+        QRect(ui->HScroll4->value(), ui->HScroll5->value(), ui->HScroll6->value(), ui->HScroll7->value())));
 }
 
 void EditorWindow::showAbout()
@@ -197,7 +161,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
         for (int i = 0; i < kChipCount; ++i) {
             if (watched == m_chips[i] &&
                 m_chips[i]->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-                chipClicked(i);
+                m_session->setCurrentColour(chipColour(i));
                 return true;
             }
         }

@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "editor/grid.h"
-#include "editor/history.h"
+#include "editor/editorsession.h"
 #include "editor/model.h"
-#include "editor/offsets.h"
-#include "editor/tools.h"
 #include "platform/core/userdialogs.h"
 
 #include <QMainWindow>
-#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -20,6 +16,7 @@ class QButtonGroup;
 class QLabel;
 class QPushButton;
 class QScrollBar;
+class QTimer;
 
 namespace Ui {
 class EditorWindowForm;
@@ -43,42 +40,33 @@ struct EditorEnvironment {
     std::function<void()> endProgram;
 };
 
-inline constexpr int kTimerInterval = 300;
+// While a button is held on the canvas, the dots a stroke sets are drawn at
+// this interval (milliseconds) rather than at every move.
+inline constexpr int kRedrawInterval = 300;
 
 // The editor's main window. Its client area is the canvas with the polar
-// grid; the controls sit on it. The handlers here only wire events to the
-// picture, the grid, the tools and the file routines.
+// grid; the controls sit on it. It only wires: controls call the session,
+// the canvas's mouse events go to it, and what they return drives the
+// redraws, the pointer, the caption and the boxes.
 class EditorWindow : public QMainWindow {
     Q_OBJECT
 public:
     EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment environment, QWidget* parent = nullptr);
     ~EditorWindow() override;
 
-    // State shared with the tests, which look at it after driving the controls.
-    const Picture& picture() const { return m_picture; }
-    Picture& picture() { return m_picture; }
-    const DotPositions& positions() const { return m_positions; }
-    std::int16_t currentMagnifier() const { return m_currentMagnifier; }
-    const BackgroundLayer& background() const { return m_background; }
+    // Reads the files of start-up (offset.dat) and draws the first picture.
+    // Called once the dialogs have their parent window, so a box about a
+    // file has it.
+    void start();
+
+    EditorSession& session() { return *m_session; }
+    const EditorSession& session() const { return *m_session; }
     platform::Canvas& canvas();
     platform::Canvas& previewCanvas();
-    std::uint8_t thresholdR() const { return m_thresholdR; }
-    std::uint8_t thresholdG() const { return m_thresholdG; }
-    std::uint8_t thresholdB() const { return m_thresholdB; }
-    int currentTool() const { return m_currentTool; }
-    const QString& currentFileName() const { return m_currentFileName; }
-    QTimer& redrawTimer() { return m_redrawTimer; }
-    const ColourOffsets& offsets() const { return m_offsets; }
-    ColourOffsets& offsets() { return m_offsets; }
-    const PictureHistory& history() const { return m_history; }
 
     // A file named on the command line: a project opens as "Open" opens it,
     // any other file loads as a photograph, as "Load" loads it.
     void openGivenFile(const QString& path);
-
-    // The full redraw that ends every change of the picture or background.
-    void redrawAll();
-    void redrawDots();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -87,15 +75,11 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // Start-up and shut-down.
-    void startUp();
-    void placeDots();
+    void redraw(Redraw what);
+    void showFailure(const std::optional<platform::Failure>& failure);
     void showAbout();
 
     // The picture commands and the grid's own handlers.
-    void clearClicked();
-    void invertClicked();
-    void chipClicked(int chip);
     void previewToggled();
     void zoomClicked(int index);
     void placementChanged();
@@ -103,19 +87,15 @@ private:
 
     // Drawing tools (window_tools.cpp).
     void wireTools();
-    void canvasMouseDown(std::int16_t button, float x, float y);
-    void canvasMouseMove(std::int16_t buttons, float x, float y);
-    void canvasMouseUp(std::int16_t button, float x, float y);
-    void drawRubberBand(float X1, float Y1, float X2, float Y2);
-    void plotWithWaitPointer(const QString& step, const std::function<void()>& plot);
-    QString toolStepText() const;
+    void canvasPressed(std::int16_t button, float x, float y);
+    void canvasMoved(std::int16_t buttons, float x, float y);
+    void canvasReleased(std::int16_t button, float x, float y);
+    void showBusyPointer();
 
     // Photograph tracing (window_trace.cpp).
     void wireTracing();
     void loadPictureClicked();
     void loadPictureFile(const QString& path);
-    void hidePictureClicked();
-    void traceClicked();
 
     // Project file, offsets and export (window_files.cpp).
     void wireFiles();
@@ -126,39 +106,21 @@ private:
     void saveProject();
     void exportImage();
     void showAppearanceSetup();
+    void showCaption();
 
     std::unique_ptr<Ui::EditorWindowForm> ui;
     platform::UserDialogs& m_dialogs;
     EditorEnvironment m_environment;
+    std::unique_ptr<EditorSession> m_session;
     std::array<QLabel*, kChipCount> m_chips{};
     QButtonGroup* m_zoomButtons = nullptr;
     QButtonGroup* m_toolButtons = nullptr;
-    QTimer m_redrawTimer;
+    QTimer* m_redrawTimer = nullptr;
 
-    Picture m_picture;
-    DotPositions m_positions;
-    BackgroundLayer m_background;
-    GridImage m_gridImage;
-    PictureHistory m_history;
-    std::int16_t m_currentMagnifier = 1;
-    std::uint8_t m_thresholdR = 128;
-    std::uint8_t m_thresholdG = 128;
-    std::uint8_t m_thresholdB = 128;
-
-    // Drawing tool state.
-    std::uint8_t m_currentTool = 0;
-    bool m_dragging = false;
-    std::int16_t m_dragStartX = 0;
-    std::int16_t m_dragStartY = 0;
-    DotLookup m_dotLookup;
-
-    // Files.
-    QString m_currentFileName;
-    platform::FileDialogState m_commonDialog1;
-    platform::FileDialogState m_commonDialog2;
-    ColourOffsets m_offsets;
-    // Set when the offsets file could not be read at start-up: what that left.
-    std::optional<ColourOffsets> m_offsetsAfterFailedStart;
+    // The folders the file dialogs open in: one for projects and
+    // photographs, one for exported images.
+    platform::FileDialogState m_projectFolder;
+    platform::FileDialogState m_exportFolder;
 
     bool m_ending = false;
 };

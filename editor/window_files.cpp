@@ -73,51 +73,45 @@ void EditorWindow::openGivenFile(const QString& path)
 
 void EditorWindow::openProject()
 {
-    const std::optional<QString> chosen = m_dialogs.askOpenFileName(m_commonDialog1, kProjectFilter);
+    const std::optional<QString> chosen = m_dialogs.askOpenFileName(m_projectFolder, kProjectFilter);
     if (chosen)
         openProjectFile(*chosen);
 }
 
 void EditorWindow::openProjectFile(const QString& path)
 {
-    m_currentFileName = path;
-    // A read that fails changes no cell, so it leaves no step.
-    std::optional<platform::Failure> failure;
-    m_history.record(ui->mnuOpen->text(),
-                     [&] { failure = readProjectFile(m_currentFileName, m_picture.PointColor); });
-    if (failure) {
-        m_dialogs.showMessage(failure->text());
+    const Outcome outcome = m_session->open(path);
+    if (outcome.failure) {
+        showFailure(outcome.failure);
         return;
     }
-    setWindowTitle(kCaptionPrefix + listedFileName(m_currentFileName));
-    redrawAll();
+    showCaption();
+    redraw(outcome.redraw);
 }
 
 void EditorWindow::saveProject()
 {
-    const std::optional<QString> chosen = m_dialogs.askSaveFileName(m_commonDialog1, kProjectFilter);
+    const std::optional<QString> chosen = m_dialogs.askSaveFileName(m_projectFolder, kProjectFilter);
     if (!chosen)
         return;
-    m_currentFileName = *chosen;
-    if (const auto failure = writeProjectFile(m_currentFileName, m_picture.PointColor)) {
-        m_dialogs.showMessage(failure->text());
+    const Outcome outcome = m_session->save(*chosen);
+    if (outcome.failure) {
+        showFailure(outcome.failure);
         return;
     }
-    setWindowTitle(kCaptionPrefix + listedFileName(m_currentFileName));
+    showCaption();
 }
 
 void EditorWindow::exportImage()
 {
-    const std::optional<QString> chosen = m_dialogs.askSaveFileName(m_commonDialog2, kImageFilter);
-    if (!chosen)
-        return;
-    m_currentFileName = *chosen;
-    const ExportFailures failures =
-        writeExport(m_currentFileName, kDumpFileName, buildExport(m_picture.PointColor, m_offsets));
-    // The dump is a by-product and stays silent; an image that did not reach
-    // the file in full must never pass for exported.
-    if (failures.image)
-        m_dialogs.showMessage(failures.image->text());
+    const std::optional<QString> chosen = m_dialogs.askSaveFileName(m_exportFolder, kImageFilter);
+    if (chosen)
+        showFailure(m_session->exportImage(*chosen, kDumpFileName).failure);
+}
+
+void EditorWindow::showCaption()
+{
+    setWindowTitle(kCaptionPrefix + listedFileName(m_session->currentFileName()));
 }
 
 void EditorWindow::showAppearanceSetup()
@@ -125,7 +119,7 @@ void EditorWindow::showAppearanceSetup()
     // Modal to the whole application, but shown without a nested event loop:
     // the offsets change while it is open, so the menu command has nothing to
     // wait for. Closing it deletes it, so each showing loads afresh.
-    auto* dialog = new AppearanceDialog(m_offsets, this);
+    auto* dialog = new AppearanceDialog(m_session->offsets(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
@@ -133,26 +127,12 @@ void EditorWindow::showAppearanceSetup()
 
 void EditorWindow::loadOffsetsAtStartUp()
 {
-    // A per-user file that cannot start from the shipped one is not made at
-    // all, so the next start tries the shipped one again.
-    auto failure = startOffsetsFile(m_environment.offsetsFile, m_environment.offsetsFileStartsFrom);
-    if (!failure)
-        failure = LoadOffsets(m_environment.offsetsFile, m_offsets);
-    if (failure) {
-        m_dialogs.showMessage(failure->text());
-        m_offsetsAfterFailedStart = m_offsets;
-    }
+    showFailure(m_session->loadOffsets(m_environment.offsetsFile, m_environment.offsetsFileStartsFrom));
 }
 
 void EditorWindow::saveOffsetsAtExit()
 {
-    // Offsets that are only what a failed start left must not pass for the
-    // calibration: the file stays as it was and every start reports it again,
-    // until it can be read or the user sets offsets of their own.
-    if (m_offsetsAfterFailedStart && *m_offsetsAfterFailedStart == m_offsets)
-        return;
-    if (const auto failure = SaveOffsets(m_environment.offsetsFile, m_offsets))
-        m_dialogs.showMessage(failure->text());
+    showFailure(m_session->saveOffsets(m_environment.offsetsFile));
 }
 
 }  // namespace whirlan::editor

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/window.h"
 
-#include "editor/trace.h"
-#include "platform/core/canvas.h"
-#include "platform/core/picturefile.h"
 #include "ui_window.h"
 
 namespace whirlan::editor {
@@ -19,52 +16,33 @@ const QString kPictureFilter = QStringLiteral("Files *.JPG,*.BMP,*.GIF|*.jpg;*.b
 void EditorWindow::wireTracing()
 {
     connect(ui->Command1, &QPushButton::clicked, this, &EditorWindow::loadPictureClicked);
-    connect(ui->Command3, &QPushButton::clicked, this, &EditorWindow::hidePictureClicked);
-    connect(ui->Command2, &QPushButton::clicked, this, &EditorWindow::traceClicked);
+    connect(ui->Command3, &QPushButton::clicked, this, [this] { redraw(m_session->hidePhotograph()); });
+    connect(ui->Command2, &QPushButton::clicked, this, [this] { redraw(m_session->trace()); });
     // The bars' range (10 to 250) keeps every value inside a byte.
-    connect(ui->HScroll1, &QScrollBar::valueChanged, this,
-            [this](int value) { m_thresholdR = static_cast<std::uint8_t>(value); });
-    connect(ui->HScroll2, &QScrollBar::valueChanged, this,
-            [this](int value) { m_thresholdG = static_cast<std::uint8_t>(value); });
-    connect(ui->HScroll3, &QScrollBar::valueChanged, this,
-            [this](int value) { m_thresholdB = static_cast<std::uint8_t>(value); });
+    const auto wireThreshold = [this](QScrollBar* bar, std::uint8_t Thresholds::*channel) {
+        connect(bar, &QScrollBar::valueChanged, this, [this, channel](int value) {
+            Thresholds thresholds = m_session->thresholds();
+            thresholds.*channel = static_cast<std::uint8_t>(value);
+            m_session->setThresholds(thresholds);
+        });
+    };
+    wireThreshold(ui->HScroll1, &Thresholds::R);
+    wireThreshold(ui->HScroll2, &Thresholds::G);
+    wireThreshold(ui->HScroll3, &Thresholds::B);
 }
 
 void EditorWindow::loadPictureClicked()
 {
-    const std::optional<QString> path = m_dialogs.askOpenFileName(m_commonDialog1, kPictureFilter);
+    const std::optional<QString> path = m_dialogs.askOpenFileName(m_projectFolder, kPictureFilter);
     if (path)
         loadPictureFile(*path);
 }
 
 void EditorWindow::loadPictureFile(const QString& path)
 {
-    // A file that is not a picture says why and leaves the background as it
-    // was: shown, hidden or never loaded.
-    QImage picture;
-    if (const auto failure = platform::loadPicture(path, picture)) {
-        m_dialogs.showMessage(failure->text());
-        return;
-    }
-    m_background.BackgroundPicture = std::move(picture);
-    m_background.PictureShown = true;
-    redrawAll();
-}
-
-void EditorWindow::hidePictureClicked()
-{
-    canvas().clearBackgroundPicture();
-    m_background.PictureShown = false;
-    redrawAll();
-}
-
-void EditorWindow::traceClicked()
-{
-    m_history.record(ui->Command2->text(), [this] {
-        traceCanvas(canvas(), m_positions.PointPos, Thresholds{m_thresholdR, m_thresholdG, m_thresholdB},
-                    m_picture.PointColor);
-    });
-    redrawAll();
+    const Outcome outcome = m_session->loadPhotograph(path);
+    showFailure(outcome.failure);
+    redraw(outcome.redraw);
 }
 
 }  // namespace whirlan::editor

@@ -42,7 +42,8 @@ struct WindowState {
     static WindowState of(const EditorFixture& f)
     {
         return {f.cellBytes(), f.window->canvas().image(), f.window->windowTitle(),
-                f.window->background().PictureShown, f.window->background().BackgroundPicture};
+                f.window->session().background().PictureShown,
+                f.window->session().background().BackgroundPicture};
     }
     bool operator==(const WindowState& o) const
     {
@@ -159,9 +160,9 @@ private slots:
         EditorFixture f(EditorFixture::WorkingFolder::FixtureFolder);
         QVERIFY(f.start());
         for (int i = 0; i < kCellCount; ++i)
-            f.window->picture().PointColor[static_cast<std::size_t>(kFirstCell + i)] =
+            f.window->session().picture().PointColor[static_cast<std::size_t>(kFirstCell + i)] =
                 static_cast<std::uint8_t>(i % 8);
-        f.window->redrawAll();
+        f.window->session().redrawAll();
 
         const QString name = entryName(command, kind);
         QString path;
@@ -233,9 +234,9 @@ private slots:
         QVERIFY(f.start(path));
         QCOMPARE(f.dialogs.messageTexts(), QStringList{errnoText(number)});
         QVERIFY(f.window->isVisible());
-        QCOMPARE(f.window->offsets().GeneralOffset, std::int16_t(0));
-        QCOMPARE(f.window->offsets().GreenOffset, std::int16_t(0));
-        QCOMPARE(f.window->offsets().BlueOffset, std::int16_t(0));
+        QCOMPARE(f.window->session().offsets().GeneralOffset, std::int16_t(0));
+        QCOMPARE(f.window->session().offsets().GreenOffset, std::int16_t(0));
+        QCOMPARE(f.window->session().offsets().BlueOffset, std::int16_t(0));
         QCOMPARE(folderSnapshot(f.folder.path()), filesBefore);
     }
 };

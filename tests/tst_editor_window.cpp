@@ -28,7 +28,7 @@ int litCells(const Picture& picture)
 // The pixel at a cell's position, which its solid dot covers.
 std::int32_t dotPixel(EditorWindow& w, int cell)
 {
-    const PixelPos p = w.positions().PointPos[cell];
+    const PixelPos p = w.session().positions().PointPos[cell];
     return w.canvas().pixel(p.X, p.Y);
 }
 
@@ -94,20 +94,20 @@ private slots:
         EditorWindow& w = *f.window;
         QCOMPARE(w.windowTitle(), QString("Whirlan"));
         QCOMPARE(f.child<QWidget>("canvas")->size(), QSize(795, 722));
-        QCOMPARE(litCells(w.picture()), 1);
-        QCOMPARE(int(w.picture().PointColor[100]), 1);
-        QCOMPARE(w.picture().CurrentColor, 1);
-        QCOMPARE(int(w.currentMagnifier()), 1);
+        QCOMPARE(litCells(w.session().picture()), 1);
+        QCOMPARE(int(w.session().picture().PointColor[100]), 1);
+        QCOMPARE(w.session().picture().CurrentColor, 1);
+        QCOMPARE(int(w.session().zoom()), 1);
         QVERIFY(f.child<QPushButton>("OptionTool_0")->isChecked());
         QVERIFY(f.child<QPushButton>("Option1_0")->isChecked());
         QVERIFY(!f.child<QGroupBox>("Frame1")->isEnabled());
         QVERIFY(!f.child<QWidget>("Picture1")->isVisible());
         QVERIFY(!f.child<QCheckBox>("Check1")->isChecked());
-        QVERIFY(!w.redrawTimer().isActive());
-        QCOMPARE(w.redrawTimer().interval(), 300);
-        QCOMPARE(int(w.thresholdR()), 128);
-        QCOMPARE(int(w.thresholdG()), 128);
-        QCOMPARE(int(w.thresholdB()), 128);
+        QVERIFY(!f.redrawTimer().isActive());
+        QCOMPARE(f.redrawTimer().interval(), 300);
+        QCOMPARE(int(w.session().thresholds().R), 128);
+        QCOMPARE(int(w.session().thresholds().G), 128);
+        QCOMPARE(int(w.session().thresholds().B), 128);
         const int size[] = {60, 30, 670, 670};
         const char* bars[] = {"HScroll4", "HScroll5", "HScroll6", "HScroll7"};
         for (int i = 0; i < 4; ++i)
@@ -170,12 +170,12 @@ private slots:
         QFETCH(QColor, background);
         EditorFixture f;
         QVERIFY(f.start());
-        f.window->picture().CurrentColor = 3;
+        f.window->session().picture().CurrentColor = 3;
         auto* label = f.child<QLabel>(qPrintable(QString("Label6_%1").arg(chip)));
         QCOMPARE(label->text(), QString());
         const QImage before = f.window->canvas().image();
         click(label);
-        QCOMPARE(f.window->picture().CurrentColor, colour);
+        QCOMPARE(f.window->session().picture().CurrentColor, colour);
         QCOMPARE(f.window->canvas().image(), before);  // nothing redrawn
         QCOMPARE(QColor(label->grab().toImage().pixel(8, 8)), background);
     }
@@ -184,9 +184,9 @@ private slots:
     {
         EditorFixture f;
         QVERIFY(f.start());
-        f.window->picture().PointColor[8192] = 4;
+        f.window->session().picture().PointColor[8192] = 4;
         click(f.child<QPushButton>("Command4"));
-        QCOMPARE(litCells(f.window->picture()), 0);
+        QCOMPARE(litCells(f.window->session().picture()), 0);
         QVERIFY(dotPixel(*f.window, 100) != 0x0000FF);
     }
 
@@ -194,7 +194,7 @@ private slots:
     {
         EditorFixture f;
         QVERIFY(f.start());
-        Picture& picture = f.window->picture();
+        Picture& picture = f.window->session().picture();
         picture.PointColor[100] = 0;
         picture.PointColor[1] = 1;
         picture.PointColor[2] = 3;
@@ -214,9 +214,9 @@ private slots:
     {
         EditorFixture f;
         QVERIFY(f.start());
-        f.window->picture().PointColor[5] = 9;
+        f.window->session().picture().PointColor[5] = 9;
         click(f.child<QPushButton>("Command5"));
-        QCOMPARE(int(f.window->picture().PointColor[5]), 0);
+        QCOMPARE(int(f.window->session().picture().PointColor[5]), 0);
     }
 
     void previewShowsAndHides()
@@ -225,7 +225,7 @@ private slots:
         QVERIFY(f.start());
         auto* check = f.child<QCheckBox>("Check1");
         auto* box = f.child<QWidget>("Picture1");
-        const PixelPos p = f.window->positions().PreviewPos[100];
+        const PixelPos p = f.window->session().positions().PreviewPos[100];
         QCOMPARE(f.window->previewCanvas().pixel(p.X, p.Y), std::int32_t(0));
         click(check);
         QVERIFY(box->isVisible());
@@ -244,12 +244,12 @@ private slots:
     {
         EditorFixture f;
         QVERIFY(f.start());
-        f.window->picture().PointColor[1] = 3;
-        f.window->picture().PointColor[100] = 0;
-        QSignalSpy ticks(&f.window->redrawTimer(), &QTimer::timeout);
-        f.window->redrawTimer().start();
+        f.window->session().picture().PointColor[1] = 3;
+        f.window->session().picture().PointColor[100] = 0;
+        QSignalSpy ticks(&f.redrawTimer(), &QTimer::timeout);
+        f.redrawTimer().start();
         QVERIFY(ticks.wait(2000));
-        f.window->redrawTimer().stop();
+        f.redrawTimer().stop();
         QCOMPARE(dotPixel(*f.window, 1), std::int32_t(0x00FF00));
         QCOMPARE(dotPixel(*f.window, 100), std::int32_t(0x0000FF));  // stale until the next full redraw
     }
@@ -258,12 +258,12 @@ private slots:
     {
         EditorFixture f;
         QVERIFY(f.start());
-        f.window->picture().PointColor[1] = 2;
+        f.window->session().picture().PointColor[1] = 2;
         auto* bar = f.child<QScrollBar>("HScroll4");
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(bar->value(), 70);
         QCOMPARE(dotPixel(*f.window, 1), std::int32_t(0x00FFFF));  // redrawn, the new dot shows
-        QCOMPARE(f.window->background().placement, QRect(70, 30, 670, 670));
+        QCOMPARE(f.window->session().background().placement, QRect(70, 30, 670, 670));
     }
 
     void zoomButtonsDoNotReact()
@@ -271,7 +271,7 @@ private slots:
         EditorFixture f;
         QVERIFY(f.start());
         click(f.child<QPushButton>("Option1_1"));
-        QCOMPARE(int(f.window->currentMagnifier()), 1);
+        QCOMPARE(int(f.window->session().zoom()), 1);
         QVERIFY(f.child<QPushButton>("Option1_0")->isChecked());
     }
 
@@ -303,13 +303,13 @@ private slots:
         EditorFixture f;
         QVERIFY(f.start());
         click(f.child<QPushButton>("OptionTool_2"));
-        f.window->picture().PointColor[7] = 5;
-        const PointColorTable before = f.window->picture().PointColor;
+        f.window->session().picture().PointColor[7] = 5;
+        const PointColorTable before = f.window->session().picture().PointColor;
         f.dialogs.yesNoAnswers.push_back(false);
         QVERIFY(!f.window->close());
         QCOMPARE(f.dialogs.questions, QStringList{"Do you want to exit?"});
         QVERIFY(f.window->isVisible());
-        QVERIFY(f.window->picture().PointColor == before);
+        QVERIFY(f.window->session().picture().PointColor == before);
         QVERIFY(f.child<QPushButton>("OptionTool_2")->isChecked());
         QCOMPARE(f.endRequests, 0);
     }

@@ -53,19 +53,19 @@ private slots:
     {
         EditorFixture f(kInFolder);
         QVERIFY(f.start());
-        fillPicture(f.window->picture());
-        f.window->redrawAll();
+        fillPicture(f.window->session().picture());
+        f.window->session().redrawAll();
         const QImage drawn = f.window->canvas().image();
         const QByteArray cells = f.cellBytes();
 
         f.answer(f.path("pic.pov"));
         f.trigger("mnuSave");
         QCOMPARE(f.window->windowTitle(), QString("Whirlan pic.pov"));
-        QCOMPARE(f.window->currentFileName(), f.path("pic.pov"));
+        QCOMPARE(f.window->session().currentFileName(), f.path("pic.pov"));
         QCOMPARE(fileBytes(f.path("pic.pov")), cells);
 
-        f.window->picture().PointColor.fill(0);
-        f.window->redrawAll();
+        f.window->session().picture().PointColor.fill(0);
+        f.window->session().redrawAll();
         f.window->setWindowTitle("Whirlan");
         f.answer(f.path("pic.pov"));
         f.trigger("mnuOpen");
@@ -99,7 +99,7 @@ private slots:
     {
         EditorFixture f(kInFolder);
         QVERIFY(f.start());
-        fillPicture(f.window->picture());
+        fillPicture(f.window->session().picture());
         const QByteArray cells = f.cellBytes();
         f.answer(f.path("new.pov"));
         f.trigger("mnuOpen");
@@ -144,7 +144,7 @@ private slots:
         f.window->openGivenFile(f.path(name));
         QCOMPARE(f.dialogs.messageTexts(), messages);
         QCOMPARE(f.window->windowTitle(), caption);
-        QCOMPARE(f.window->background().PictureShown, photographShown);
+        QCOMPARE(f.window->session().background().PictureShown, photographShown);
         QCOMPARE(f.cellBytes(), caption == "Whirlan" ? cellsBefore : bytes);
         QVERIFY(f.dialogs.fileRequests.empty());
     }
@@ -173,8 +173,8 @@ private slots:
         EditorFixture f(kInFolder);
         QVERIFY(f.start());
         QVERIFY(QDir(f.folder.path()).mkdir("folder"));
-        fillPicture(f.window->picture());
-        f.window->redrawAll();
+        fillPicture(f.window->session().picture());
+        f.window->session().redrawAll();
         const QByteArray cells = f.cellBytes();
         const QImage drawn = f.window->canvas().image();
         const QString caption = f.window->windowTitle();
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(f.window->windowTitle(), caption);
         QCOMPARE(f.cellBytes(), cells);
         QCOMPARE(f.window->canvas().image(), drawn);
-        QCOMPARE(f.window->currentFileName(), f.path(name));
+        QCOMPARE(f.window->session().currentFileName(), f.path(name));
     }
 
     void readOnlyProjectOpensButSavingReportsTheFailure()
@@ -200,7 +200,7 @@ private slots:
         f.trigger("mnuOpen");
         QVERIFY(f.dialogs.messages.empty());
         QCOMPARE(f.cellBytes(), content);
-        f.window->picture().PointColor[1] = 7;
+        f.window->session().picture().PointColor[1] = 7;
         f.window->setWindowTitle("Whirlan");
         f.answer(f.path("ro.pov"));
         f.trigger("mnuSave");
@@ -222,8 +222,8 @@ private slots:
         EditorFixture f(kInFolder);
         QVERIFY(f.start());
         QVERIFY(writeBytes(f.path("debug.txt"), "earlier dump"));
-        fillPicture(f.window->picture());
-        f.window->redrawAll();
+        fillPicture(f.window->session().picture());
+        f.window->session().redrawAll();
         const QByteArray cells = f.cellBytes();
         const QImage drawn = f.window->canvas().image();
         const QStringList filesBefore = QDir(f.folder.path()).entryList(QDir::Files);
@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(f.cellBytes(), cells);
         QCOMPARE(f.window->canvas().image(), drawn);
         QCOMPARE(f.window->windowTitle(), QString("Whirlan"));
-        QVERIFY(f.window->currentFileName().isEmpty());
+        QVERIFY(f.window->session().currentFileName().isEmpty());
         QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files), filesBefore);
         QCOMPARE(fileBytes(f.path("debug.txt")), QByteArray("earlier dump"));
     }
@@ -243,9 +243,10 @@ private slots:
     {
         EditorFixture f(kInFolder);
         QVERIFY(f.start());
-        fillPicture(f.window->picture());
-        f.window->offsets() = ColourOffsets{5, -3, 2};
-        const ExportData expected = buildExport(f.window->picture().PointColor, f.window->offsets());
+        fillPicture(f.window->session().picture());
+        f.window->session().offsets() = ColourOffsets{5, -3, 2};
+        const ExportData expected =
+            buildExport(f.window->session().picture().PointColor, f.window->session().offsets());
         const QString caption = f.window->windowTitle();
         f.answer(f.path("out.bin"));
         f.trigger("mnuExport");
@@ -254,7 +255,7 @@ private slots:
         QVERIFY(f.dialogs.fileRequests[0].forSaving);
         QCOMPARE(fileBytes(f.path("out.bin")), bytesOf(expected.image));
         QCOMPARE(fileBytes(f.path("debug.txt")), expected.dump);
-        QCOMPARE(f.window->currentFileName(), f.path("out.bin"));
+        QCOMPARE(f.window->session().currentFileName(), f.path("out.bin"));
         QCOMPARE(f.window->windowTitle(), caption);
 
         // The export keeps its own dialog and path; the project dialog keeps its own.
@@ -309,7 +310,8 @@ private slots:
             QFile::setPermissions(f.path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QCOMPARE(f.dialogs.messageTexts(), QStringList{errorText(number)});
         QVERIFY(f.dialogs.messages[0].title.isEmpty());
-        const ExportData expected = buildExport(f.window->picture().PointColor, f.window->offsets());
+        const ExportData expected =
+            buildExport(f.window->session().picture().PointColor, f.window->session().offsets());
         QCOMPARE(fileBytes(f.path("debug.txt")), expected.dump);
         QCOMPARE(fileBytes(f.path("ro.bin")), earlierImage);
         QVERIFY(!QFile::exists(f.path("locked/out.bin")));
@@ -369,7 +371,7 @@ private slots:
         if (exists)
             QVERIFY(writeBytes(f.offsetsFile(), before));
         QVERIFY(f.start());
-        const ColourOffsets& o = f.window->offsets();
+        const ColourOffsets& o = f.window->session().offsets();
         QCOMPARE(o.GeneralOffset, loaded.GeneralOffset);
         QCOMPARE(o.GreenOffset, loaded.GreenOffset);
         QCOMPARE(o.BlueOffset, loaded.BlueOffset);
@@ -421,21 +423,21 @@ private slots:
             QCOMPARE(offsets.path, f.path("config/Whirlan/offset.dat"));
             QVERIFY(f.start(offsets.path, offsets.startsFrom));
             QVERIFY(f.dialogs.messages.empty());
-            QCOMPARE(f.window->offsets().GeneralOffset, calibration.GeneralOffset);
-            QCOMPARE(f.window->offsets().GreenOffset, calibration.GreenOffset);
-            QCOMPARE(f.window->offsets().BlueOffset, calibration.BlueOffset);
+            QCOMPARE(f.window->session().offsets().GeneralOffset, calibration.GeneralOffset);
+            QCOMPARE(f.window->session().offsets().GreenOffset, calibration.GreenOffset);
+            QCOMPARE(f.window->session().offsets().BlueOffset, calibration.BlueOffset);
             f.answer(f.path("out.bin"));
             f.trigger("mnuExport");
             QCOMPARE(fileBytes(f.path("out.bin")),
-                     bytesOf(buildExport(f.window->picture().PointColor, calibration).image));
-            f.window->offsets().BlueOffset = 6;
+                     bytesOf(buildExport(f.window->session().picture().PointColor, calibration).image));
+            f.window->session().offsets().BlueOffset = 6;
             f.dialogs.yesNoAnswers.push_back(true);
             QVERIFY(f.window->close());
             QVERIFY(f.dialogs.messages.empty());
             QCOMPARE(fileBytes(offsets.path), QByteArray("\x10\x00\xfd\xff\x06\x00tail", 10));
 
             QVERIFY(f.start(offsets.path, offsets.startsFrom));
-            QCOMPARE(f.window->offsets().BlueOffset, std::int16_t(6));
+            QCOMPARE(f.window->session().offsets().BlueOffset, std::int16_t(6));
             f.window.reset();
         }
         QCOMPARE(fileBytes(shippedFile), shipped);
@@ -458,7 +460,7 @@ private slots:
         QCOMPARE(f.dialogs.messageTexts(), QStringList{errorText(EISDIR)});
         QVERIFY(f.window->isVisible());
         if (offsetsSet)
-            f.window->offsets().GreenOffset = 7;
+            f.window->session().offsets().GreenOffset = 7;
         f.dialogs.yesNoAnswers.push_back(true);
         QVERIFY(f.window->close());
         const QStringList expected =
@@ -488,7 +490,7 @@ private slots:
         for (int start = 1; start <= 2; ++start) {
             QVERIFY(f.start(perUser, shipped));
             QCOMPARE(f.dialogs.messageTexts(), unreadable);
-            QCOMPARE(f.window->offsets(), ColourOffsets{});
+            QCOMPARE(f.window->session().offsets(), ColourOffsets{});
             f.dialogs.yesNoAnswers.push_back(true);
             QVERIFY(f.window->close());
             QCOMPARE(f.dialogs.messageTexts(), unreadable);
@@ -499,7 +501,7 @@ private slots:
         QVERIFY(f.start(perUser, shipped));
         const ColourOffsets set{3, -4, 5};
         if (offsetsSet) {
-            f.window->offsets() = set;
+            f.window->session().offsets() = set;
             f.dialogs.yesNoAnswers.push_back(true);
             QVERIFY(f.window->close());
             QCOMPARE(fileBytes(perUser), QByteArray("\x03\x00\xfc\xff\x05\x00", 6));
@@ -510,7 +512,7 @@ private slots:
         f.dialogs.messages.clear();
         QVERIFY(f.start(perUser, shipped));
         QVERIFY(f.dialogs.messages.empty());
-        QCOMPARE(f.window->offsets(), set);
+        QCOMPARE(f.window->session().offsets(), set);
     }
 
     void appearanceSetupChangesTheOffsetsTheExportUses()
@@ -526,7 +528,7 @@ private slots:
         QCOMPARE(dialog->findChild<QLabel*>("lblGenOffset")->text(), QString("16"));
         QCOMPARE(dialog->findChild<QLabel*>("lblBlueOffset")->text(), QString("5"));
         dialog->findChild<QScrollBar*>("HScroll4")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QCOMPARE(f.window->offsets().BlueOffset, std::int16_t(6));
+        QCOMPARE(f.window->session().offsets().BlueOffset, std::int16_t(6));
         QTest::mouseClick(dialog->findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return dialog.isNull(); }));
 
@@ -541,7 +543,8 @@ private slots:
 
         f.answer(f.path("out.bin"));
         f.trigger("mnuExport");
-        const ExportData expected = buildExport(f.window->picture().PointColor, ColourOffsets{16, 0, 6});
+        const ExportData expected =
+            buildExport(f.window->session().picture().PointColor, ColourOffsets{16, 0, 6});
         QCOMPARE(fileBytes(f.path("out.bin")), bytesOf(expected.image));
         f.dialogs.yesNoAnswers.push_back(true);
         QVERIFY(f.window->close());

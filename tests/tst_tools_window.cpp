@@ -16,16 +16,17 @@ namespace {
 struct ToolWindow : EditorFixture {
     Gestures mouse{window};
 
-    void selectTool(int tool)
+    void selectTool(Tool tool)
     {
-        auto* button = child<QPushButton>(qPrintable(QStringLiteral("OptionTool_%1").arg(tool)));
+        auto* button =
+            child<QPushButton>(qPrintable(QStringLiteral("OptionTool_%1").arg(static_cast<int>(tool))));
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
-    PixelPos pos(int cell) const { return window->positions().PointPos[cell]; }
-    std::uint8_t cell(int i) const { return window->picture().PointColor[i]; }
+    PixelPos pos(int cell) const { return window->session().positions().PointPos[cell]; }
+    std::uint8_t cell(int i) const { return window->session().picture().PointColor[i]; }
     std::uint32_t drawingColour() const
     {
-        const Picture& p = window->picture();
+        const Picture& p = window->session().picture();
         return p.Palette[static_cast<std::size_t>(p.CurrentColor)];
     }
     // The pixel at the cell's position, which the solid dot of a lit cell covers.
@@ -59,14 +60,14 @@ private slots:
     {
         ToolWindow w;
         QVERIFY(w.start());
-        QCOMPARE(w.window->currentTool(), 0);
+        QCOMPARE(w.window->session().tool(), Tool::Point);
         const QImage before = w.window->canvas().image();
-        for (const int tool : {2, 3, 1, 0, 3}) {
+        for (const Tool tool : {Tool::Line, Tool::Circle, Tool::Pen, Tool::Point, Tool::Circle}) {
             w.selectTool(tool);
-            QCOMPARE(w.window->currentTool(), tool);
+            QCOMPARE(w.window->session().tool(), tool);
         }
         QCOMPARE(w.window->canvas().image(), before);
-        QVERIFY(!w.window->redrawTimer().isActive());
+        QVERIFY(!w.redrawTimer().isActive());
     }
 
     void pointPaintsWithLeftAndErasesWithOthers_data()
@@ -83,26 +84,26 @@ private slots:
         QFETCH(int, expected);
         ToolWindow w;
         QVERIFY(w.start());
-        w.window->picture().CurrentColor = 5;
-        w.window->picture().PointColor[kCellA] = 2;
+        w.window->session().picture().CurrentColor = 5;
+        w.window->session().picture().PointColor[kCellA] = 2;
         w.mouse.press(qtButton(button), w.mouse.at(w.pos(kCellA)));
-        QVERIFY(w.window->redrawTimer().isActive());
+        QVERIFY(w.redrawTimer().isActive());
         QCOMPARE(int(w.cell(kCellA)), expected);
         // The press redraws at once.
         const std::uint32_t shown =
-            expected ? w.window->picture().Palette[5] : w.window->picture().Palette[2];
+            expected ? w.window->session().picture().Palette[5] : w.window->session().picture().Palette[2];
         QCOMPARE(w.dotPixel(kCellA) == std::int32_t(shown), expected != 0);
         w.mouse.release(qtButton(button), w.mouse.at(w.pos(kCellA)));
-        QVERIFY(!w.window->redrawTimer().isActive());
+        QVERIFY(!w.redrawTimer().isActive());
     }
 
     void sideButtonsAreNotPresses()
     {
         ToolWindow w;
         QVERIFY(w.start());
-        w.window->picture().PointColor[kCellA] = 2;
+        w.window->session().picture().PointColor[kCellA] = 2;
         w.mouse.press(Qt::BackButton, w.mouse.at(w.pos(kCellA)));
-        QVERIFY(!w.window->redrawTimer().isActive());
+        QVERIFY(!w.redrawTimer().isActive());
         w.mouse.release(Qt::BackButton, w.mouse.at(w.pos(kCellA)));
         QCOMPARE(int(w.cell(kCellA)), 2);
     }
@@ -111,12 +112,12 @@ private slots:
     {
         ToolWindow w;
         QVERIFY(w.start());
-        w.selectTool(1);
-        w.window->picture().CurrentColor = 3;
-        const PointColorTable before = w.window->picture().PointColor;
+        w.selectTool(Tool::Pen);
+        w.window->session().picture().CurrentColor = 3;
+        const PointColorTable before = w.window->session().picture().PointColor;
         w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
-        QVERIFY(w.window->redrawTimer().isActive());
-        QVERIFY(w.window->picture().PointColor == before);
+        QVERIFY(w.redrawTimer().isActive());
+        QVERIFY(w.window->session().picture().PointColor == before);
         w.mouse.move(w.mouse.at(w.pos(kCellB)));
         w.mouse.move(w.mouse.at(w.pos(kCellC)));
         QCOMPARE(int(w.cell(kCellB)), 3);
@@ -125,7 +126,7 @@ private slots:
         QVERIFY(w.dotPixel(kCellB) != std::int32_t(w.drawingColour()));
         QVERIFY(QTest::qWaitFor([&] { return w.dotPixel(kCellB) == std::int32_t(w.drawingColour()); }, 2000));
         w.mouse.release(Qt::LeftButton, w.mouse.at(w.pos(kCellC)));
-        QVERIFY(!w.window->redrawTimer().isActive());
+        QVERIFY(!w.redrawTimer().isActive());
         QCOMPARE(int(w.cell(kCellA)), 0);
         QCOMPARE(w.dotPixel(kCellC), std::int32_t(w.drawingColour()));
     }
@@ -134,26 +135,26 @@ private slots:
     {
         ToolWindow w;
         QVERIFY(w.start());
-        w.selectTool(1);
-        const PointColorTable before = w.window->picture().PointColor;
+        w.selectTool(Tool::Pen);
+        const PointColorTable before = w.window->session().picture().PointColor;
         w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
         w.mouse.release(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
-        QVERIFY(w.window->picture().PointColor == before);
+        QVERIFY(w.window->session().picture().PointColor == before);
     }
 
     void penWithLeftAndRightHeldErases()
     {
         ToolWindow w;
         QVERIFY(w.start());
-        w.selectTool(1);
-        w.window->picture().PointColor[kCellB] = 4;
+        w.selectTool(Tool::Pen);
+        w.window->session().picture().PointColor[kCellB] = 4;
         w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
         w.mouse.press(Qt::RightButton, w.mouse.at(w.pos(kCellA)));
         w.mouse.move(w.mouse.at(w.pos(kCellB)));
         QCOMPARE(int(w.cell(kCellB)), 0);
         w.mouse.release(Qt::RightButton, w.mouse.at(w.pos(kCellB)));
         w.mouse.release(Qt::LeftButton, w.mouse.at(w.pos(kCellB)));
-        QVERIFY(!w.window->redrawTimer().isActive());
+        QVERIFY(!w.redrawTimer().isActive());
     }
 
     // Along sector 1 from ring 5 to ring 25: the rubber band shows in the
@@ -171,10 +172,10 @@ private slots:
         QFETCH(int, expected);
         ToolWindow w;
         QVERIFY(w.start());
-        w.selectTool(2);
-        w.window->picture().CurrentColor = 6;
+        w.selectTool(Tool::Line);
+        w.window->session().picture().CurrentColor = 6;
         for (int ring = 5; ring <= 25; ++ring)
-            w.window->picture().PointColor[cellNumber(ring, 1)] = 2;
+            w.window->session().picture().PointColor[cellNumber(ring, 1)] = 2;
         const PixelPos from = w.pos(cellNumber(5, 1));
         const PixelPos to = w.pos(cellNumber(25, 1));
         // A point of the line between two dots, off the rings.
@@ -198,7 +199,7 @@ private slots:
     {
         ToolWindow w;
         QVERIFY(w.start());
-        w.selectTool(2);
+        w.selectTool(Tool::Line);
         const PixelPos from = w.pos(cellNumber(5, 1));
         const PixelPos to = w.pos(cellNumber(25, 1));
         w.mouse.press(Qt::LeftButton, w.mouse.at(from));
@@ -221,7 +222,7 @@ private slots:
     {
         ToolWindow w;
         QVERIFY(w.start());
-        w.selectTool(3);
+        w.selectTool(Tool::Circle);
         const Centre c = centreOf(QSize(w.window->canvas().width(), w.window->canvas().height()));
         const int radius = w.pos(cellNumber(20, 1)).X - c.x;  // ring 20
         w.mouse.press(Qt::LeftButton, w.mouse.at(c.x, c.y));
@@ -247,36 +248,36 @@ private slots:
     void pressesOnControlsAreNoGestures_data()
     {
         QTest::addColumn<QString>("control");
-        QTest::addColumn<int>("tool");
+        QTest::addColumn<Tool>("tool");
         QTest::addColumn<int>("button");
-        QTest::newRow("right on Clear, Line") << "Command4" << 2 << 2;
-        QTest::newRow("middle on Invert, Circle") << "Command5" << 3 << 4;
-        QTest::newRow("right on the Tools frame, Line") << "Frame2" << 2 << 2;
-        QTest::newRow("right on the Offset label, Line") << "Label4" << 2 << 2;
-        QTest::newRow("right on a chip, Point") << "Label6_2" << 0 << 2;
-        QTest::newRow("right on Preview, Pen") << "Check1" << 1 << 2;
+        QTest::newRow("right on Clear, Line") << "Command4" << Tool::Line << 2;
+        QTest::newRow("middle on Invert, Circle") << "Command5" << Tool::Circle << 4;
+        QTest::newRow("right on the Tools frame, Line") << "Frame2" << Tool::Line << 2;
+        QTest::newRow("right on the Offset label, Line") << "Label4" << Tool::Line << 2;
+        QTest::newRow("right on a chip, Point") << "Label6_2" << Tool::Point << 2;
+        QTest::newRow("right on Preview, Pen") << "Check1" << Tool::Pen << 2;
     }
     void pressesOnControlsAreNoGestures()
     {
         QFETCH(QString, control);
-        QFETCH(int, tool);
+        QFETCH(Tool, tool);
         QFETCH(int, button);
         ToolWindow w;
         QVERIFY(w.start());
         w.selectTool(tool);
         const int target = cellNumber(31, 129);  // the outer ring's leftmost dot
-        w.window->picture().PointColor[target] = 2;
-        const PointColorTable before = w.window->picture().PointColor;
+        w.window->session().picture().PointColor[target] = 2;
+        const PointColorTable before = w.window->session().picture().PointColor;
         auto* widget = w.child<QWidget>(qPrintable(control));
         QVERIFY(widget);
         const QPoint onControl = widget->rect().center();
         const QPoint onTarget = widget->mapFrom(w.mouse.canvas(), w.mouse.at(w.pos(target)));
         QTest::mousePress(widget, qtButton(button), {}, onControl);
-        QVERIFY(!w.window->redrawTimer().isActive());
+        QVERIFY(!w.redrawTimer().isActive());
         QTest::mouseMove(widget, onTarget);
         QTest::mouseRelease(widget, qtButton(button), {}, onTarget);
-        QVERIFY(w.window->picture().PointColor == before);
-        QVERIFY(!w.window->redrawTimer().isActive());
+        QVERIFY(w.window->session().picture().PointColor == before);
+        QVERIFY(!w.redrawTimer().isActive());
     }
 
     // A drag that starts on the canvas keeps the mouse: it may end over a control.
@@ -284,14 +285,14 @@ private slots:
     {
         ToolWindow w;
         QVERIFY(w.start());
-        w.selectTool(2);
+        w.selectTool(Tool::Line);
         const int start = cellNumber(31, 129);
         auto* clear = w.child<QWidget>("Command4");
         const QPoint overClear = clear->mapTo(w.mouse.canvas(), clear->rect().center());
         w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(start)));
         w.mouse.move(overClear);
         w.mouse.release(Qt::LeftButton, overClear);
-        QVERIFY(!w.window->redrawTimer().isActive());
+        QVERIFY(!w.redrawTimer().isActive());
         QCOMPARE(int(w.cell(start)), 1);
     }
 
@@ -299,14 +300,14 @@ private slots:
     {
         ToolWindow w;
         QVERIFY(w.start());
-        w.selectTool(3);
+        w.selectTool(Tool::Circle);
         const PixelPos p = w.pos(kCellB);
         w.mouse.press(Qt::LeftButton, w.mouse.at(p));
         w.mouse.release(Qt::LeftButton, w.mouse.at(p));
         PointColorTable expected{};
         expected[100] = 1;
         expected[kCellB] = 1;
-        QVERIFY(w.window->picture().PointColor == expected);
+        QVERIFY(w.window->session().picture().PointColor == expected);
     }
 };
 

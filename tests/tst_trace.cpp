@@ -54,7 +54,7 @@ struct TraceWindow : EditorFixture {
         answer(path);
         click("Command1");
     }
-    std::uint8_t cell(int i) const { return window->picture().PointColor[i]; }
+    std::uint8_t cell(int i) const { return window->session().picture().PointColor[i]; }
     bool allCellsAre(int value) const
     {
         for (int i = kFirstCell; i <= kLastCell; ++i)
@@ -239,19 +239,19 @@ private slots:
         QCOMPARE(w.dialogs.fileRequests.size(), std::size_t(1));
         QCOMPARE(w.dialogs.fileRequests[0].filter, kLoadFilter);
         QVERIFY(!w.dialogs.fileRequests[0].forSaving);
-        QVERIFY(w.window->background().PictureShown);
-        QCOMPARE(w.window->background().BackgroundPicture.size(), QSize(32, 32));
+        QVERIFY(w.window->session().background().PictureShown);
+        QCOMPARE(w.window->session().background().BackgroundPicture.size(), QSize(32, 32));
         // Stretched over the backdrop: the top-right quadrant shows red.
         const std::int32_t red = w.window->canvas().pixel(kRedQuadrantPixel.x(), kRedQuadrantPixel.y());
         QVERIFY2((red & 0xFF) > 200 && ((red >> 8) & 0xFF) < 50, qPrintable(QString::number(red, 16)));
 
         // Dots painted by hand are replaced too.
-        w.window->picture().PointColor[kQuadrants[0].cell] = 2;
+        w.window->session().picture().PointColor[kQuadrants[0].cell] = 2;
         w.click("Command2");
         w.checkQuadrants();
-        const PointColorTable first = w.window->picture().PointColor;
+        const PointColorTable first = w.window->session().picture().PointColor;
         w.click("Command2");
-        QVERIFY(w.window->picture().PointColor == first);
+        QVERIFY(w.window->session().picture().PointColor == first);
     }
 
     void cancelledLoadChangesNothing()
@@ -260,7 +260,7 @@ private slots:
         QVERIFY(w.start());
         const QImage before = w.window->canvas().image();
         w.load(std::nullopt);
-        QVERIFY(!w.window->background().PictureShown);
+        QVERIFY(!w.window->session().background().PictureShown);
         QCOMPARE(w.window->canvas().image(), before);
     }
 
@@ -287,18 +287,18 @@ private slots:
         if (earlier == "hidden")
             w.click("Command3");
         w.click("Command2");
-        const bool shown = w.window->background().PictureShown;
-        const QImage picture = w.window->background().BackgroundPicture;
-        const PointColorTable traced = w.window->picture().PointColor;
+        const bool shown = w.window->session().background().PictureShown;
+        const QImage picture = w.window->session().background().BackgroundPicture;
+        const PointColorTable traced = w.window->session().picture().PointColor;
         const QImage drawn = w.window->canvas().image();
 
         w.load(text);
         QCOMPARE(w.dialogs.messageTexts(), QStringList{"3Unsupported image format"});
-        QCOMPARE(w.window->background().PictureShown, shown);
-        QCOMPARE(w.window->background().BackgroundPicture, picture);
+        QCOMPARE(w.window->session().background().PictureShown, shown);
+        QCOMPARE(w.window->session().background().BackgroundPicture, picture);
         QCOMPARE(w.window->canvas().image(), drawn);
         w.click("Command2");
-        QVERIFY(w.window->picture().PointColor == traced);
+        QVERIFY(w.window->session().picture().PointColor == traced);
         // Before any picture, the dark canvas is sampled, not the white backdrop.
         if (earlier == "none")
             QVERIFY(w.allCellsAre(0));
@@ -310,8 +310,8 @@ private slots:
         QVERIFY(w.start());
         w.load(fixture("quadrants.bmp"));
         w.click("Command3");
-        QVERIFY(!w.window->background().PictureShown);
-        QVERIFY(!w.window->background().BackgroundPicture.isNull());
+        QVERIFY(!w.window->session().background().PictureShown);
+        QVERIFY(!w.window->session().background().BackgroundPicture.isNull());
         QVERIFY(!w.window->canvas().hasBackgroundPicture());
         // Moving the size bars redraws without the picture.
         w.child<QScrollBar>("HScroll4")->setValue(0);
@@ -339,15 +339,15 @@ private slots:
         w.click("Command2");
         QCOMPARE(int(w.cell(kQuadrants[0].cell)), 0);
 
-        const PointColorTable traced = w.window->picture().PointColor;
+        const PointColorTable traced = w.window->session().picture().PointColor;
         const QImage shown = w.window->canvas().image();
         w.child<QScrollBar>("HScroll1")->setValue(199);
         w.child<QScrollBar>("HScroll2")->setValue(127);
         w.child<QScrollBar>("HScroll3")->setValue(31);
-        QCOMPARE(int(w.window->thresholdR()), 199);
-        QCOMPARE(int(w.window->thresholdG()), 127);
-        QCOMPARE(int(w.window->thresholdB()), 31);
-        QVERIFY(w.window->picture().PointColor == traced);
+        QCOMPARE(int(w.window->session().thresholds().R), 199);
+        QCOMPARE(int(w.window->session().thresholds().G), 127);
+        QCOMPARE(int(w.window->session().thresholds().B), 31);
+        QVERIFY(w.window->session().picture().PointColor == traced);
         QCOMPARE(w.window->canvas().image(), shown);
 
         w.click("Command2");

@@ -47,22 +47,25 @@ struct UndoWindow : EditorFixture {
 
     Gestures mouse{window};
 
-    const QUndoStack& stack() const { return window->history().stack(); }
-    PointColorTable& cells() { return window->picture().PointColor; }
-    PixelPos pos(int cell) const { return window->positions().PointPos[cell]; }
+    const QUndoStack& stack() const { return window->session().history().stack(); }
+    PointColorTable& cells() { return window->session().picture().PointColor; }
+    PixelPos pos(int cell) const { return window->session().positions().PointPos[cell]; }
 
     void click(const char* name)
     {
         auto* widget = child<QWidget>(name);
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
-    void selectTool(int tool) { click(qPrintable(QStringLiteral("OptionTool_%1").arg(tool))); }
+    void selectTool(Tool tool)
+    {
+        click(qPrintable(QStringLiteral("OptionTool_%1").arg(static_cast<int>(tool))));
+    }
     void loadPhotograph()
     {
         answer(fixture("quadrants.bmp"));
         click("Command1");
     }
-    void drag(int tool, Qt::MouseButton button, QPoint from, QPoint to)
+    void drag(Tool tool, Qt::MouseButton button, QPoint from, QPoint to)
     {
         selectTool(tool);
         mouse.press(button, from);
@@ -77,7 +80,7 @@ struct UndoWindow : EditorFixture {
         for (int cell = kFirstCell; cell <= kLastCell; ++cell)
             cells()[cell] = static_cast<std::uint8_t>(cell % 13 == 0 ? 200 : (cell * 5) % 8);
         cells()[kCellA] = 9;
-        window->redrawAll();
+        window->session().redrawAll();
     }
     // The path of a project file written into the folder; empty if that failed.
     QString writeProject(const QString& name, const QByteArray& bytes)
@@ -112,7 +115,7 @@ private slots:
         QTest::addColumn<QString>("text");
         const Action nothing = [](UndoWindow&) {};
         QTest::newRow("Point paints") << nothing << Action([](UndoWindow& w) {
-            w.window->picture().CurrentColor = 3;
+            w.window->session().picture().CurrentColor = 3;
             w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
             w.mouse.release(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
         }) << "Point";
@@ -121,17 +124,18 @@ private slots:
             w.mouse.release(Qt::RightButton, w.mouse.at(w.pos(kCellA)));
         }) << "Point";
         QTest::newRow("Pen stroke") << nothing << Action([](UndoWindow& w) {
-            w.selectTool(1);
+            w.selectTool(Tool::Pen);
             w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
             for (const int cell : {kCellA, kCellB, kCellC})
                 w.mouse.move(w.mouse.at(w.pos(cell)));
             w.mouse.release(Qt::LeftButton, w.mouse.at(w.pos(kCellC)));
         }) << "Pen";
         QTest::newRow("Line") << nothing << Action([](UndoWindow& w) {
-            w.drag(2, Qt::LeftButton, w.mouse.at(w.pos(kCellA)), w.mouse.at(w.pos(cellNumber(31, 140))));
+            w.drag(Tool::Line, Qt::LeftButton, w.mouse.at(w.pos(kCellA)),
+                   w.mouse.at(w.pos(cellNumber(31, 140))));
         }) << "Line";
         QTest::newRow("Circle erasing") << nothing << Action([](UndoWindow& w) {
-            w.drag(3, Qt::RightButton, w.mouse.at(397, 361), w.mouse.at(397 + 200, 361 + 120));
+            w.drag(Tool::Circle, Qt::RightButton, w.mouse.at(397, 361), w.mouse.at(397 + 200, 361 + 120));
         }) << "Circle";
         QTest::newRow("Clear") << nothing << Action([](UndoWindow& w) { w.click("Command4"); }) << "Clear";
         QTest::newRow("Invert") << nothing << Action([](UndoWindow& w) { w.click("Command5"); }) << "Invert";
@@ -159,7 +163,7 @@ private slots:
         QVERIFY(w.start());
         w.fillPicture();
         prepare(w);
-        w.window->redrawAll();
+        w.window->session().redrawAll();
         const PointColorTable before = w.cells();
         const QImage drawnBefore = w.window->canvas().image();
         QCOMPARE(w.stack().count(), 0);
@@ -197,12 +201,12 @@ private slots:
                    w.mouse.release(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
                });
         QTest::newRow("Pen press and release") << nothing << Action([](UndoWindow& w) {
-            w.selectTool(1);
+            w.selectTool(Tool::Pen);
             w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
             w.mouse.release(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
         });
         QTest::newRow("Line erasing dots that are off") << nothing << Action([](UndoWindow& w) {
-            w.drag(2, Qt::RightButton, w.mouse.at(w.pos(kCellA)), w.mouse.at(w.pos(kCellC)));
+            w.drag(Tool::Line, Qt::RightButton, w.mouse.at(w.pos(kCellA)), w.mouse.at(w.pos(kCellC)));
         });
         QTest::newRow("Clear of an empty picture") << Action([](UndoWindow& w) { w.cells()[100] = 0; })
                                                    << Action([](UndoWindow& w) { w.click("Command4"); });
@@ -228,7 +232,7 @@ private slots:
             w.child<QScrollBar>("HScroll1")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
             w.child<QScrollBar>("HScroll4")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
             w.click("Label6_4");
-            w.selectTool(3);
+            w.selectTool(Tool::Circle);
             w.click("Check1");
         });
         QTest::newRow("Load and Hide") << nothing << Action([](UndoWindow& w) {
@@ -257,21 +261,21 @@ private slots:
     void undoDuringAHeldButtonWaits_data()
     {
         QTest::addColumn<bool>("earlierStep");
-        QTest::addColumn<int>("tool");
+        QTest::addColumn<Tool>("tool");
         QTest::addColumn<int>("undos");
         QTest::addColumn<QString>("redoText");
-        QTest::newRow("Point") << true << 0 << 1 << "Redo Point";
-        QTest::newRow("Pen") << true << 1 << 1 << "Redo Pen";
-        QTest::newRow("Line") << true << 2 << 1 << "Redo Line";
-        QTest::newRow("Pen, two undos") << true << 1 << 2 << "Redo Invert";
+        QTest::newRow("Point") << true << Tool::Point << 1 << "Redo Point";
+        QTest::newRow("Pen") << true << Tool::Pen << 1 << "Redo Pen";
+        QTest::newRow("Line") << true << Tool::Line << 1 << "Redo Line";
+        QTest::newRow("Pen, two undos") << true << Tool::Pen << 2 << "Redo Invert";
         // Nothing to undo at the press: the gesture itself is taken back.
-        QTest::newRow("first Pen stroke") << false << 1 << 1 << "Redo Pen";
-        QTest::newRow("first Line") << false << 2 << 1 << "Redo Line";
+        QTest::newRow("first Pen stroke") << false << Tool::Pen << 1 << "Redo Pen";
+        QTest::newRow("first Line") << false << Tool::Line << 1 << "Redo Line";
     }
     void undoDuringAHeldButtonWaits()
     {
         QFETCH(bool, earlierStep);
-        QFETCH(int, tool);
+        QFETCH(Tool, tool);
         QFETCH(int, undos);
         QFETCH(QString, redoText);
         UndoWindow w;
@@ -281,7 +285,7 @@ private slots:
             w.click("Command5");  // an earlier step that an early undo would take back
         const PointColorTable before = w.cells();
         w.selectTool(tool);
-        w.window->picture().CurrentColor = 2;
+        w.window->session().picture().CurrentColor = 2;
         w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
         w.mouse.move(w.mouse.at(w.pos(kCellB)));
         w.mouse.move(w.mouse.at(w.pos(kCellC)));
@@ -410,7 +414,7 @@ private slots:
         QVERIFY(w.start());
         w.answer(fixture("quadrants.bmp"));
         QTest::keyClick(w.window.get(), Qt::Key_Escape);
-        QVERIFY(w.window->background().PictureShown);
+        QVERIFY(w.window->session().background().PictureShown);
         QCOMPARE(w.stack().count(), 0);
     }
 
@@ -441,7 +445,7 @@ private slots:
         QVERIFY(dropFile(w.window.get(), file).dropped);
         QVERIFY(QTest::qWaitFor([&] { return w.window->windowTitle() == "Whirlan " + name; }));
         QCOMPARE(w.cellBytes(), bytes);
-        QCOMPARE(w.window->currentFileName(), file);
+        QCOMPARE(w.window->session().currentFileName(), file);
         QCOMPARE(w.stack().count(), 1);
         QVERIFY(w.dialogs.fileRequests.empty());
     }
@@ -467,8 +471,8 @@ private slots:
         const PixelPos corner{65, 35};  // on the photograph, beyond the grid
         const std::int32_t plain = w.window->canvas().pixel(corner.X, corner.Y);
         QVERIFY(dropFile(w.window.get(), fixture("quadrants.gif")).dropped);
-        QVERIFY(QTest::qWaitFor([&] { return w.window->background().PictureShown; }));
-        QVERIFY(!w.window->background().BackgroundPicture.isNull());
+        QVERIFY(QTest::qWaitFor([&] { return w.window->session().background().PictureShown; }));
+        QVERIFY(!w.window->session().background().BackgroundPicture.isNull());
         QVERIFY(w.window->canvas().pixel(corner.X, corner.Y) != plain);
         QCOMPARE(w.stack().count(), 0);
         QVERIFY(w.dialogs.fileRequests.empty());
@@ -494,7 +498,7 @@ private slots:
         QVERIFY(!drop.entered);
         QCoreApplication::processEvents();
         QVERIFY(w.cells() == before);
-        QVERIFY(!w.window->background().PictureShown);
+        QVERIFY(!w.window->session().background().PictureShown);
         QCOMPARE(w.window->windowTitle(), QString("Whirlan"));
     }
 };

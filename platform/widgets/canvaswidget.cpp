@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/canvaswidget.h"
 
+#include "platform/core/mousebuttons.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,13 +14,13 @@ std::int16_t buttonCode(Qt::MouseButton button)
 {
     switch (button) {
     case Qt::LeftButton:
-        return 1;
+        return kLeftButton;
     case Qt::RightButton:
-        return 2;
+        return kRightButton;
     case Qt::MiddleButton:
-        return 4;
+        return kMiddleButton;
     default:
-        return 0;
+        return kNoButton;
     }
 }
 
@@ -26,11 +28,11 @@ std::int16_t buttonCodeSum(Qt::MouseButtons buttons)
 {
     std::int16_t sum = 0;
     if (buttons & Qt::LeftButton)
-        sum += 1;
+        sum += kLeftButton;
     if (buttons & Qt::RightButton)
-        sum += 2;
+        sum += kRightButton;
     if (buttons & Qt::MiddleButton)
-        sum += 4;
+        sum += kMiddleButton;
     return sum;
 }
 

@@ -9,8 +9,8 @@
 
 namespace whirlan::platform {
 
-// Mouse button codes as the drawing code uses them: 1 left, 2 right, 4 middle;
-// during a move the sum of the buttons held.
+// The button codes of platform/core/mousebuttons.h; during a move the sum of
+// the buttons held.
 std::int16_t buttonCode(Qt::MouseButton button);
 std::int16_t buttonCodeSum(Qt::MouseButtons buttons);
 

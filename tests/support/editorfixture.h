@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -56,6 +57,7 @@ struct EditorFixture {
         environment.offsetsFileStartsFrom = offsetsStartsFrom;
         environment.endProgram = [this] { ++endRequests; };
         window = std::make_unique<whirlan::editor::EditorWindow>(dialogs, environment);
+        window->start();
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             return setUpFailed("the window was never exposed");
@@ -69,6 +71,8 @@ struct EditorFixture {
     {
         return window->findChild<T*>(QString::fromLatin1(name));
     }
+    // The redraw timer that paces a stroke's dots.
+    QTimer& redrawTimer() const { return *child<QTimer>("Timer1"); }
     // A menu command, as the user picks it.
     void trigger(const char* action) const { child<QAction>(action)->trigger(); }
     // The next file dialog's answer: a path, or std::nullopt for a cancel.
@@ -77,7 +81,7 @@ struct EditorFixture {
     // The picture's cells 1..8192 as a project file holds them.
     QByteArray cellBytes() const
     {
-        return bytesOf(window->picture().PointColor, whirlan::editor::kFirstCell,
+        return bytesOf(window->session().picture().PointColor, whirlan::editor::kFirstCell,
                        whirlan::editor::kCellCount);
     }
 

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/drawingtools.h"
+
+#include "editor/tools.h"
+#include "platform/core/rounding.h"
+
+namespace whirlan::editor {
+
+using platform::roundToInt16;
+
+QString PointTool::stepName() const
+{
+    return QStringLiteral("Point");
+}
+
+Redraw PointTool::press(ToolContext& context, std::int16_t x, std::int16_t y, std::int16_t button)
+{
+    context.record([&] { context.setDotAt(x, y, button); });
+    return Redraw::All;
+}
+
+QString PenTool::stepName() const
+{
+    return QStringLiteral("Pen");
+}
+
+Redraw PenTool::press(ToolContext& context, std::int16_t, std::int16_t, std::int16_t)
+{
+    // A stroke is one step from its press to its release.
+    context.startStep();
+    return Redraw::Nothing;
+}
+
+// The dots of a stroke show at the redraw timer's pace, not at every move.
+Redraw PenTool::move(ToolContext& context, float x, float y, std::int16_t buttons)
+{
+    context.setDotAt(roundToInt16(x), roundToInt16(y), buttons);
+    return Redraw::Nothing;
+}
+
+Redraw PenTool::release(ToolContext& context, float, float, std::int16_t)
+{
+    context.finishStep();
+    return Redraw::All;
+}
+
+Redraw PenTool::abandon(ToolContext& context)
+{
+    context.finishStep();
+    return Redraw::All;
+}
+
+QString LineTool::stepName() const
+{
+    return QStringLiteral("Line");
+}
+
+Redraw LineTool::press(ToolContext&, std::int16_t, std::int16_t, std::int16_t)
+{
+    return Redraw::Nothing;
+}
+
+Redraw LineTool::move(ToolContext& context, float x, float y, std::int16_t)
+{
+    const PixelPos start = context.dragStart();
+    context.showRubberBand(
+        {RubberBand::Shape::Line, QPointF(start.X, start.Y), QPointF(x, y), context.currentColour()});
+    return Redraw::All;
+}
+
+Redraw LineTool::release(ToolContext& context, float x, float y, std::int16_t button)
+{
+    const PixelPos start = context.dragStart();
+    context.showBusy();
+    context.record([&] {
+        PlotLine(start.X, start.Y, x, y, button,
+                 [&](std::int16_t px, std::int16_t py, std::int16_t b) { context.setNearestDot(px, py, b); });
+    });
+    return Redraw::All;
+}
+
+QString CircleTool::stepName() const
+{
+    return QStringLiteral("Circle");
+}
+
+Redraw CircleTool::press(ToolContext&, std::int16_t, std::int16_t, std::int16_t)
+{
+    return Redraw::Nothing;
+}
+
+Redraw CircleTool::move(ToolContext& context, float x, float y, std::int16_t)
+{
+    const PixelPos start = context.dragStart();
+    context.showRubberBand(
+        {RubberBand::Shape::Ellipse, QPointF(start.X, start.Y), QPointF(x, y), context.currentColour()});
+    return Redraw::All;
+}
+
+Redraw CircleTool::release(ToolContext& context, float x, float y, std::int16_t button)
+{
+    const PixelPos start = context.dragStart();
+    context.showBusy();
+    context.record([&] {
+        PlotEllipse(start.X, start.Y, x, y, button,
+                    [&](std::int16_t px, std::int16_t py, std::int16_t b) { context.setDotAt(px, py, b); });
+    });
+    return Redraw::All;
+}
+
+}  // namespace whirlan::editor
