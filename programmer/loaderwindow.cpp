@@ -20,10 +20,11 @@ const QStringList kMemoryFileSuffixes{QStringLiteral("bin")};
 }  // namespace
 
 LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()> endProgram,
-                           platform::SerialPortList::DeviceLister listDevices, QWidget* parent)
+                           platform::SerialPortList::DeviceLister listDevices,
+                           std::unique_ptr<platform::SerialDeviceMonitor> monitor, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::LoaderWindowForm>()), m_dialogs(dialogs),
       m_endProgram(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); }),
-      m_ports(platform::kPortCount, std::move(listDevices)), m_serialChannel(this),
+      m_ports(platform::kPortCount, std::move(listDevices), std::move(monitor)), m_serialChannel(this),
       m_link(m_serialChannel, m_dialogs, this), m_previewWindow(std::make_unique<PreviewWindow>()),
       m_ledSpot(std::make_unique<LedSpotTable>())
 {

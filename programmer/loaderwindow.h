@@ -27,9 +27,13 @@ class LoaderWindow : public QWidget {
     Q_OBJECT
 public:
     // endProgram runs when the window is closed; the default ends the application.
-    // listDevices stands in for the system's list of serial devices in tests.
-    explicit LoaderWindow(platform::UserDialogs& dialogs, std::function<void()> endProgram = {},
-                          platform::SerialPortList::DeviceLister listDevices = {}, QWidget* parent = nullptr);
+    // listDevices and monitor stand in for the system's list of serial devices
+    // and its announcements of changes in tests.
+    explicit LoaderWindow(
+        platform::UserDialogs& dialogs, std::function<void()> endProgram = {},
+        platform::SerialPortList::DeviceLister listDevices = {},
+        std::unique_ptr<platform::SerialDeviceMonitor> monitor = platform::systemSerialDeviceMonitor(),
+        QWidget* parent = nullptr);
     ~LoaderWindow() override;
 
     // Takes the memory image at path as "Load File" takes a chosen one: file

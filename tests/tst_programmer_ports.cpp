@@ -9,7 +9,9 @@
 #include "tests/support/filebytes.h"
 #include "tests/support/testmain.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <poll.h>
@@ -144,19 +146,19 @@ private slots:
         QCOMPARE(int(f.window.selectedPort()), 2);
 
         f.devices = devicesFrom({"usb:/dev/ttyUSB1"});  // ttyUSB0 pulled out
-        f.window.ports().refresh();
+        f.monitor->announce();
         QCOMPARE(list->currentRow(), 0);
         QCOMPARE(int(f.window.selectedPort()), 1);
         QCOMPARE(list->item(0)->toolTip(), QString("/dev/ttyUSB1"));
         QCOMPARE(list->item(1)->toolTip(), QString("/dev/ttyS1\nnot reported by the system"));
 
         f.devices = devicesFrom({"usb:/dev/ttyUSB1", "usb:/dev/ttyACM0"});  // one that sorts first
-        f.window.ports().refresh();
+        f.monitor->announce();
         QCOMPARE(int(f.window.selectedPort()), 2);
         QCOMPARE(list->item(0)->toolTip(), QString("/dev/ttyACM0"));
 
         f.devices = devicesFrom({"usb:/dev/ttyACM0"});  // the chosen one pulled out
-        f.window.ports().refresh();
+        f.monitor->announce();
         QCOMPARE(int(f.window.selectedPort()), 2);
         QCOMPARE(list->currentRow(), 1);
         QCOMPARE(list->item(1)->toolTip(), QString("/dev/ttyS1\nnot reported by the system"));
@@ -164,14 +166,62 @@ private slots:
             QCOMPARE(list->item(row)->text(), QStringLiteral("COM  ") + QString::number(row + 1));
     }
 
-    // Nobody has to ask: the window looks again by itself.
+    // Nobody has to ask: the window looks again by itself, at once when the
+    // system tells of the change, and every second where udev is missing.
+    void listNoticesAnAdapterByItself_data()
+    {
+        QTest::addColumn<bool>("udev");
+        QTest::newRow("udev tells") << true;
+        QTest::newRow("no udev: the list polls") << false;
+    }
     void listNoticesAnAdapterByItself()
     {
-        LoaderWindowFixture f;
+        QFETCH(bool, udev);
+        LoaderWindowFixture f({}, udev);
+        QCOMPARE(f.window.ports().isPolling(), !udev);
         QCOMPARE(f.portList()->item(0)->toolTip(), QString("/dev/ttyS0\nnot reported by the system"));
         f.devices = devicesFrom({"usb:/dev/ttyUSB0"});
-        QVERIFY(QTest::qWaitFor([&] { return f.portList()->item(0)->toolTip() == "/dev/ttyUSB0"; },
-                                3 * whirlan::platform::SerialPortList::kPollMs));
+        if (udev) {
+            QVERIFY(f.monitor->isWatching());
+            const int listed = f.devicesListed;
+            f.monitor->announce();
+            QCOMPARE(f.devicesListed, listed + 1);
+            QCOMPARE(f.portList()->item(0)->toolTip(), QString("/dev/ttyUSB0"));
+        } else {
+            QVERIFY(QTest::qWaitFor([&] { return f.portList()->item(0)->toolTip() == "/dev/ttyUSB0"; },
+                                    3 * whirlan::platform::SerialPortList::kPollMs));
+        }
+    }
+
+    // The system's own monitor hears the kernel's tty events, also those that
+    // came while it was stopped. Needs a writable /sys (root): a "change"
+    // written to a tty's uevent file makes such an event.
+    void systemMonitorHearsTheKernel()
+    {
+        const std::unique_ptr<whirlan::platform::SerialDeviceMonitor> monitor =
+            whirlan::platform::systemSerialDeviceMonitor();
+        if (!monitor)
+            QSKIP("no udev on this system");
+        QVERIFY(monitor->start());
+        QSignalSpy told(monitor.get(), &whirlan::platform::SerialDeviceMonitor::devicesChanged);
+        const auto makeEvent = [] {
+            const QStringList ttys = QDir("/sys/class/tty").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+            for (const QString& tty : ttys) {
+                QFile uevent("/sys/class/tty/" + tty + "/uevent");
+                if (uevent.open(QIODevice::WriteOnly) && uevent.write("change\n") == 7)
+                    return true;
+            }
+            return false;
+        };
+        if (!makeEvent())
+            QSKIP("cannot make a tty event here (needs a writable /sys)");
+        QVERIFY(told.wait(5000));
+
+        monitor->stop();
+        told.clear();
+        QVERIFY(makeEvent());
+        QVERIFY(monitor->start());
+        QVERIFY(told.wait(5000));
     }
 
     // A pseudo-terminal has no low-latency mode: the request says so, and the

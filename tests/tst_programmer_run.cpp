@@ -342,7 +342,8 @@ private slots:
             &f.window.link(), &whirlan::programmer::DeviceLink::statusTextSet, [&](const QString& s) {
                 if (s == "Checking memory, please wait.")
                     enabledDuringRun << f.button("Command1")->isEnabled() << f.button("Command2")->isEnabled()
-                                     << f.portList()->isEnabled() << f.window.ports().isWatching();
+                                     << f.portList()->isEnabled() << f.window.ports().isWatching()
+                                     << f.monitor->isWatching();
             });
         // Nor is a dropped memory image taken: the window asks its link.
         QVERIFY(writeBytes(sim.filePath("other.bin"), QByteArray(3072, '\0')));
@@ -354,10 +355,11 @@ private slots:
                          });
         f.programChip();
         // Nor does the port list ask the system for adapters, which would delay replies.
-        QCOMPARE(enabledDuringRun, (QList<bool>{false, false, false, false}));
+        QCOMPARE(enabledDuringRun, (QList<bool>{false, false, false, false, false}));
         QVERIFY(!dropEntered);
         QCOMPARE(f.window.memoryFileName(), sim.filePath("image.bin"));
         QVERIFY(f.window.ports().isWatching());
+        QVERIFY(f.monitor->isWatching());
         QVERIFY(f.button("Command1")->isEnabled());
         QVERIFY(f.button("Command2")->isEnabled());
         QVERIFY(f.portList()->isEnabled());

@@ -3,12 +3,15 @@
 
 namespace whirlan::platform {
 
-SerialPortList::SerialPortList(int count, DeviceLister listDevices, QObject* parent)
+SerialPortList::SerialPortList(int count, DeviceLister listDevices,
+                               std::unique_ptr<SerialDeviceMonitor> monitor, QObject* parent)
     : QObject(parent), m_listDevices(listDevices ? std::move(listDevices) : systemSerialDevices),
-      m_ports(static_cast<std::size_t>(count))
+      m_monitor(std::move(monitor)), m_ports(static_cast<std::size_t>(count))
 {
     m_poll.setInterval(kPollMs);
     connect(&m_poll, &QTimer::timeout, this, &SerialPortList::refresh);
+    if (m_monitor)
+        connect(m_monitor.get(), &SerialDeviceMonitor::devicesChanged, this, &SerialPortList::refresh);
     m_ports = choices();
     m_before = m_ports;
 }
@@ -47,10 +50,18 @@ int SerialPortList::portFollowing(int portNumber) const
 
 void SerialPortList::setWatching(bool watching)
 {
-    if (watching)
-        m_poll.start();
-    else
+    m_watching = watching;
+    if (!watching) {
         m_poll.stop();
+        if (m_monitor)
+            m_monitor->stop();
+        return;
+    }
+    if (m_monitor && m_monitor->start())
+        return;
+    // A monitor that cannot start now will not later either.
+    m_monitor.reset();
+    m_poll.start();
 }
 
 }  // namespace whirlan::platform

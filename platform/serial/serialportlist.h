@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/serial/serialdevicemonitor.h"
 #include "platform/serial/serialportname.h"
 
 #include <QObject>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace whirlan::platform {
 
 // The loader's port numbers 1..count and the devices they stand for, kept up
-// to date while adapters are plugged in and pulled out. Qt tells nobody about
-// that, so the list asks the system again every second while it watches.
+// to date while adapters are plugged in and pulled out. While it watches, it
+// asks the system again when the monitor tells of a change, and every second
+// where there is no monitor (no udev) or it cannot start.
 class SerialPortList : public QObject {
     Q_OBJECT
 public:
@@ -20,7 +23,9 @@ public:
     using DeviceLister = std::function<SerialDevices()>;
     static constexpr int kPollMs = 1000;
 
-    explicit SerialPortList(int count, DeviceLister listDevices = {}, QObject* parent = nullptr);
+    explicit SerialPortList(int count, DeviceLister listDevices = {},
+                            std::unique_ptr<SerialDeviceMonitor> monitor = systemSerialDeviceMonitor(),
+                            QObject* parent = nullptr);
 
     int count() const { return static_cast<int>(m_ports.size()); }
     // portNumber counts from 1.
@@ -36,7 +41,9 @@ public:
     // description is different.
     void refresh();
     void setWatching(bool watching);
-    bool isWatching() const { return m_poll.isActive(); }
+    bool isWatching() const { return m_watching; }
+    // Whether watching means asking the system every kPollMs.
+    bool isPolling() const { return m_poll.isActive(); }
 
 signals:
     void changed();
@@ -45,9 +52,11 @@ private:
     std::vector<SerialPortChoice> choices() const;
 
     DeviceLister m_listDevices;
+    std::unique_ptr<SerialDeviceMonitor> m_monitor;
     std::vector<SerialPortChoice> m_ports;
     std::vector<SerialPortChoice> m_before;
     QTimer m_poll;
+    bool m_watching = false;
 };
 
 }  // namespace whirlan::platform

@@ -3,6 +3,7 @@
 
 #include "programmer/loaderwindow.h"
 #include "programmer/previewwindow.h"
+#include "tests/programmer/fakeserialmonitor.h"
 #include "tests/programmer/patternimage.h"
 #include "tests/support/scripteddialogs.h"
 
@@ -14,12 +15,13 @@
 #include <QTest>
 
 // The real programmer window, driven as a user would, with scripted dialogs,
-// the serial devices the system reports in `devices`, and a record of
-// everything the run showed.
+// the serial devices the system reports in `devices` (with `monitor` telling
+// of their changes, or none when `udev` is false), and a record of everything
+// the run showed.
 class LoaderWindowFixture {
 public:
-    explicit LoaderWindowFixture(whirlan::platform::SerialDevices reported = {})
-        : devices(std::move(reported)), window(dialogs, endProgram(), listDevices())
+    explicit LoaderWindowFixture(whirlan::platform::SerialDevices reported = {}, bool udev = true)
+        : devices(std::move(reported)), window(dialogs, endProgram(), listDevices(), makeMonitor(udev))
     {
         dialogs.onUnexpected = [](const QString& what) { QFAIL(qPrintable(what)); };
         QObject::connect(&window.link(), &whirlan::programmer::DeviceLink::statusTextSet,
@@ -33,7 +35,16 @@ public:
     }
     whirlan::platform::SerialPortList::DeviceLister listDevices()
     {
-        return [this] { return devices; };
+        return [this] {
+            ++devicesListed;
+            return devices;
+        };
+    }
+    std::unique_ptr<whirlan::platform::SerialDeviceMonitor> makeMonitor(bool starts)
+    {
+        auto made = std::make_unique<FakeSerialMonitor>(starts);
+        monitor = made.get();
+        return made;
     }
 
     template <typename T> T* child(const char* name)
@@ -57,6 +68,8 @@ public:
 
     whirlan::platform::ScriptedDialogs dialogs;
     whirlan::platform::SerialDevices devices;
+    int devicesListed = 0;
+    FakeSerialMonitor* monitor = nullptr;
     int programEnds = 0;
     whirlan::programmer::LoaderWindow window;
     QStringList statuses;
