@@ -7,7 +7,9 @@
 
 namespace whirlan::platform {
 
-UdevSerialMonitor::UdevSerialMonitor(QObject* parent) : SerialDeviceMonitor(parent) {}
+UdevSerialMonitor::UdevSerialMonitor(QObject* parent) : SerialDeviceMonitor(parent)
+{
+}
 
 UdevSerialMonitor::~UdevSerialMonitor()
 {
