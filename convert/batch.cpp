@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 #ifdef __GLIBC__
@@ -58,8 +59,14 @@ void keepLargeBuffers()
 
 }  // namespace
 
+std::thread startThread(std::function<void()> work)
+{
+    return std::thread(std::move(work));
+}
+
 BatchResult runBatch(const QList<Job>& jobs, const Conversion& conversion, int threads,
-                     const std::function<void(const QString& line)>& report)
+                     const std::function<void(const QString& line)>& report,
+                     const std::function<void(const QString& notice)>& notice, const ThreadStart& start)
 {
     keepLargeBuffers();
     const int count = static_cast<int>(jobs.size());
@@ -69,6 +76,9 @@ BatchResult runBatch(const QList<Job>& jobs, const Conversion& conversion, int t
     std::mutex reporting;
     int reported = 0;
     BatchResult result;
+    // Held until every worker that can be started is: a shortfall is said
+    // before the first result line.
+    std::unique_lock<std::mutex> starting(reporting);
 
     const auto work = [&] {
         Workspace workspace;
@@ -88,8 +98,25 @@ BatchResult runBatch(const QList<Job>& jobs, const Conversion& conversion, int t
 
     std::vector<std::thread> workers;
     const int workerCount = std::clamp(threads, 1, std::max(count, 1));
-    for (int t = 0; t < workerCount; ++t)
-        workers.emplace_back(work);
+    QString refusal;
+    for (int t = 0; t < workerCount; ++t) {
+        try {
+            workers.push_back(start(work));
+        } catch (const std::system_error& error) {
+            refusal = QString::fromLocal8Bit(error.code().message().c_str());
+            break;
+        }
+    }
+    if (!refusal.isEmpty() && notice) {
+        const int got = std::max<int>(1, static_cast<int>(workers.size()));
+        notice(QStringLiteral("only %1 of %2 conversions at once: no more threads can be started (%3)")
+                   .arg(got)
+                   .arg(workerCount)
+                   .arg(refusal));
+    }
+    starting.unlock();
+    if (workers.empty())
+        work();
     for (std::thread& worker : workers)
         worker.join();
     return result;

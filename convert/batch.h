@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <thread>
 
 namespace whirlan::convert {
 
@@ -26,12 +27,22 @@ struct BatchResult {
     int failed = 0;
 };
 
+// Starts a thread running work; throws std::system_error, as std::thread
+// does, when the system gives no more threads (a limit on processes, a
+// container's limit on tasks).
+using ThreadStart = std::function<std::thread(std::function<void()> work)>;
+std::thread startThread(std::function<void()> work);
+
 // Runs the jobs on up to `threads` worker threads, each with its own
 // workspace. A job whose conversion or writing fails is reported and the
 // others go on. Each job's result line ("ok INPUT -> OUTPUT" or
 // "failed INPUT: why") goes to `report` in the order of the jobs, as soon as
-// it and every job before it are done.
+// it and every job before it are done. Where fewer threads can be started
+// than asked for, the batch runs on those it got (on the calling thread when
+// it got none) and says so through `notice` before any job is reported.
 BatchResult runBatch(const QList<Job>& jobs, const Conversion& conversion, int threads,
-                     const std::function<void(const QString& line)>& report);
+                     const std::function<void(const QString& line)>& report,
+                     const std::function<void(const QString& notice)>& notice = {},
+                     const ThreadStart& start = startThread);
 
 }  // namespace whirlan::convert

@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
+#include <limits>
+
 namespace whirlan::convert {
 
 namespace {
@@ -52,9 +55,17 @@ const char* const kCommonOptions = R"(
   -o, --output PATH   the output file; with several inputs a folder (an existing
                       one, or a path ending in /, which is made) that receives
                       NAME%1 for each input NAME.*
-  -j, --jobs N        conversions at once (default: one per core, here %2)
+  -j, --jobs N        conversions at once (default: one per core, here %2; at
+                      most four per core, here %3: more run as that many)
   -h, --help          this text
 )";
+
+// The bound on -j: past a few threads per core a batch only waits on memory
+// (each worker holds a canvas and a decoded photograph).
+int mostJobs(int cores)
+{
+    return 4 * cores;
+}
 
 // Where each input's file goes: the option's path itself for one input, else
 // NAME + suffix in the folder it names. Empty, with the reason in `problem`,
@@ -102,7 +113,8 @@ int run(const Command& command, const QStringList& arguments, QTextStream& out, 
     if (!parser.parse(QStringList{kProgram} + arguments))
         return usageError(command, parser.errorText(), err);
     if (parser.isSet(help)) {
-        out << command.help << QString::fromLatin1(kCommonOptions).arg(command.suffix).arg(cores);
+        out << command.help
+            << QString::fromLatin1(kCommonOptions).arg(command.suffix).arg(cores).arg(mostJobs(cores));
         return kAllConverted;
     }
 
@@ -113,10 +125,10 @@ int run(const Command& command, const QStringList& arguments, QTextStream& out, 
         return usageError(command, QStringLiteral("-o names where the output goes"), err);
     int threads = cores;
     if (parser.isSet(jobsOption)) {
-        const auto n = numberList(parser.value(jobsOption), 1, 1, 1024);
+        const auto n = numberList(parser.value(jobsOption), 1, 1, std::numeric_limits<int>::max());
         if (!n)
-            return usageError(command, QStringLiteral("--jobs takes a whole number from 1 to 1024"), err);
-        threads = n->front();
+            return usageError(command, QStringLiteral("--jobs takes a whole number from 1"), err);
+        threads = std::min(n->front(), mostJobs(cores));
     }
 
     QString problem;
@@ -143,10 +155,27 @@ int run(const Command& command, const QStringList& arguments, QTextStream& out, 
         jobs.append(Job{inputs[i], outputs[i], dumps.isEmpty() ? QString() : dumps[i], QString()});
     refuseClashes(jobs);
 
-    const BatchResult result = runBatch(jobs, conversion, threads, [&out](const QString& line) {
+    // A reader that goes away (a pipe into head) or a full disk under the
+    // results costs only the lines: every conversion still runs, and the
+    // exit status and the closing count still tell.
+    bool resultsDropped = false;
+    const auto report = [&](const QString& line) {
+        if (resultsDropped)
+            return;
         out << line << '\n';
         out.flush();
-    });
+        if (out.status() == QTextStream::Ok)
+            return;
+        resultsDropped = true;
+        err << kProgram << ": standard output cannot be written; the remaining result lines are dropped, "
+            << "the conversions go on\n";
+        err.flush();
+    };
+    const auto notice = [&](const QString& text) {
+        err << kProgram << ": " << text << '\n';
+        err.flush();
+    };
+    const BatchResult result = runBatch(jobs, conversion, threads, report, notice);
     err << kProgram << ": " << result.converted << " converted, " << result.failed << " failed\n";
     return result.failed > 0 ? kSomeFailed : kAllConverted;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/commandline.h"
+#include "platform/core/standardstreams.h"
 
 #include <QGuiApplication>
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    whirlan::platform::prepareResultStreams();
     // No window is ever shown: the offscreen platform whatever the session
     // offers, so the converter runs without a display and draws alike
     // everywhere.

@@ -13,8 +13,10 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace whirlan;
@@ -432,6 +434,77 @@ private slots:
                  qPrintable(run.lines.first()));
         QCOMPARE(fileBytes(folder.filePath("victim")), QByteArray("the user's own file"));
         QVERIFY(QFileInfo(folder.filePath("shared/p.BIN")).isSymLink());
+    }
+
+    // Results that cannot be written cost only their lines: a reader that
+    // goes away mid-batch (a pipe into head), or a standard output that came
+    // closed, stops no conversion, no result line lands in an output file, and
+    // the exit status and the count still tell.
+    void closedStandardOutputStopsNoConversion_data()
+    {
+        QTest::addColumn<bool>("closedAtStart");
+        QTest::newRow("reader goes away mid-batch") << false;
+        QTest::newRow("closed at start") << true;
+    }
+    void closedStandardOutputStopsNoConversion()
+    {
+        QFETCH(bool, closedAtStart);
+        QTemporaryDir folder;
+        QStringList inputs;
+        for (int i = 0; i < 30; ++i) {
+            inputs << QStringLiteral("photo%1.bmp").arg(i);
+            QVERIFY(QFile::copy(fixture("quadrants.bmp"), folder.filePath(inputs.last())));
+        }
+        inputs << "missing.bmp";
+        int results[2] = {-1, -1};
+        QVERIFY(::pipe2(results, O_CLOEXEC) == 0);
+        std::thread reader;
+        if (closedAtStart) {
+            ::close(results[0]);
+        } else {
+            // Reads the first result line, then goes away as head does.
+            reader = std::thread([fd = results[0]] {
+                char c = 0;
+                while (::read(fd, &c, 1) == 1 && c != '\n') {
+                }
+                ::close(fd);
+            });
+        }
+        const int writeEnd = results[1];
+        const ConvertRun run =
+            runConvert(QStringList{"trace", "-j", "1", "-o", "out/"} + inputs, folder.path(),
+                       QProcessEnvironment::systemEnvironment(), [closedAtStart, writeEnd] {
+                           if (closedAtStart)
+                               ::close(STDOUT_FILENO);
+                           else
+                               ::dup2(writeEnd, STDOUT_FILENO);
+                       });
+        ::close(writeEnd);
+        if (reader.joinable())
+            reader.join();
+        QVERIFY(!run.crashed);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains("whirlan-convert: 30 converted, 1 failed"), qPrintable(run.errors));
+        if (!closedAtStart)
+            QVERIFY2(run.errors.contains("whirlan-convert: standard output cannot be written"),
+                     qPrintable(run.errors));
+        const QByteArray expected = fileBytes(folder.filePath("out/photo0.pov"));
+        QCOMPARE(expected.size(), kProjectFileSize);
+        for (int i = 0; i < 30; ++i)
+            QCOMPARE(fileBytes(folder.filePath(QStringLiteral("out/photo%1.pov").arg(i))), expected);
+    }
+
+    // However many conversions are asked for at once, no more than four per
+    // core run, as the help says.
+    void jobsAreCapped()
+    {
+        QTemporaryDir folder;
+        QVERIFY(writeBytes(folder.filePath("p.pov"), QByteArray(kProjectFileSize, '\x03')));
+        const ConvertRun run =
+            runConvert({"export", "-j", "2000000000", "p.pov", "-o", "p.BIN"}, folder.path());
+        QCOMPARE(run.exitCode, 0);
+        const ConvertRun help = runConvert({"export", "--help"}, folder.path());
+        QVERIFY(help.lines.join('\n').contains("most four per core"));
     }
 
     // Random pictures through export and import on the command line come
