@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing need.
-# Safe to run again: packages already present are left alone.
+# Safe to run again: packages already present are left alone. Further
+# packages named as arguments are installed with them.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick
   dpkg-dev file desktop-file-utils librsvg2-bin strace
   fonts-liberation2
+  "$@"
 )
 
 missing=()

@@ -1,0 +1,217 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the programs for 64-bit Windows on this Debian machine and packs them
+# into build/windows/whirlan-windows-x86_64.zip; with --test it also runs the
+# test suite of the Windows build under Wine.
+#
+# Qt for Windows is cross-built from Debian's own source packages of the host's
+# Qt version, so the Windows programs use the same Qt as the Linux ones. That
+# build takes minutes; it goes into a cache folder outside the clone
+# ($WHIRLAN_WINDOWS_CACHE, by default ~/.cache/whirlan-windows) and the next
+# run reuses it as long as the Qt version, the compiler and the Qt options
+# below are the same.
+set -euo pipefail
+
+usage() {
+  cat <<'EOF'
+usage: scripts/build-windows.sh [--test] [--jobs N]
+  --test     also run the test suite of the Windows build under Wine
+  --jobs N   parallel compile jobs (default: the cores, at most 8)
+EOF
+}
+
+run_tests=false
+jobs=$(nproc)
+[ "$jobs" -gt 8 ] && jobs=8
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --test) run_tests=true ;;
+    --jobs) jobs=${2:?--jobs needs a number}; shift ;;
+    -h | --help) usage; exit 0 ;;
+    *) usage >&2; exit 2 ;;
+  esac
+  shift
+done
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+cache=${WHIRLAN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/whirlan-windows}
+out=$repo/build/windows
+triplet=x86_64-w64-mingw32
+say() { echo "build-windows: $*" >&2; }
+started=$SECONDS
+
+# --- What the build needs, from Debian's archive --------------------------
+bash "$repo/scripts/setup.sh" \
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
+  wine wine64 dpkg-dev xz-utils zip unzip ca-certificates
+
+
+# --- The Qt sources of the host's Qt version --------------------------------
+# The version of the Qt the Linux build uses; its tools (moc, rcc, uic) are the
+# host tools of the cross build, so the Windows Qt must be the same version.
+host_qt_source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+qt_version=${host_qt_source_version#*:}
+qt_version=${qt_version%-*}
+qt_version=${qt_version%%+*}
+serialport_source_version=$(dpkg-query -W -f='${source:Version}' libqt6serialport6)
+
+# A private apt configuration that reads the system's own sources as deb-src
+# entries, so the system's apt configuration stays as it is and this script
+# names no host. Only the entries of this Debian release are taken: a
+# third-party repository rarely serves sources.
+apt_dir=$cache/apt
+mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+codename=$(. /etc/os-release && echo "${VERSION_CODENAME:?no VERSION_CODENAME in /etc/os-release}")
+private_sources=$apt_dir/sources.list.d/system-as-deb-src.sources
+: >"$private_sources"
+for f in /etc/apt/sources.list.d/*.sources; do
+  [ -f "$f" ] || continue
+  awk -v codename="$codename" '
+    function flush(i) {
+      if (n && is_deb && this_release && enabled)
+        { for (i = 1; i <= n; i++) print lines[i]; print "" }
+      n = 0; is_deb = 0; this_release = 0; enabled = 1
+    }
+    BEGIN { enabled = 1 }
+    /^[ \t]*#/ { next }
+    /^[ \t]*$/ { flush(); next }
+    tolower($1) == "types:" {
+      for (i = 2; i <= NF; i++) if ($i == "deb") is_deb = 1
+      lines[++n] = "Types: deb-src"; next
+    }
+    tolower($1) == "suites:" {
+      for (i = 2; i <= NF; i++)
+        if ($i == codename || index($i, codename "-") == 1) this_release = 1
+    }
+    tolower($1) == "enabled:" && tolower($2) == "no" { enabled = 0 }
+    { lines[++n] = $0 }
+    END { flush() }' "$f" >>"$private_sources"
+done
+for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+  [ -f "$f" ] || continue
+  # deb [options] URI suite components: the suite is the third field, or the
+  # fourth when options stand in brackets.
+  awk -v codename="$codename" '
+    $1 == "deb" {
+      s = 1
+      if ($2 ~ /^\[/) { s = 2; while (s < NF && $s !~ /\]$/) s++ }
+      suite = $(s + 2)
+      if (suite == codename || index(suite, codename "-") == 1) { sub(/^deb/, "deb-src"); print }
+    }' "$f" \
+    >"$apt_dir/sources.list.d/system-as-deb-src-$(basename "$f" .list).list"
+done
+if ! grep -q . "$apt_dir"/sources.list.d/*; then
+  say "no apt source of Debian $codename found in /etc/apt to take the Qt sources from"
+  exit 1
+fi
+apt_options=(
+  -o Dir::Etc::SourceList=/dev/null
+  -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
+  -o "Dir::State::Lists=$apt_dir/lists"
+  -o "Dir::Cache=$apt_dir/cache"
+)
+# As root apt downloads as the user _apt, which cannot enter a private cache
+# folder in root's home.
+[ "$(id -u)" -eq 0 ] && apt_options+=(-o APT::Sandbox::User=root)
+private_apt() { apt-get -qq "${apt_options[@]}" "$@"; }
+apt_lists_fetched=false
+
+# Unpacks Debian's source package $1 at version $2 into the folder $3 (in the
+# cache); returns non-zero when the archive does not serve it.
+fetch_source() {
+  local package=$1 version=$2 into=$3
+  [ -d "$into" ] && return 0
+  if ! $apt_lists_fetched; then
+    say "reading the source lists of the system's apt sources"
+    private_apt update || return 1
+    apt_lists_fetched=true
+  fi
+  local work
+  work=$(mktemp -d "$cache/src/fetch.XXXXXX")
+  say "fetching Debian's source package $package $version"
+  if (cd "$work" && private_apt source "$package=$version" >"$cache/src/fetch-$package.log" 2>&1); then
+    local unpacked
+    unpacked=$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+    mv "$unpacked" "$into"
+    rm -rf "$work"
+    return 0
+  fi
+  rm -rf "$work"
+  say "the archive does not serve $package $version (see $cache/src/fetch-$package.log)"
+  return 1
+}
+
+mkdir -p "$cache/src"
+qtbase_src=$cache/src/qtbase-$host_qt_source_version
+if ! fetch_source qt6-base "$host_qt_source_version" "$qtbase_src"; then
+  say "apt-get source qt6-base=$host_qt_source_version failed; Qt for Windows cannot be built"
+  exit 1
+fi
+serialport_src=$cache/src/qtserialport-$serialport_source_version
+if ! fetch_source qt6-serialport "$serialport_source_version" "$serialport_src"; then
+  # The project's shared folder lies beside the clone; a git worktree finds it
+  # beside the clone it was made from.
+  tarball_name=qtserialport-everywhere-src-$qt_version.tar.xz
+  main_clone=$(dirname "$(git -C "$repo" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || echo "$repo/.git")")
+  tarball=
+  for candidate in "$repo/../shared/third-party/$tarball_name" "$main_clone/../shared/third-party/$tarball_name"; do
+    if [ -f "$candidate" ]; then tarball=$candidate; break; fi
+  done
+  if [ -z "$tarball" ]; then
+    say "neither Debian's qt6-serialport source nor ../shared/third-party/$tarball_name beside the clone is at hand"
+    exit 1
+  fi
+  say "using $tarball for Qt SerialPort"
+  serialport_src=$cache/src/qtserialport-everywhere-src-$qt_version
+  [ -d "$serialport_src" ] || tar -xJf "$tarball" -C "$cache/src"
+fi
+
+# --- Qt for Windows, cross-built once into the cache ------------------------
+# Only what the programs and the tests use: Core, Gui, Widgets, Test and
+# SerialPort, the Windows and offscreen platform plugins and the image
+# readers, with the libraries Qt bundles so that the DLLs need nothing else.
+qt_options=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DBUILD_SHARED_LIBS=ON
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF
+  -DFEATURE_jpeg=ON -DFEATURE_gif=ON -DFEATURE_png=ON
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+  -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF
+  -DFEATURE_harfbuzz=ON -DFEATURE_system_harfbuzz=OFF -DFEATURE_pcre2=ON -DFEATURE_system_pcre2=OFF
+  # Debian's source leaves out the Wintab header the tablet support needs, and
+  # MinGW-w64 has no dwrite_3.h.
+  -DFEATURE_tabletevent=OFF -DFEATURE_directwrite3=OFF
+)
+compiler_version=$($triplet-g++-posix --version | head -n 1)
+qt_key=$(printf '%s\n' "$host_qt_source_version" "$serialport_source_version" "$compiler_version" \
+  "${qt_options[@]}" | cat - "$repo/cmake/mingw-w64-x86_64.cmake" | sha256sum | cut -c1-12)
+qt_prefix=$cache/qt-$qt_version-$triplet-$qt_key
+if [ ! -f "$qt_prefix/.complete" ]; then
+  qt_started=$SECONDS
+  rm -rf "$qt_prefix" "$cache/build"
+  mkdir -p "$qt_prefix" "$cache/build"
+  # The installed Qt's qt.toolchain.cmake loads this toolchain file again for
+  # every project built with it, so it is kept beside that Qt, not in the clone.
+  cp "$repo/cmake/mingw-w64-x86_64.cmake" "$qt_prefix/mingw-w64-x86_64.cmake"
+  say "cross-building Qt $qt_version base for Windows with $jobs jobs (a few minutes)"
+  cmake -S "$qtbase_src" -B "$cache/build/qtbase" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/mingw-w64-x86_64.cmake" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake \
+    -DCMAKE_INSTALL_PREFIX="$qt_prefix" "${qt_options[@]}" >"$cache/build/qtbase-configure.log"
+  cmake --build "$cache/build/qtbase" -j "$jobs" >"$cache/build/qtbase-build.log"
+  cmake --install "$cache/build/qtbase" >/dev/null
+  say "cross-building Qt SerialPort $qt_version for Windows"
+  cmake -S "$serialport_src" -B "$cache/build/qtserialport" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
+    >"$cache/build/qtserialport-configure.log"
+  cmake --build "$cache/build/qtserialport" -j "$jobs" >"$cache/build/qtserialport-build.log"
+  cmake --install "$cache/build/qtserialport" >/dev/null
+  rm -rf "$cache/build"
+  touch "$qt_prefix/.complete"
+  say "Qt for Windows built in $((SECONDS - qt_started)) s into $qt_prefix"
+else
+  say "using Qt for Windows from $qt_prefix"
+fi
