@@ -38,6 +38,16 @@ cache=${WHIRLAN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/whirlan-windows}
 out=$repo/build/windows
 triplet=x86_64-w64-mingw32
 say() { echo "build-windows: $*" >&2; }
+# Runs a build step with its output in the log file $1; shows the log's end
+# when the step fails.
+logged() {
+  local log=$1; shift
+  if ! "$@" >"$log" 2>&1; then
+    tail -n 30 "$log" >&2
+    say "failed; the whole output is in $log"
+    return 1
+  fi
+}
 started=$SECONDS
 
 # --- What the build needs, from Debian's archive --------------------------
@@ -55,90 +65,93 @@ qt_version=${qt_version%-*}
 qt_version=${qt_version%%+*}
 serialport_source_version=$(dpkg-query -W -f='${source:Version}' libqt6serialport6)
 
-# A private apt configuration that reads the system's own sources as deb-src
-# entries, so the system's apt configuration stays as it is and this script
-# names no host. Only the entries of this Debian release are taken: a
-# third-party repository rarely serves sources.
-apt_dir=$cache/apt
-mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
-codename=$(. /etc/os-release && echo "${VERSION_CODENAME:?no VERSION_CODENAME in /etc/os-release}")
-private_sources=$apt_dir/sources.list.d/system-as-deb-src.sources
-: >"$private_sources"
-for f in /etc/apt/sources.list.d/*.sources; do
-  [ -f "$f" ] || continue
-  awk -v codename="$codename" '
-    function flush(i) {
-      if (n && is_deb && this_release && enabled)
-        { for (i = 1; i <= n; i++) print lines[i]; print "" }
-      n = 0; is_deb = 0; this_release = 0; enabled = 1
-    }
-    BEGIN { enabled = 1 }
-    /^[ \t]*#/ { next }
-    /^[ \t]*$/ { flush(); next }
-    tolower($1) == "types:" {
-      for (i = 2; i <= NF; i++) if ($i == "deb") is_deb = 1
-      lines[++n] = "Types: deb-src"; next
-    }
-    tolower($1) == "suites:" {
-      for (i = 2; i <= NF; i++)
-        if ($i == codename || index($i, codename "-") == 1) this_release = 1
-    }
-    tolower($1) == "enabled:" && tolower($2) == "no" { enabled = 0 }
-    { lines[++n] = $0 }
-    END { flush() }' "$f" >>"$private_sources"
-done
-for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-  [ -f "$f" ] || continue
-  # deb [options] URI suite components: the suite is the third field, or the
-  # fourth when options stand in brackets.
-  awk -v codename="$codename" '
-    $1 == "deb" {
-      s = 1
-      if ($2 ~ /^\[/) { s = 2; while (s < NF && $s !~ /\]$/) s++ }
-      suite = $(s + 2)
-      if (suite == codename || index(suite, codename "-") == 1) { sub(/^deb/, "deb-src"); print }
-    }' "$f" \
-    >"$apt_dir/sources.list.d/system-as-deb-src-$(basename "$f" .list).list"
-done
-if ! grep -q . "$apt_dir"/sources.list.d/*; then
-  say "no apt source of Debian $codename found in /etc/apt to take the Qt sources from"
-  exit 1
-fi
-apt_options=(
-  -o Dir::Etc::SourceList=/dev/null
-  -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
-  -o "Dir::State::Lists=$apt_dir/lists"
-  -o "Dir::Cache=$apt_dir/cache"
-)
-# As root apt downloads as the user _apt, which cannot enter a private cache
-# folder in root's home.
-[ "$(id -u)" -eq 0 ] && apt_options+=(-o APT::Sandbox::User=root)
-private_apt() { apt-get -qq "${apt_options[@]}" "$@"; }
-apt_lists_fetched=false
+# Fetches the sources of Qt base and Qt SerialPort into the cache, sets
+# qtbase_src and serialport_src.
+fetch_qt_sources() {
+  # A private apt configuration that reads the system's own sources as deb-src
+  # entries, so the system's apt configuration stays as it is and this script
+  # names no host. Only the entries of this Debian release are taken: a
+  # third-party repository rarely serves sources.
+  apt_dir=$cache/apt
+  mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:?no VERSION_CODENAME in /etc/os-release}")
+  private_sources=$apt_dir/sources.list.d/system-as-deb-src.sources
+  : >"$private_sources"
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    awk -v codename="$codename" '
+      function flush(i) {
+        if (n && is_deb && this_release && enabled)
+          { for (i = 1; i <= n; i++) print lines[i]; print "" }
+        n = 0; is_deb = 0; this_release = 0; enabled = 1
+      }
+      BEGIN { enabled = 1 }
+      /^[ \t]*#/ { next }
+      /^[ \t]*$/ { flush(); next }
+      tolower($1) == "types:" {
+        for (i = 2; i <= NF; i++) if ($i == "deb") is_deb = 1
+        lines[++n] = "Types: deb-src"; next
+      }
+      tolower($1) == "suites:" {
+        for (i = 2; i <= NF; i++)
+          if ($i == codename || index($i, codename "-") == 1) this_release = 1
+      }
+      tolower($1) == "enabled:" && tolower($2) == "no" { enabled = 0 }
+      { lines[++n] = $0 }
+      END { flush() }' "$f" >>"$private_sources"
+  done
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] || continue
+    # deb [options] URI suite components: the suite is the third field, or the
+    # fourth when options stand in brackets.
+    awk -v codename="$codename" '
+      $1 == "deb" {
+        s = 1
+        if ($2 ~ /^\[/) { s = 2; while (s < NF && $s !~ /\]$/) s++ }
+        suite = $(s + 2)
+        if (suite == codename || index(suite, codename "-") == 1) { sub(/^deb/, "deb-src"); print }
+      }' "$f" \
+      >"$apt_dir/sources.list.d/system-as-deb-src-$(basename "$f" .list).list"
+  done
+  if ! grep -q . "$apt_dir"/sources.list.d/*; then
+    say "no apt source of Debian $codename found in /etc/apt to take the Qt sources from"
+    exit 1
+  fi
+  apt_options=(
+    -o Dir::Etc::SourceList=/dev/null
+    -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
+    -o "Dir::State::Lists=$apt_dir/lists"
+    -o "Dir::Cache=$apt_dir/cache"
+  )
+  # As root apt downloads as the user _apt, which cannot enter a private cache
+  # folder in root's home.
+  [ "$(id -u)" -eq 0 ] && apt_options+=(-o APT::Sandbox::User=root)
+  private_apt() { apt-get -qq "${apt_options[@]}" "$@"; }
+  apt_lists_fetched=false
 
-# Unpacks Debian's source package $1 at version $2 into the folder $3 (in the
-# cache); returns non-zero when the archive does not serve it.
-fetch_source() {
-  local package=$1 version=$2 into=$3
-  [ -d "$into" ] && return 0
-  if ! $apt_lists_fetched; then
-    say "reading the source lists of the system's apt sources"
-    private_apt update || return 1
-    apt_lists_fetched=true
-  fi
-  local work
-  work=$(mktemp -d "$cache/src/fetch.XXXXXX")
-  say "fetching Debian's source package $package $version"
-  if (cd "$work" && private_apt source "$package=$version" >"$cache/src/fetch-$package.log" 2>&1); then
-    local unpacked
-    unpacked=$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -n 1)
-    mv "$unpacked" "$into"
+  # Unpacks Debian's source package $1 at version $2 into the folder $3 (in the
+  # cache); returns non-zero when the archive does not serve it.
+  fetch_source() {
+    local package=$1 version=$2 into=$3
+    [ -d "$into" ] && return 0
+    if ! $apt_lists_fetched; then
+      say "reading the source lists of the system's apt sources"
+      private_apt update || return 1
+      apt_lists_fetched=true
+    fi
+    local work
+    work=$(mktemp -d "$cache/src/fetch.XXXXXX")
+    say "fetching Debian's source package $package $version"
+    if (cd "$work" && private_apt source "$package=$version" >"$cache/src/fetch-$package.log" 2>&1); then
+      local unpacked
+      unpacked=$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+      mv "$unpacked" "$into"
+      rm -rf "$work"
+      return 0
+    fi
     rm -rf "$work"
-    return 0
-  fi
-  rm -rf "$work"
-  say "the archive does not serve $package $version (see $cache/src/fetch-$package.log)"
-  return 1
+    say "the archive does not serve $package $version (see $cache/src/fetch-$package.log)"
+    return 1
 }
 
 mkdir -p "$cache/src"
@@ -165,6 +178,7 @@ if ! fetch_source qt6-serialport "$serialport_source_version" "$serialport_src";
   serialport_src=$cache/src/qtserialport-everywhere-src-$qt_version
   [ -d "$serialport_src" ] || tar -xJf "$tarball" -C "$cache/src"
 fi
+}
 
 # --- Qt for Windows, cross-built once into the cache ------------------------
 # Only what the programs and the tests use: Core, Gui, Widgets, Test and
@@ -175,7 +189,7 @@ qt_options=(
   -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
-  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF
   -DFEATURE_jpeg=ON -DFEATURE_gif=ON -DFEATURE_png=ON
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
   -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF
@@ -190,28 +204,126 @@ qt_key=$(printf '%s\n' "$host_qt_source_version" "$serialport_source_version" "$
 qt_prefix=$cache/qt-$qt_version-$triplet-$qt_key
 if [ ! -f "$qt_prefix/.complete" ]; then
   qt_started=$SECONDS
+  fetch_qt_sources
   rm -rf "$qt_prefix" "$cache/build"
-  mkdir -p "$qt_prefix" "$cache/build"
+  mkdir -p "$qt_prefix/licenses" "$cache/build"
+  # Qt is under the LGPL: its licence texts travel with its DLLs.
+  cp "$qtbase_src"/LICENSES/* "$qt_prefix/licenses/"
   # The installed Qt's qt.toolchain.cmake loads this toolchain file again for
   # every project built with it, so it is kept beside that Qt, not in the clone.
   cp "$repo/cmake/mingw-w64-x86_64.cmake" "$qt_prefix/mingw-w64-x86_64.cmake"
   say "cross-building Qt $qt_version base for Windows with $jobs jobs (a few minutes)"
-  cmake -S "$qtbase_src" -B "$cache/build/qtbase" -G Ninja \
+  logged "$cache/qtbase-configure.log" cmake -S "$qtbase_src" -B "$cache/build/qtbase" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/mingw-w64-x86_64.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake \
-    -DCMAKE_INSTALL_PREFIX="$qt_prefix" "${qt_options[@]}" >"$cache/build/qtbase-configure.log"
-  cmake --build "$cache/build/qtbase" -j "$jobs" >"$cache/build/qtbase-build.log"
-  cmake --install "$cache/build/qtbase" >/dev/null
+    -DCMAKE_INSTALL_PREFIX="$qt_prefix" "${qt_options[@]}"
+  logged "$cache/qtbase-build.log" cmake --build "$cache/build/qtbase" -j "$jobs"
+  logged "$cache/qtbase-install.log" cmake --install "$cache/build/qtbase"
   say "cross-building Qt SerialPort $qt_version for Windows"
-  cmake -S "$serialport_src" -B "$cache/build/qtserialport" -G Ninja \
+  logged "$cache/qtserialport-configure.log" cmake -S "$serialport_src" -B "$cache/build/qtserialport" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-    >"$cache/build/qtserialport-configure.log"
-  cmake --build "$cache/build/qtserialport" -j "$jobs" >"$cache/build/qtserialport-build.log"
-  cmake --install "$cache/build/qtserialport" >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  logged "$cache/qtserialport-build.log" cmake --build "$cache/build/qtserialport" -j "$jobs"
+  logged "$cache/qtserialport-install.log" cmake --install "$cache/build/qtserialport"
   rm -rf "$cache/build"
   touch "$qt_prefix/.complete"
   say "Qt for Windows built in $((SECONDS - qt_started)) s into $qt_prefix"
 else
   say "using Qt for Windows from $qt_prefix"
 fi
+
+# --- The programs for Windows ----------------------------------------------
+# Qt's own toolchain file finds the cross-built Qt and the host tools; it loads
+# the clone's MinGW-w64 toolchain file for the compiler.
+build=$out/build
+say "building the programs for Windows"
+mkdir -p "$out"
+logged "$out/configure.log" cmake -S "$repo" -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DWHIRLAN_BUILD_BENCH=OFF \
+  -DWHIRLAN_BUILD_TESTS="$($run_tests && echo ON || echo OFF)"
+logged "$out/build.log" cmake --build "$build" -j "$jobs"
+
+# --- The zip: the programs with everything they load ------------------------
+mingw_runtime_dirs=(
+  "$(dirname "$($triplet-g++-posix -print-file-name=libstdc++-6.dll)")"
+  "$(dirname "$($triplet-g++-posix -print-file-name=libwinpthread-1.dll)")"
+)
+dll_dirs=("$qt_prefix/bin" "${mingw_runtime_dirs[@]}")
+
+# Copies into $1 every DLL that the given programs and plugins import, and the
+# DLLs those import, from the cross-built Qt and the compiler's runtime; the
+# system's own DLLs are not among them and stay out.
+copy_imported_dlls() {
+  local into=$1; shift
+  local pending=("$@") file dll dir
+  while [ ${#pending[@]} -gt 0 ]; do
+    file=${pending[0]}
+    pending=("${pending[@]:1}")
+    while read -r dll; do
+      [ -f "$into/$dll" ] && continue
+      for dir in "${dll_dirs[@]}"; do
+        if [ -f "$dir/$dll" ]; then
+          cp "$dir/$dll" "$into/"
+          pending+=("$into/$dll")
+          break
+        fi
+      done
+    done < <($triplet-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p')
+  done
+}
+
+package=whirlan-windows-x86_64
+stage=$out/$package
+rm -rf "$stage" "$out/$package.zip"
+mkdir -p "$stage"
+cp "$build"/bin/*.exe "$build"/bin/*.com "$build/bin/whitebmp.bmp" "$stage/"
+# The plugins the programs load: the window system, the native style and the
+# image readers for tracing photographs.
+plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qjpeg.dll imageformats/qgif.dll)
+for plugin in "${plugins[@]}"; do
+  mkdir -p "$stage/$(dirname "$plugin")"
+  cp "$qt_prefix/plugins/$plugin" "$stage/$plugin"
+done
+copy_imported_dlls "$stage" "$stage"/*.exe "$stage"/*.com "${plugins[@]/#/$stage/}"
+cp "$repo/README.md" "$stage/README.md"
+cp /usr/share/common-licenses/GPL-3 "$stage/LICENSE.txt"
+mkdir -p "$stage/licenses/qt"
+cp "$qt_prefix"/licenses/* "$stage/licenses/qt/"
+(cd "$out" && zip -qr "$package.zip" "$package")
+say "made $out/$package.zip ($(du -k "$out/$package.zip" | cut -f1) KiB) in $((SECONDS - started)) s"
+
+$run_tests || exit 0
+
+# --- The tests under Wine ---------------------------------------------------
+# A Wine prefix of our own in the cache; Wine's first start sets it up.
+export WINEPREFIX=$cache/wine
+export WINEDEBUG=-all
+# No prompts to install Wine's .NET and HTML engines: nothing here uses them.
+export WINEDLLOVERRIDES="mscoree=;mshtml="
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  say "setting up the Wine prefix $WINEPREFIX"
+  wine wineboot --init >/dev/null 2>&1
+  wineserver --wait
+fi
+# The test programs find the Qt and runtime DLLs through Wine's search path,
+# the plugins beside Qt's DLLs.
+wine_path=
+for dir in "${dll_dirs[@]}"; do
+  wine_path+="$(winepath -w "$dir" 2>/dev/null);"
+done
+export WINEPATH=$wine_path
+export QT_QPA_PLATFORM=offscreen
+
+# Wine's windows need an X display even for the offscreen platform: Qt's event
+# loop runs on a hidden window.
+with_display=()
+if [ -z "${DISPLAY:-}" ]; then
+  with_display=(xvfb-run -a -s "-screen 0 1280x1024x24")
+fi
+say "running the test suite under Wine"
+status=0
+(cd "$build" && "${with_display[@]}" ctest --output-on-failure -j "$jobs") || status=$?
+wineserver --wait || true
+exit $status

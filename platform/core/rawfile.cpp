@@ -14,6 +14,12 @@ using namespace filecalls;
 
 Failure failureFromErrno(int errnoValue)
 {
+#ifdef _WIN32
+    // The Windows C library describes only the classic errno values and
+    // calls the POSIX ones it added, like this one, an unknown error.
+    if (errnoValue == ENOTSUP)
+        return Failure{errnoValue, QStringLiteral("Operation not supported")};
+#endif
     return Failure{errnoValue, QString::fromLocal8Bit(std::strerror(errnoValue))};
 }
 

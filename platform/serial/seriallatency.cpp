@@ -12,9 +12,9 @@ namespace whirlan::platform {
 
 namespace {
 
-bool readSettings(qintptr handle, serial_struct& settings)
+bool readSettings(SerialPortHandle handle, serial_struct& settings)
 {
-    return handle >= 0 && ::ioctl(static_cast<int>(handle), TIOCGSERIAL, &settings) == 0;
+    return handle >= 0 && ::ioctl(handle, TIOCGSERIAL, &settings) == 0;
 }
 
 }  // namespace
@@ -22,7 +22,7 @@ bool readSettings(qintptr handle, serial_struct& settings)
 // The serial driver's low-latency flag; USB adapter drivers turn it into their
 // shortest latency timer. Only that flag changes: the rest of the driver's
 // settings go back exactly as they were read, which an unprivileged user may do.
-bool SerialLatency::requestLow(qintptr handle)
+bool SerialLatency::requestLow(SerialPortHandle handle)
 {
     restore();
     serial_struct settings{};
@@ -31,7 +31,7 @@ bool SerialLatency::requestLow(qintptr handle)
     if (settings.flags & ASYNC_LOW_LATENCY)
         return true;
     settings.flags |= ASYNC_LOW_LATENCY;
-    if (::ioctl(static_cast<int>(handle), TIOCSSERIAL, &settings) != 0)
+    if (::ioctl(handle, TIOCSSERIAL, &settings) != 0)
         return false;
     m_handle = handle;
     m_changed = true;
@@ -48,10 +48,10 @@ void SerialLatency::restore()
     if (!readSettings(m_handle, settings))
         return;
     settings.flags &= ~ASYNC_LOW_LATENCY;
-    ::ioctl(static_cast<int>(m_handle), TIOCSSERIAL, &settings);
+    ::ioctl(m_handle, TIOCSSERIAL, &settings);
 }
 
-std::optional<bool> SerialLatency::isLow(qintptr handle)
+std::optional<bool> SerialLatency::isLow(SerialPortHandle handle)
 {
     serial_struct settings{};
     if (!readSettings(handle, settings))
@@ -61,7 +61,7 @@ std::optional<bool> SerialLatency::isLow(qintptr handle)
 
 #else
 
-bool SerialLatency::requestLow(qintptr)
+bool SerialLatency::requestLow(SerialPortHandle)
 {
     return false;
 }
@@ -70,7 +70,7 @@ void SerialLatency::restore()
 {
 }
 
-std::optional<bool> SerialLatency::isLow(qintptr)
+std::optional<bool> SerialLatency::isLow(SerialPortHandle)
 {
     return std::nullopt;
 }

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QtGlobal>
+#include <QSerialPort>
 
 #include <optional>
+#include <utility>
 
 namespace whirlan::platform {
+
+// What QSerialPort::handle() gives: a descriptor on Linux, a HANDLE on
+// Windows (Qt keeps the type's own name private there).
+using SerialPortHandle = decltype(std::declval<QSerialPort&>().handle());
 
 // The low-latency mode of an open serial port. A USB adapter holds a lone
 // received byte for its latency timer (16 ms on common chips) before passing
@@ -21,17 +26,17 @@ public:
 
     // Asks the driver of the open port behind handle for low latency; false
     // when the port has no such mode, which is no failure.
-    bool requestLow(qintptr handle);
+    bool requestLow(SerialPortHandle handle);
     // Puts back the mode the port had before requestLow; call it while the
     // port is still open. Does nothing when requestLow changed nothing.
     void restore();
 
     // Whether the open port behind handle is in low-latency mode; nothing when
     // it has no such mode.
-    static std::optional<bool> isLow(qintptr handle);
+    static std::optional<bool> isLow(SerialPortHandle handle);
 
 private:
-    qintptr m_handle = -1;
+    SerialPortHandle m_handle{};
     bool m_changed = false;
 };
 
