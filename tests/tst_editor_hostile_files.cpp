@@ -9,7 +9,9 @@
 #include "platform/core/rawfile.h"
 #include "tests/support/editorfixture.h"
 #include "tests/support/filebytes.h"
+#ifndef _WIN32
 #include "tests/support/fullfilesystem.h"
+#endif
 #include "tests/support/hostilefiles.h"
 #include "tests/support/testmain.h"
 
@@ -86,8 +88,6 @@ private slots:
         const QByteArray project = projectBytes();
         const QByteArray tail("tail that a foreign tool left behind");
         const QString refused = errnoText(whirlan::platform::notARegularFileError());
-        const int tmpfs = int(FullBy::Tmpfs);
-        const int limit = int(FullBy::FileSizeLimit);
         const QByteArray same;
 
         QTest::newRow("Open missing") << "Open"
@@ -99,8 +99,6 @@ private slots:
                                    << "file" << project + tail << -1 << QString() << project;
         QTest::newRow("Open folder") << "Open"
                                      << "folder" << project << -1 << errnoText(EISDIR) << same;
-        QTest::newRow("Open FIFO") << "Open"
-                                   << "fifo" << project << -1 << refused << same;
         QTest::newRow("Open /dev/zero") << "Open"
                                         << "/dev/zero" << project << -1 << refused << same;
         QTest::newRow("Open read-only") << "Open"
@@ -108,12 +106,29 @@ private slots:
 
         QTest::newRow("Save folder") << "Save"
                                      << "folder" << project << -1 << errnoText(EISDIR) << same;
+        QTest::newRow("Save read-only") << "Save"
+                                        << "read-only file" << project << -1 << errnoText(EACCES) << same;
+        QTest::newRow("Export read-only") << "Export"
+                                          << "read-only file" << project << -1 << errnoText(EACCES) << same;
+#ifdef _WIN32
+        QTest::newRow("Open held by another program")
+            << "Open"
+            << "held file" << project << -1 << errnoText(EACCES) << same;
+        QTest::newRow("Save held by another program")
+            << "Save"
+            << "held file" << project << -1 << errnoText(EACCES) << same;
+        QTest::newRow("Load held by another program")
+            << "Load"
+            << "held file" << project << -1 << errnoText(EACCES) << same;
+#else
+        const int tmpfs = int(FullBy::Tmpfs);
+        const int limit = int(FullBy::FileSizeLimit);
+        QTest::newRow("Open FIFO") << "Open"
+                                   << "fifo" << project << -1 << refused << same;
         QTest::newRow("Save FIFO") << "Save"
                                    << "fifo" << project << -1 << refused << same;
         QTest::newRow("Save link to FIFO") << "Save"
                                            << "link to fifo" << project << -1 << refused << same;
-        QTest::newRow("Save read-only") << "Save"
-                                        << "read-only file" << project << -1 << errnoText(EACCES) << same;
         QTest::newRow("Save unwritable folder")
             << "Save"
             << "file in read-only folder" << project << -1 << errnoText(EACCES) << same;
@@ -123,17 +138,17 @@ private slots:
         QTest::newRow("Save file size limit")
             << "Save"
             << "file" << project + tail << limit << errnoText(EFBIG) << same;
-
         QTest::newRow("Export FIFO") << "Export"
                                      << "fifo" << project << -1 << refused << same;
-        QTest::newRow("Export read-only") << "Export"
-                                          << "read-only file" << project << -1 << errnoText(EACCES) << same;
         QTest::newRow("Export full file system")
             << "Export"
             << "file" << project + tail << tmpfs << errnoText(ENOSPC) << same;
         QTest::newRow("Export file size limit")
             << "Export"
             << "file" << project + tail << limit << errnoText(EFBIG) << same;
+        QTest::newRow("Load FIFO") << "Load"
+                                   << "fifo" << project << -1 << refused << same;
+#endif
         QTest::newRow("Export to the dump's own name")
             << "Export"
             << "dump" << QByteArray("earlier dump") << -1 << errnoText(EINVAL) << same;
@@ -142,8 +157,6 @@ private slots:
                                       << "missing" << project << -1 << errnoText(ENOENT) << same;
         QTest::newRow("Load folder") << "Load"
                                      << "folder" << project << -1 << errnoText(EISDIR) << same;
-        QTest::newRow("Load FIFO") << "Load"
-                                   << "fifo" << project << -1 << refused << same;
         QTest::newRow("Load /dev/zero") << "Load"
                                         << "/dev/zero" << project << -1 << refused << same;
         QTest::newRow("Load not a picture") << "Load"
@@ -200,6 +213,7 @@ private slots:
         };
         const QByteArray expected =
             "box: " + box.toUtf8() + "\nfiles: same\nwindow: " + (cells.isNull() ? "as it was" : "opened");
+#ifndef _WIN32
         if (full >= 0) {
             const FullFolderResult result = inFullFolder(FullBy(full), f.folder.path(), prepare, attempt);
             if (!result.available)
@@ -207,6 +221,7 @@ private slots:
             QCOMPARE(result.report, expected);
             return;
         }
+#endif
         prepare();
         QCOMPARE(attempt(), expected);
     }
@@ -218,8 +233,12 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("number");
+#ifdef _WIN32
+        QTest::newRow("held by another program") << "held file" << EACCES;
+#else
         QTest::newRow("FIFO") << "fifo" << whirlan::platform::notARegularFileError();
         QTest::newRow("link to a FIFO") << "link to fifo" << whirlan::platform::notARegularFileError();
+#endif
         QTest::newRow("folder") << "folder" << EISDIR;
         QTest::newRow("in a missing folder") << "in missing folder" << ENOENT;
     }
@@ -231,7 +250,11 @@ private slots:
         const QString path = makeEntry(f.folder.path(), "offset.dat", kind);
         QVERIFY(!path.isEmpty());
         const QByteArray filesBefore = folderSnapshot(f.folder.path());
-        QVERIFY(f.start(path));
+        {
+            const auto held = lockFor(kind, path);
+            QVERIFY(isLocked(held));
+            QVERIFY(f.start(path));
+        }
         QCOMPARE(f.dialogs.messageTexts(), QStringList{errnoText(number)});
         QVERIFY(f.window->isVisible());
         QCOMPARE(f.window->session().offsets().GeneralOffset, std::int16_t(0));

@@ -18,7 +18,9 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 using namespace whirlan;
 using namespace whirlan::editor;
@@ -162,9 +164,13 @@ private slots:
         QTest::newRow("later start") << "calibration" << QByteArray("\x01\x00", 2) << 0
                                      << QByteArray("\x01\x00", 2);
         QTest::newRow("nothing shipped") << "none" << QByteArray() << 0 << QByteArray();
+#ifndef _WIN32
+        // Windows has no FIFOs, and a file there is unreadable only by its
+        // access rights, which a test cannot take from itself.
         QTest::newRow("shipped FIFO")
             << "fifo" << QByteArray() << whirlan::platform::notARegularFileError() << QByteArray();
         QTest::newRow("shipped unreadable") << "unreadable" << QByteArray() << EACCES << QByteArray();
+#endif
     }
     void perUserFileStartsFromTheProgramFolders()
     {
@@ -175,16 +181,21 @@ private slots:
         QTemporaryDir dir;
         const QString from = dir.filePath("offset.dat");
         const QString path = dir.filePath("user.dat");
+#ifndef _WIN32
         if (shipped == "fifo")
             QVERIFY(::mkfifo(QFile::encodeName(from).constData(), 0666) == 0);
-        else if (shipped != "none")
+        else
+#endif
+            if (shipped != "none")
             QVERIFY(writeBytes(from, QByteArray("\x05\x00\xfb\xff\x07\x00tail", 10)));
         if (shipped == "unreadable")
             QVERIFY(QFile::setPermissions(from, QFile::WriteOwner));
         if (!userBefore.isNull())
             QVERIFY(writeBytes(path, userBefore));
+#ifndef _WIN32
         // Open to everyone: an unprivileged process keeps root's groups.
         QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+#endif
         std::optional<whirlan::platform::Failure> failure;
         {
             const Unprivileged unprivileged;

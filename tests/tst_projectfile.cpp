@@ -12,7 +12,9 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 using namespace whirlan;
 using namespace whirlan::editor;
@@ -114,7 +116,12 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::newRow("a folder") << "folder" << EISDIR;
         QTest::newRow("in a missing folder") << "missing/pic.pov" << ENOENT;
+#ifdef _WIN32
+        // A device name stands for the device in every folder on Windows.
+        QTest::newRow("a device") << "NUL" << whirlan::platform::notARegularFileError();
+#else
         QTest::newRow("a FIFO") << "fifo" << whirlan::platform::notARegularFileError();
+#endif
     }
     void failuresCarryTheErrorNumber()
     {
@@ -122,7 +129,9 @@ private slots:
         QFETCH(int, number);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("folder"));
+#ifndef _WIN32
         QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0666) == 0);
+#endif
         const QString path = dir.filePath(name);
         PointColorTable PointColor = patterned(2);
         const auto readFailure = readProjectFile(path, PointColor);

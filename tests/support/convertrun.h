@@ -27,8 +27,12 @@ runConvert(const QStringList& arguments, const QString& folder,
     QProcess process;
     process.setWorkingDirectory(folder);
     process.setProcessEnvironment(environment);
+#ifdef Q_OS_UNIX
     if (childSetUp)
         process.setChildProcessModifier(childSetUp);
+#else
+    Q_UNUSED(childSetUp);  // limits and signal dispositions are POSIX's
+#endif
     process.start(QStringLiteral(WHIRLAN_CONVERT_PATH), arguments);
     ConvertRun run;
     if (!process.waitForFinished(120000)) {

@@ -6,9 +6,22 @@
 
 #include <optional>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <unistd.h>
 #endif
+
+// Keeps an entry in the state a test put it in while the program works on it;
+// holds() says whether it could.
+class EntryGuard {
+public:
+    virtual ~EntryGuard() = default;
+    virtual bool holds() const = 0;
+};
 
 // While the guard lives, the test process acts as the unprivileged user
 // "nobody" when the tests run as root (as CI does), so permissions count as
@@ -52,7 +65,7 @@ private:
 // opened to others for that. All permissions come back when the guard goes.
 // A guard that could not do all of it says so through isReadOnly():
 // QVERIFY(readOnly.isReadOnly()).
-class ReadOnlyFile {
+class ReadOnlyFile : public EntryGuard {
 public:
     explicit ReadOnlyFile(const QString& path)
         : m_path(path), m_permissions(QFile::permissions(path)), m_folder(QFileInfo(path).absolutePath()),
@@ -70,7 +83,7 @@ public:
         m_unprivileged.emplace();
         m_readOnly = m_unprivileged->isActive();
     }
-    ~ReadOnlyFile()
+    ~ReadOnlyFile() override
     {
         m_unprivileged.reset();
         QFile::setPermissions(m_path, m_permissions);
@@ -80,6 +93,7 @@ public:
     ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
 
     bool isReadOnly() const { return m_readOnly; }
+    bool holds() const override { return m_readOnly; }
 
 private:
     QString m_path;
@@ -89,3 +103,28 @@ private:
     std::optional<Unprivileged> m_unprivileged;
     bool m_readOnly = false;
 };
+
+#ifdef _WIN32
+// A file that another program holds open and shares with nobody, as an editor
+// or a virus scanner may: while the guard lives, every open of it fails.
+class HeldFile : public EntryGuard {
+public:
+    explicit HeldFile(const QString& path)
+        : m_handle(::CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), GENERIC_READ, 0, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+    {
+    }
+    ~HeldFile() override
+    {
+        if (m_handle != INVALID_HANDLE_VALUE)
+            ::CloseHandle(m_handle);
+    }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+    bool holds() const override { return m_handle != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE m_handle;
+};
+#endif
