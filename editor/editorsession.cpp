@@ -65,6 +65,7 @@ Redraw EditorSession::setPreviewShown(bool shown)
 Redraw EditorSession::clear()
 {
     m_canvas.clear();
+    m_history.catchUp();
     m_history.record(kClearStep, [this] { clearCells(m_picture.PointColor); });
     return Redraw::All;
 }
@@ -72,12 +73,14 @@ Redraw EditorSession::clear()
 Redraw EditorSession::invert()
 {
     m_canvas.clear();
+    m_history.catchUp();
     m_history.record(kInvertStep, [this] { invertCells(m_picture.PointColor); });
     return Redraw::All;
 }
 
 Redraw EditorSession::trace()
 {
+    m_history.catchUp();
     m_history.record(kTraceStep, [this] {
         traceCanvas(m_canvas, m_positions.PointPos, m_thresholds, m_picture.PointColor);
     });
@@ -121,6 +124,7 @@ Outcome EditorSession::open(const QString& path)
     m_currentFileName = path;
     // A read that fails changes no cell, so it leaves no step.
     std::optional<platform::Failure> failure;
+    m_history.catchUp();
     m_history.record(kOpenStep, [&] { failure = readProjectFile(m_currentFileName, m_picture.PointColor); });
     if (failure)
         return {Redraw::Nothing, std::move(failure)};

@@ -151,6 +151,26 @@ void PictureHistory::redo()
     carryOut(Request::Redo);
 }
 
+void PictureHistory::catchUp()
+{
+    if (m_waiting.empty())
+        return;
+    const bool stepWasOpen = m_stepStart != nullptr;
+    const QString openStep = m_stepText;
+    finishStep();
+    const std::vector<Request> waiting = std::move(m_waiting);
+    m_waiting.clear();
+    for (const Request request : waiting) {
+        if (request == Request::Undo)
+            m_stack.undo();
+        else
+            m_stack.redo();
+    }
+    if (stepWasOpen)
+        startStep(openStep);
+    updateUndoAction();
+}
+
 void PictureHistory::carryOut(Request request)
 {
     if (gestureUnderWay()) {

@@ -66,8 +66,9 @@ private:
 // The editor's undo history of the picture cells. A change is recorded as a
 // step only when it changed a cell; the history keeps the last kStepLimit
 // steps. While a gesture is under way (a button held on the canvas), undo and
-// redo wait and run, in the order asked, once it ends, so a stroke is never
-// split. Settings (offsets, thresholds, placement, zoom) are no part of it.
+// redo wait and run, in the order asked, once it ends (or the window loses
+// the mouse), so a stroke is never split; never later than the next step
+// that is no part of the gesture. Settings (offsets, thresholds, placement, zoom) are no part of it.
 class PictureHistory : public QObject {
     Q_OBJECT
 public:
@@ -98,6 +99,11 @@ public:
 
     void undo();
     void redo();
+    // Carries out at once the undo and redo asked for during the gesture
+    // under way, as if it had ended here; the gesture goes on in a step of
+    // its own. Called before a step that is no part of the gesture (a
+    // command) is recorded, so that they never take that step back instead.
+    void catchUp();
 
     // Qt's undo and redo actions for the stack: disabled when there is
     // nothing to undo or redo, their texts naming the step ("Undo Clear").

@@ -34,8 +34,8 @@ QString chipStyle(std::uint32_t bgr)
 }  // namespace
 
 EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment environment, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::EditorWindowForm>()), m_dialogs(dialogs),
-      m_environment(std::move(environment))
+    : QMainWindow(parent), ui(std::make_unique<Ui::EditorWindowForm>()),
+      m_dialogs(dialogs, [this] { ui->canvas->forgetHeldButtons(); }), m_environment(std::move(environment))
 {
     if (!m_environment.endProgram)
         m_environment.endProgram = [] { QCoreApplication::exit(0); };

@@ -90,6 +90,7 @@ private:
     void canvasPressed(std::int16_t button, float x, float y);
     void canvasMoved(std::int16_t buttons, float x, float y);
     void canvasReleased(std::int16_t button, float x, float y);
+    void canvasMouseLost();
     void showBusyPointer();
 
     // Photograph tracing (window_trace.cpp).
@@ -109,7 +110,9 @@ private:
     void showCaption();
 
     std::unique_ptr<Ui::EditorWindowForm> ui;
-    platform::UserDialogs& m_dialogs;
+    // Every box and dialog ends a gesture on the canvas first: it takes the
+    // mouse, and the release goes to it.
+    platform::NotifyingDialogs m_dialogs;
     EditorEnvironment m_environment;
     std::unique_ptr<EditorSession> m_session;
     std::array<QLabel*, kChipCount> m_chips{};

@@ -26,6 +26,7 @@ void EditorWindow::wireTools()
     connect(ui->canvas, &platform::CanvasWidget::mousePressed, this, &EditorWindow::canvasPressed);
     connect(ui->canvas, &platform::CanvasWidget::mouseMoved, this, &EditorWindow::canvasMoved);
     connect(ui->canvas, &platform::CanvasWidget::mouseReleased, this, &EditorWindow::canvasReleased);
+    connect(ui->canvas, &platform::CanvasWidget::mouseLost, this, &EditorWindow::canvasMouseLost);
 }
 
 void EditorWindow::canvasPressed(std::int16_t button, float x, float y)
@@ -49,6 +50,13 @@ void EditorWindow::canvasReleased(std::int16_t button, float x, float y)
         return;
     m_redrawTimer->stop();
     redraw(reply.redraw);
+    ui->canvas->setCursor(Qt::CrossCursor);
+}
+
+void EditorWindow::canvasMouseLost()
+{
+    m_redrawTimer->stop();
+    redraw(m_session->mouseLost());
     ui->canvas->setCursor(Qt::CrossCursor);
 }
 

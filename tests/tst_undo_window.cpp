@@ -303,6 +303,81 @@ private slots:
         QCOMPARE(w.child<QAction>("mnuRedo")->text(), redoText);
     }
 
+    // A box or dialog that opens while a button is held on the canvas takes
+    // the release, and so does any window taking the focus: the gesture ends
+    // there, an undo asked for before or after runs at once, the release
+    // that may come later does nothing, and a command made from the keyboard
+    // meanwhile is never the step an early undo takes back.
+    void undoWhenTheWindowLosesTheMouse_data()
+    {
+        QTest::addColumn<bool>("undoFirst");
+        QTest::addColumn<Action>("interrupt");
+        QTest::addColumn<QString>("expected");  // "before" the stroke, the "stroke", "cleared"
+        QTest::addColumn<QString>("undoText");
+        QTest::addColumn<QString>("redoText");
+        const Action cancelLoad = [](UndoWindow& w) {
+            w.answer(std::nullopt);
+            QTest::keyClick(w.window.get(), Qt::Key_Escape);
+        };
+        QTest::newRow("Esc opens Load, cancelled") << false << cancelLoad << "before"
+                                                   << "Undo"
+                                                   << "Redo Pen";
+        QTest::newRow("Ctrl+Z, then Esc") << true << cancelLoad << "before"
+                                          << "Undo"
+                                          << "Redo Pen";
+        QTest::newRow("Ctrl+O opens a project") << false << Action([](UndoWindow& w) {
+            w.answer(w.writeProject(QStringLiteral("other.pov"), projectBytes()));
+            QTest::keyClick(w.window.get(), Qt::Key_O, Qt::ControlModifier);
+        }) << "stroke"
+                                                << "Undo Pen"
+                                                << "Redo Open";
+        QTest::newRow("the window deactivated") << false << Action([](UndoWindow& w) {
+            QEvent deactivate(QEvent::WindowDeactivate);
+            QCoreApplication::sendEvent(w.window.get(), &deactivate);
+        }) << "before"
+                                                << "Undo"
+                                                << "Redo Pen";
+        QTest::newRow("Ctrl+Z, then Clear from the keyboard")
+            << true
+            << Action([](UndoWindow& w) { QTest::keyClick(w.child<QPushButton>("Command4"), Qt::Key_Space); })
+            << "cleared"
+            << "Undo Clear"
+            << "Redo";
+    }
+    void undoWhenTheWindowLosesTheMouse()
+    {
+        QFETCH(bool, undoFirst);
+        QFETCH(Action, interrupt);
+        QFETCH(QString, expected);
+        QFETCH(QString, undoText);
+        QFETCH(QString, redoText);
+        UndoWindow w;
+        QVERIFY(w.start());
+        const PointColorTable before = w.cells();
+        w.selectTool(Tool::Pen);
+        w.window->session().picture().CurrentColor = 2;
+        w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
+        w.mouse.move(w.mouse.at(w.pos(kCellB)));
+        const PointColorTable stroke = w.cells();
+        QVERIFY(stroke != before);
+        if (undoFirst)
+            QTest::keyClick(w.window.get(), Qt::Key_Z, Qt::ControlModifier);
+        interrupt(w);
+        if (!undoFirst)
+            QTest::keyClick(w.window.get(), Qt::Key_Z, Qt::ControlModifier);
+        PointColorTable cleared{};
+        const PointColorTable& want = expected == "before" ? before : expected == "stroke" ? stroke : cleared;
+        QVERIFY(w.cells() == want);
+        QCOMPARE(w.child<QAction>("mnuUndo")->text(), undoText);
+        QCOMPARE(w.child<QAction>("mnuRedo")->text(), redoText);
+
+        w.mouse.release(Qt::LeftButton, w.mouse.at(w.pos(kCellB)));
+        QVERIFY(w.cells() == want);
+        QCOMPARE(w.child<QAction>("mnuUndo")->text(), undoText);
+        QCOMPARE(w.child<QAction>("mnuRedo")->text(), redoText);
+        QVERIFY(!w.redrawTimer().isActive());
+    }
+
     void theHistoryKeepsTheLastThousandSteps()
     {
         UndoWindow w;

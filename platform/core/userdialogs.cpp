@@ -15,4 +15,28 @@ QString qtFilterFromDesign(const QString& designFilter)
     return description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
+void NotifyingDialogs::showMessage(const QString& text, const QString& title, MessageIcon icon)
+{
+    m_opening();
+    m_dialogs.showMessage(text, title, icon);
+}
+
+bool NotifyingDialogs::askYesNo(const QString& text)
+{
+    m_opening();
+    return m_dialogs.askYesNo(text);
+}
+
+std::optional<QString> NotifyingDialogs::askOpenFileName(FileDialogState& state, const QString& filter)
+{
+    m_opening();
+    return m_dialogs.askOpenFileName(state, filter);
+}
+
+std::optional<QString> NotifyingDialogs::askSaveFileName(FileDialogState& state, const QString& filter)
+{
+    m_opening();
+    return m_dialogs.askSaveFileName(state, filter);
+}
+
 }  // namespace whirlan::platform

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace whirlan::platform {
@@ -31,6 +32,27 @@ public:
     // choice the state remembers the path.
     virtual std::optional<QString> askOpenFileName(FileDialogState& state, const QString& filter) = 0;
     virtual std::optional<QString> askSaveFileName(FileDialogState& state, const QString& filter) = 0;
+};
+
+// Passes every box and dialog on to other UserDialogs, calling opening()
+// just before each: a box takes the mouse from the window under it, and
+// whoever follows a gesture there has to know that its release will not come.
+class NotifyingDialogs final : public UserDialogs {
+public:
+    NotifyingDialogs(UserDialogs& dialogs, std::function<void()> opening)
+        : m_dialogs(dialogs), m_opening(std::move(opening))
+    {
+    }
+
+    void showMessage(const QString& text, const QString& title = {},
+                     MessageIcon icon = MessageIcon::None) override;
+    bool askYesNo(const QString& text) override;
+    std::optional<QString> askOpenFileName(FileDialogState& state, const QString& filter) override;
+    std::optional<QString> askSaveFileName(FileDialogState& state, const QString& filter) override;
+
+private:
+    UserDialogs& m_dialogs;
+    std::function<void()> m_opening;
 };
 
 // "Files *.JPG|*.jpg;*.gif" -> "Files *.JPG (*.jpg *.gif)", the form Qt's dialogs take.

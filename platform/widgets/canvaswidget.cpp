@@ -48,6 +48,27 @@ CanvasWidget::CanvasWidget(QWidget* parent) : QFrame(parent), m_canvas(1, 1, 0)
     });
 }
 
+void CanvasWidget::forgetHeldButtons()
+{
+    if (!m_ownButtons)
+        return;
+    m_ownButtons = {};
+    emit mouseLost();
+}
+
+bool CanvasWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowDeactivate)
+        forgetHeldButtons();
+    return QFrame::event(event);
+}
+
+void CanvasWidget::hideEvent(QHideEvent* event)
+{
+    forgetHeldButtons();
+    QFrame::hideEvent(event);
+}
+
 void CanvasWidget::paintEvent(QPaintEvent* event)
 {
     m_repaintPending = false;

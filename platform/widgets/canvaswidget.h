@@ -25,12 +25,21 @@ public:
     Canvas& canvas() { return m_canvas; }
     const Canvas& canvas() const { return m_canvas; }
 
+    // The window has lost the mouse (a dialog opens and takes the release):
+    // the buttons held on the canvas are forgotten, their releases will not
+    // come here, and mouseLost() tells so when any was held. The canvas does
+    // the same itself when its window is deactivated or it is hidden.
+    void forgetHeldButtons();
+
 signals:
     void mousePressed(std::int16_t button, float x, float y);
     void mouseMoved(std::int16_t buttons, float x, float y);
     void mouseReleased(std::int16_t button, float x, float y);
+    void mouseLost();
 
 protected:
+    bool event(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
