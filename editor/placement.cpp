@@ -44,11 +44,13 @@ QRect containPlacement(QSize photo, Centre centre)
 {
     if (photo.isEmpty())
         return BackgroundLayer().placement;
-    // The diagonal spans the disc; both sides are rounded down, so every
-    // corner lies inside it.
+    // The diagonal spans the disc; both sides are rounded down to even
+    // numbers, so the photograph lies symmetrically and every corner inside.
     const double diagonal = std::hypot(double(photo.width()), double(photo.height()));
     const double scale = 2.0 * kGridOuterRadius / diagonal;
-    return centredOn(centre, int(std::floor(photo.width() * scale)), int(std::floor(photo.height() * scale)));
+    const int width = std::max(2, 2 * int(std::floor(photo.width() * scale / 2)));
+    const int height = std::max(2, 2 * int(std::floor(photo.height() * scale / 2)));
+    return QRect(centre.x - width / 2, centre.y - height / 2, width, height);
 }
 
 }  // namespace whirlan::editor

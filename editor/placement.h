@@ -26,8 +26,8 @@ QRect clampedToSizeBars(const QRect& placement);
 // 1200 and still covers the disc.
 QRect coverPlacement(QSize photo, Centre centre);
 
-// The whole photograph inside the disc, proportions kept, centred; within the
-// bars' ranges too.
+// The whole photograph inside the disc, proportions kept, centred. Not held
+// to the bars: a long strip would otherwise be pushed off the centre.
 QRect containPlacement(QSize photo, Centre centre);
 
 }  // namespace whirlan::editor
