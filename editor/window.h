@@ -72,6 +72,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
@@ -106,6 +107,7 @@ private:
     void openProjectFile(const QString& path);
     void saveProject();
     void exportImage();
+    bool acceptsDrop(QDropEvent& event) const;
     void showAppearanceSetup();
     void showCaption();
 

@@ -38,12 +38,23 @@ void EditorWindow::wireFiles()
     setAcceptDrops(true);
 }
 
+// A project or a photograph, taken as a copy.
+bool EditorWindow::acceptsDrop(QDropEvent& event) const
+{
+    const QMimeData& data = *event.mimeData();
+    return (platform::droppedFile(data, kProjectSuffixes) ||
+            platform::droppedFile(data, platform::pictureFileSuffixes())) &&
+           platform::acceptAsCopy(event);
+}
+
 void EditorWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    const QMimeData& data = *event->mimeData();
-    if (platform::droppedFile(data, kProjectSuffixes) ||
-        platform::droppedFile(data, platform::pictureFileSuffixes()))
-        event->acceptProposedAction();
+    acceptsDrop(*event);
+}
+
+void EditorWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    acceptsDrop(*event);
 }
 
 // A project opens as "Open" opens it, a photograph loads as "Load" loads it.
@@ -51,14 +62,13 @@ void EditorWindow::dragEnterEvent(QDragEnterEvent* event)
 // not held up while a failure box is open.
 void EditorWindow::dropEvent(QDropEvent* event)
 {
+    if (!acceptsDrop(*event))
+        return;
     const QMimeData& data = *event->mimeData();
-    if (const auto project = platform::droppedFile(data, kProjectSuffixes)) {
-        event->acceptProposedAction();
+    if (const auto project = platform::droppedFile(data, kProjectSuffixes))
         QTimer::singleShot(0, this, [this, path = *project] { openProjectFile(path); });
-    } else if (const auto photograph = platform::droppedFile(data, platform::pictureFileSuffixes())) {
-        event->acceptProposedAction();
+    else if (const auto photograph = platform::droppedFile(data, platform::pictureFileSuffixes()))
         QTimer::singleShot(0, this, [this, path = *photograph] { loadPictureFile(path); });
-    }
 }
 
 // By the name alone, as a drop is taken; a file that is neither a project nor

@@ -51,6 +51,8 @@ LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()>
     connect(&m_ports, &platform::SerialPortList::changed, this, &LoaderWindow::portsChanged);
     m_ports.setWatching(true);
     setAcceptDrops(true);
+    m_previewWindow->setAcceptDrops(true);
+    m_previewWindow->installEventFilter(this);
 }
 
 LoaderWindow::~LoaderWindow() = default;
@@ -95,27 +97,55 @@ void LoaderWindow::loadMemoryFile(const QString& path)
         m_dialogs.showMessage(failure->text());
 }
 
-// A memory image dropped on the window is taken as "Load File" takes a chosen
-// one, and only while no run is under way.
+// A memory image dropped on the window or on the Preview window is taken as
+// "Load File" takes a chosen one, as a copy, and only while no run is under way.
+bool LoaderWindow::acceptsDrop(QDropEvent& event) const
+{
+    return !m_link.isRunning() && platform::droppedFile(*event.mimeData(), kMemoryFileSuffixes) &&
+           platform::acceptAsCopy(event);
+}
+
 void LoaderWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!m_link.isRunning() && platform::droppedFile(*event->mimeData(), kMemoryFileSuffixes))
-        event->acceptProposedAction();
+    acceptsDrop(*event);
+}
+
+void LoaderWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    acceptsDrop(*event);
 }
 
 void LoaderWindow::dropEvent(QDropEvent* event)
 {
-    if (m_link.isRunning())
+    if (!acceptsDrop(*event))
         return;
-    if (const auto path = platform::droppedFile(*event->mimeData(), kMemoryFileSuffixes)) {
-        event->acceptProposedAction();
-        // Once the drop has returned, so a failure box does not hold up the
-        // program the file came from.
-        QTimer::singleShot(0, this, [this, file = *path] {
-            if (!m_link.isRunning())
-                loadMemoryFile(file);
-        });
+    const QString path = *platform::droppedFile(*event->mimeData(), kMemoryFileSuffixes);
+    // Once the drop has returned, so a failure box does not hold up the
+    // program the file came from.
+    QTimer::singleShot(0, this, [this, path] {
+        if (!m_link.isRunning())
+            loadMemoryFile(path);
+    });
+}
+
+bool LoaderWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_previewWindow.get()) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+            dragEnterEvent(static_cast<QDragEnterEvent*>(event));
+            return true;
+        case QEvent::DragMove:
+            dragMoveEvent(static_cast<QDragMoveEvent*>(event));
+            return true;
+        case QEvent::Drop:
+            dropEvent(static_cast<QDropEvent*>(event));
+            return true;
+        default:
+            break;
+        }
     }
+    return QWidget::eventFilter(watched, event);
 }
 
 void LoaderWindow::programChipClicked()

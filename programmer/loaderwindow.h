@@ -50,9 +50,13 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // The Preview window takes dropped files as this window does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool acceptsDrop(QDropEvent& event) const;
     void loadFileClicked();
     void programChipClicked();
     void portChosen(int row);

@@ -180,7 +180,10 @@ private slots:
         loaded.loadFile(dir.filePath("one.bin"));
 
         LoaderWindowFixture f;
-        QVERIFY(dropFile(&f.window, dir.filePath(name)).dropped);
+        const FileDrop drop = dropFile(&f.window, dir.filePath(name));
+        QVERIFY(drop.dropped);
+        // A copy: the program the file came from keeps it.
+        QCOMPARE(drop.actions, kCopiedDrop);
         QVERIFY(QTest::qWaitFor([&] { return f.window.memoryFileName() == dir.filePath(name); }));
         QCOMPARE(f.child<QLabel>("Label2")->text(), dir.filePath(name));
         QVERIFY(f.button("Command1")->isEnabled());
@@ -190,6 +193,30 @@ private slots:
             QCOMPARE(f.window.previewWindow().canvas().image(),
                      loaded.window.previewWindow().canvas().image());
         QVERIFY(f.dialogs.fileRequests.empty());
+    }
+
+    // The Preview window takes a memory image as the main window does.
+    void imageDroppedOnThePreviewIsTakenLikeLoadFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeBytes(dir.filePath("first.bin"), QByteArray(3072, '\x00')));
+        QByteArray image(3072, '\xFF');
+        image[0] = '\x7F';
+        QVERIFY(writeBytes(dir.filePath("second.bin"), image));
+        LoaderWindowFixture loaded;
+        loaded.loadFile(dir.filePath("second.bin"));
+
+        LoaderWindowFixture f;
+        f.loadFile(dir.filePath("first.bin"));
+        QWidget* preview = &f.window.previewWindow();
+        QVERIFY(!dropFile(preview, dir.filePath("first.pov")).entered);
+        const FileDrop drop = dropFile(preview, dir.filePath("second.bin"));
+        QVERIFY(drop.dropped);
+        QCOMPARE(drop.actions, kCopiedDrop);
+        QVERIFY(QTest::qWaitFor([&] { return f.window.memoryFileName() == dir.filePath("second.bin"); }));
+        QCOMPARE(f.child<QLabel>("Label2")->text(), dir.filePath("second.bin"));
+        QCOMPARE(f.window.previewWindow().canvas().image(), loaded.window.previewWindow().canvas().image());
+        QVERIFY(f.dialogs.messages.empty());
     }
 
     // A drop during a run is refused in tst_programmer_run, against the simulator.
@@ -203,6 +230,8 @@ private slots:
         QVERIFY(!dropUrls(&f.window, {QUrl::fromLocalFile(dir.filePath("one.bin")),
                                       QUrl::fromLocalFile(dir.filePath("one.bin"))})
                      .entered);
+        // A source that would only give the file away, not a copy of it.
+        QVERIFY(!dropFile(&f.window, dir.filePath("one.bin"), Qt::MoveAction).entered);
         QCoreApplication::processEvents();
         QCOMPARE(f.child<QLabel>("Label2")->text(), QString("File not selected"));
         QVERIFY(f.window.memoryFileName().isEmpty());

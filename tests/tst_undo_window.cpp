@@ -517,7 +517,10 @@ private slots:
         QVERIFY(w.start());
         const QByteArray bytes = projectBytes();
         const QString file = w.writeProject(name, bytes);
-        QVERIFY(dropFile(w.window.get(), file).dropped);
+        const FileDrop drop = dropFile(w.window.get(), file);
+        QVERIFY(drop.dropped);
+        // A copy: the program the file came from keeps it.
+        QCOMPARE(drop.actions, kCopiedDrop);
         QVERIFY(QTest::qWaitFor([&] { return w.window->windowTitle() == "Whirlan " + name; }));
         QCOMPARE(w.cellBytes(), bytes);
         QCOMPARE(w.window->session().currentFileName(), file);
@@ -545,7 +548,9 @@ private slots:
         QVERIFY(w.start());
         const PixelPos corner{65, 35};  // on the photograph, beyond the grid
         const std::int32_t plain = w.window->canvas().pixel(corner.X, corner.Y);
-        QVERIFY(dropFile(w.window.get(), fixture("quadrants.gif")).dropped);
+        const FileDrop drop = dropFile(w.window.get(), fixture("quadrants.gif"));
+        QVERIFY(drop.dropped);
+        QCOMPARE(drop.actions, kCopiedDrop);
         QVERIFY(QTest::qWaitFor([&] { return w.window->session().background().PictureShown; }));
         QVERIFY(!w.window->session().background().BackgroundPicture.isNull());
         QVERIFY(w.window->canvas().pixel(corner.X, corner.Y) != plain);
@@ -556,20 +561,27 @@ private slots:
     void dropsOfOtherThingsAreRefused_data()
     {
         QTest::addColumn<QList<QUrl>>("urls");
-        QTest::newRow("a memory image") << QList<QUrl>{QUrl::fromLocalFile("/tmp/a.bin")};
-        QTest::newRow("a text file") << QList<QUrl>{QUrl::fromLocalFile("/tmp/notes.txt")};
+        QTest::addColumn<Qt::DropActions>("offered");
+        const Qt::DropActions copyOrMove = Qt::CopyAction | Qt::MoveAction;
+        QTest::newRow("a memory image") << QList<QUrl>{QUrl::fromLocalFile("/tmp/a.bin")} << copyOrMove;
+        QTest::newRow("a text file") << QList<QUrl>{QUrl::fromLocalFile("/tmp/notes.txt")} << copyOrMove;
         QTest::newRow("two projects")
-            << QList<QUrl>{QUrl::fromLocalFile("/tmp/a.pov"), QUrl::fromLocalFile("/tmp/b.pov")};
-        QTest::newRow("a web address") << QList<QUrl>{QUrl("https://example.org/a.pov")};
-        QTest::newRow("no file") << QList<QUrl>{};
+            << QList<QUrl>{QUrl::fromLocalFile("/tmp/a.pov"), QUrl::fromLocalFile("/tmp/b.pov")}
+            << copyOrMove;
+        QTest::newRow("a web address") << QList<QUrl>{QUrl("https://example.org/a.pov")} << copyOrMove;
+        QTest::newRow("no file") << QList<QUrl>{} << copyOrMove;
+        // A source that would only give the file away, not a copy of it.
+        QTest::newRow("a project offered only as a move")
+            << QList<QUrl>{QUrl::fromLocalFile("/tmp/a.pov")} << Qt::DropActions(Qt::MoveAction);
     }
     void dropsOfOtherThingsAreRefused()
     {
         QFETCH(QList<QUrl>, urls);
+        QFETCH(Qt::DropActions, offered);
         UndoWindow w;
         QVERIFY(w.start());
         const PointColorTable before = w.cells();
-        const FileDrop drop = dropUrls(w.window.get(), urls);
+        const FileDrop drop = dropUrls(w.window.get(), urls, offered);
         QVERIFY(!drop.entered);
         QCoreApplication::processEvents();
         QVERIFY(w.cells() == before);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/droppedfile.h"
 
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
@@ -18,6 +19,17 @@ std::optional<QString> droppedFile(const QMimeData& data, const QStringList& suf
     if (!suffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive))
         return std::nullopt;
     return path;
+}
+
+bool acceptAsCopy(QDropEvent& event)
+{
+    if (!(event.possibleActions() & Qt::CopyAction)) {
+        event.ignore();
+        return false;
+    }
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
+    return true;
 }
 
 }  // namespace whirlan::platform
