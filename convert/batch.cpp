@@ -17,11 +17,32 @@ namespace whirlan::convert {
 
 namespace {
 
+// A result is one line whatever the names in it: a control character (a
+// newline, a tab) is shown escaped, as \n, \t, \r or \xHH.
+QString oneLine(const QString& text)
+{
+    QString line;
+    line.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            line += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\t'))
+            line += QStringLiteral("\\t");
+        else if (c == QLatin1Char('\r'))
+            line += QStringLiteral("\\r");
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            line += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            line += c;
+    }
+    return line;
+}
+
 // Converts and writes one job; the line that reports it.
 std::pair<bool, QString> runJob(const Job& job, const Conversion& conversion, Workspace& workspace)
 {
     const auto failedLine = [&](const QString& why) {
-        return std::make_pair(false, QStringLiteral("failed %1: %2").arg(job.input, why));
+        return std::make_pair(false, oneLine(QStringLiteral("failed %1: %2").arg(job.input, why)));
     };
     if (!job.refused.isEmpty())
         return failedLine(job.refused);
@@ -39,7 +60,7 @@ std::pair<bool, QString> runJob(const Job& job, const Conversion& conversion, Wo
     outputs.append({job.output, converted.output});
     if (const auto failure = writeOutputs(outputs))
         return failedLine(*failure);
-    return {true, QStringLiteral("ok %1 -> %2").arg(job.input, written)};
+    return {true, oneLine(QStringLiteral("ok %1 -> %2").arg(job.input, written))};
 }
 
 // Every conversion takes and drops a few megabytes (a decoded photograph, a

@@ -7,10 +7,12 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 
 namespace whirlan::convert {
@@ -123,6 +125,14 @@ int run(const Command& command, const QStringList& arguments, QTextStream& out, 
         return usageError(command, QStringLiteral("no input files"), err);
     if (!parser.isSet(output))
         return usageError(command, QStringLiteral("-o names where the output goes"), err);
+    // An empty name is no file: a script whose variable came out empty.
+    if (inputs.contains(QString()))
+        return usageError(command, QStringLiteral("an input name is empty"), err);
+    if (parser.value(output).isEmpty())
+        return usageError(command, QStringLiteral("-o takes a name, and it is empty"), err);
+    if (!command.dumpSuffix.isEmpty() && parser.isSet(QStringLiteral("dump")) &&
+        parser.value(QStringLiteral("dump")).isEmpty())
+        return usageError(command, QStringLiteral("--dump takes a name, and it is empty"), err);
     int threads = cores;
     if (parser.isSet(jobsOption)) {
         const auto n = numberList(parser.value(jobsOption), 1, 1, std::numeric_limits<int>::max());
@@ -147,8 +157,13 @@ int run(const Command& command, const QStringList& arguments, QTextStream& out, 
         return usageError(command, problem, err);
     // Made only once every argument has passed, so a usage error makes nothing.
     for (const QString& folder : folders) {
-        if (!QDir().mkpath(folder))
-            return usageError(command, QStringLiteral("cannot make the folder %1").arg(folder), err);
+        std::error_code failure;
+        std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), failure);
+        if (failure)
+            return usageError(command,
+                              QStringLiteral("cannot make the folder %1: %2")
+                                  .arg(folder, QString::fromLocal8Bit(failure.message().c_str())),
+                              err);
     }
     QList<Job> jobs;
     for (int i = 0; i < inputs.size(); ++i)

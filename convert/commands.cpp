@@ -7,7 +7,9 @@
 #include "platform/core/programfolder.h"
 #include "programmer/preview.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPalette>
 
 namespace whirlan::convert {
@@ -42,6 +44,21 @@ QList<QCommandLineOption> offsetOptions()
             QCommandLineOption(QStringLiteral("offset"), QString(), QStringLiteral("g,green,blue"))};
 }
 
+// Qt loads a picture decoder the first time a picture of its format is read.
+// In a batch that is while the other workers hold their files open: where
+// descriptors run short (ulimit -n), the decoder would fail to load and every
+// later photograph of its format would be "Unsupported image format" for the
+// rest of the run, though it is the descriptors that ran out. Loaded before
+// the first photograph, the decoders stay for the run.
+void loadPictureDecoders()
+{
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+        QBuffer nothing;
+        nothing.open(QIODevice::ReadOnly);
+        QImageReader(&nothing, format).canRead();
+    }
+}
+
 Conversion traceConversion(const QCommandLineParser& parser, QString& problem)
 {
     TraceSettings settings;
@@ -64,6 +81,7 @@ Conversion traceConversion(const QCommandLineParser& parser, QString& problem)
         }
         settings.placement = QRect((*corner)[0], (*corner)[1], (*size)[0], (*size)[1]);
     }
+    loadPictureDecoders();
     settings.backdropFile =
         platform::programDataFile(platform::programFolder(), whirlan::editor::kBackdropFileName);
     return [settings](const QString& input, Workspace& workspace) {

@@ -115,6 +115,14 @@ private slots:
             << QStringList{"export", "a.pov", "b.pov", "-o", "out/", "--dump", "d.txt"}
             << "with several inputs, --dump names a folder";
         QTest::newRow("jobs zero") << QStringList{"trace", photo, "-o", "a.pov", "-j", "0"} << "--jobs takes";
+        QTest::newRow("empty input") << QStringList{"trace", "", "-o", "a.pov"} << "an input name is empty";
+        QTest::newRow("empty -o") << QStringList{"trace", photo, "-o", ""}
+                                  << "-o takes a name, and it is empty";
+        QTest::newRow("empty --dump") << QStringList{"export", "a.pov", "-o", "a.BIN", "--dump", ""}
+                                      << "--dump takes a name, and it is empty";
+        QTest::newRow("folder that cannot be made")
+            << QStringList{"trace", photo, photo, "-o", "/dev/null/out/"}
+            << "cannot make the folder /dev/null/out/: Not a directory";
     }
     void usageErrorsChangeNothing()
     {
@@ -204,6 +212,18 @@ private slots:
         const ConvertRun allGood = runConvert({"trace", good.first(), "-o", "one.pov"}, folder.path());
         QCOMPARE(allGood.exitCode, 0);
         QCOMPARE(fileBytes(folder.filePath("one.pov")), expected);
+    }
+
+    // A name with a newline or a tab in it does not split its result line:
+    // the character is shown escaped.
+    void controlCharactersInNamesStayOnTheLine()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(fixture("quadrants.bmp"), folder.filePath("two\nlines\t.bmp")));
+        const ConvertRun run = runConvert({"trace", "two\nlines\t.bmp", "-o", "out/"}, folder.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.lines, QStringList{"ok two\\nlines\\t.bmp -> out/two\\nlines\\t.pov"});
+        QCOMPARE(fileBytes(folder.filePath("out/two\nlines\t.pov")).size(), kProjectFileSize);
     }
 
     // A conversion does not depend on what its thread converted before: a
