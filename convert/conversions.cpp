@@ -47,9 +47,9 @@ Converted png(const QImage& image)
 }  // namespace
 
 EditorScene::EditorScene()
-    : canvas(kClientWidth, kClientHeight, kCanvasBackground), preview(1, 1, kPreviewBackground)
+    : canvas(kClientWidth, kClientHeight, kCanvasBackground), preview(1, 1, kPreviewBackground),
+      session(canvas, preview, QString())
 {
-    MakePoints(1, canvas, preview, positions);
 }
 
 EditorScene& Workspace::scene()
@@ -64,7 +64,6 @@ EditorScene& Workspace::scene()
 
 TraceScene::TraceScene() : canvas(kClientWidth, kClientHeight, kCanvasBackground)
 {
-    MakePoints(1, QSize(canvas.width(), canvas.height()), QSize(1, 1), positions);
 }
 
 TraceScene& Workspace::traceScene()
@@ -100,6 +99,7 @@ Converted tracePhotograph(const QString& photo, const TraceSettings& settings, W
     // backdrop make them: painted afresh when the backdrop changed, restored
     // otherwise. The other pixels still show earlier photographs and are never read.
     TraceScene& scene = workspace.traceScene();
+    const PositionTable& PointPos = workspace.scene().session.positions().PointPos;
     const QImage backdrop = readBackdrop(settings.backdropFile);
     if (scene.underPhoto.empty() || backdrop != scene.backdrop) {
         scene.canvas.clear();
@@ -107,7 +107,7 @@ Converted tracePhotograph(const QString& photo, const TraceSettings& settings, W
         scene.backdrop = backdrop;
         scene.underPhoto.clear();
         for (int cell = kFirstCell; cell <= kLastCell; ++cell) {
-            const PixelPos& p = scene.positions.PointPos[static_cast<std::size_t>(cell)];
+            const PixelPos& p = PointPos[static_cast<std::size_t>(cell)];
             for (const QPoint read :
                  {QPoint(p.X, p.Y), QPoint(p.X + 1, p.Y), QPoint(p.X, p.Y + 1), QPoint(p.X + 1, p.Y + 1)}) {
                 // A pixel off the canvas reads as -1 whatever is painted.
@@ -121,7 +121,7 @@ Converted tracePhotograph(const QString& photo, const TraceSettings& settings, W
     }
     scene.canvas.paintStretched(picture, settings.placement);
     PointColorTable PointColor{};
-    TraceCells(scene.canvas, scene.positions.PointPos, settings.thresholds, PointColor);
+    TraceCells(scene.canvas, PointPos, settings.thresholds, PointColor);
     return made(projectFileBytes(PointColor));
 }
 
@@ -165,19 +165,19 @@ Converted previewImage(const QString& image, std::uint32_t background, Workspace
 
 Converted renderProject(const QString& project, bool withGrid, Workspace& workspace)
 {
-    Picture picture;
-    if (const auto failure = readProjectFile(project, picture.PointColor))
-        return failed(failure->description);
-    picture.Palette = makePalette();
-    EditorScene& scene = workspace.scene();
+    EditorSession& session = workspace.scene().session;
+    const Outcome opened = session.open(project);
+    // Each conversion starts afresh: no step of an earlier one is kept.
+    session.history().clear();
+    if (opened.failure)
+        return failed(opened.failure->description);
     if (withGrid) {
-        // What "Open" leaves on the canvas: a full redraw.
-        RedrawGrid(scene.canvas, scene.preview, 1, BackgroundLayer(), scene.grid);
-        RedrawPoints(scene.canvas, nullptr, picture, scene.positions);
-        return png(scene.canvas.image());
+        // What "Open" leaves on the canvas.
+        session.redraw(opened.redraw);
+        return png(session.canvas().image());
     }
     platform::Canvas dark(kClientWidth, kClientHeight, 0x000000);
-    RedrawPoints(dark, nullptr, picture, scene.positions);
+    RedrawPoints(dark, nullptr, session.picture(), session.positions());
     return png(dark.image());
 }
 

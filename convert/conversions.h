@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "editor/editorsession.h"
 #include "editor/grid.h"
 #include "editor/offsets.h"
 #include "editor/trace.h"
@@ -25,26 +26,25 @@ struct Converted {
     QByteArray dump;    // "debug.txt" of an export
 };
 
-// The editor's canvas as a freshly started editor window holds it: the dot
-// positions at zoom 1 and a kept grid. One per worker thread, reused by every
-// conversion the thread runs.
+// The editor as it has just started, without its window: a session on a
+// canvas of the window's size (zoom 1, the dot positions, a kept grid). One
+// per worker thread, reused by every conversion the thread runs.
 struct EditorScene {
     EditorScene();
     platform::Canvas canvas;
-    // The preview box, which no output shows; RedrawGrid clears it.
+    // The preview box, which no output shows; a full redraw clears it.
     platform::Canvas preview;
-    whirlan::editor::DotPositions positions;
-    whirlan::editor::GridImage grid;
+    whirlan::editor::EditorSession session;
 };
 
 // The canvas a trace paints each photograph on, kept between photographs.
-// Trace reads only 4 pixels a cell; those are restored to what the canvas
-// shows under the photograph (its background colour and the backdrop) before
-// the next photograph is painted, and nothing else of the canvas is ever read.
+// Trace reads only 4 pixels a cell (at the session's dot positions); those
+// are restored to what the canvas shows under the photograph (its background
+// colour and the backdrop) before the next photograph is painted, and nothing
+// else of the canvas is ever read.
 struct TraceScene {
     TraceScene();
     platform::Canvas canvas;
-    whirlan::editor::DotPositions positions;
     // The backdrop the canvas was last painted with, and the pixels Trace
     // reads as the background colour and that backdrop left them.
     QImage backdrop;

@@ -193,6 +193,15 @@ void PictureHistory::runWaitingRequests()
         carryOut(request);
 }
 
+void PictureHistory::clear()
+{
+    m_stepStart.reset();
+    m_waiting.clear();
+    m_buttonsHeld = 0;
+    m_stack.clear();
+    updateUndoAction();
+}
+
 QAction* PictureHistory::createUndoAction(QObject* parent)
 {
     QAction* action = m_stack.createUndoAction(parent);

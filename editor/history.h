@@ -113,6 +113,9 @@ public:
     QAction* createUndoAction(QObject* parent);
     QAction* createRedoAction(QObject* parent);
 
+    // Drops every step, as at start-up.
+    void clear();
+
     const QUndoStack& stack() const { return m_stack; }
     // Heap bytes held by the recorded steps.
     std::size_t heapBytes() const;
