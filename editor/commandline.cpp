@@ -25,7 +25,7 @@ CommandLine readCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(kDescription);
-    const QCommandLineOption help(QStringList{"h", "help"}, QStringLiteral("Show this text."));
+    const QCommandLineOption help(QStringList{"h", "help"}, QStringLiteral("Show this help."));
     const QCommandLineOption version(QStringList{"v", "version"}, QStringLiteral("Show the version."));
     parser.addOption(help);
     parser.addOption(version);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -22,9 +23,8 @@ constexpr std::array<std::int16_t, 4> kZoomFactors{1, 2, 4, 8};
 
 const QString kExitQuestion = QStringLiteral("Do you want to exit?");
 const QString kAboutTitle = QStringLiteral("About Whirlan Editor");
-const QString kAboutText =
-    QStringLiteral("Whirlan Editor, written by the Whirlan project's developers as a team.\r\n"
-                   "For help and contact, see the README of the Whirlan project.");
+const QString kAboutAuthors =
+    QStringLiteral("Whirlan Editor, written by the Whirlan project's developers as a team.");
 
 QString chipStyle(std::uint32_t bgr)
 {
@@ -151,7 +151,16 @@ void EditorWindow::placementChanged()
 
 void EditorWindow::showAbout()
 {
-    m_dialogs.showMessage(kAboutText, kAboutTitle, platform::MessageIcon::Information);
+    // Installed, the README lies in the documentation folder; elsewhere (the
+    // build tree) at the top of the source.
+    const QString readme =
+        platform::installedDocument(m_environment.programFolder, QStringLiteral("README.md"));
+    const QString contact =
+        readme.isEmpty() ? QStringLiteral("For help and contact, see the README of the Whirlan project.")
+                         : QStringLiteral("For help and contact, see the README of the Whirlan project: %1")
+                               .arg(QDir::toNativeSeparators(readme));
+    m_dialogs.showMessage(kAboutAuthors + QStringLiteral("\r\n") + contact, kAboutTitle,
+                          platform::MessageIcon::Information);
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event)

@@ -286,16 +286,36 @@ private slots:
         QCOMPARE(clicks.count(), 1);
     }
 
-    void aboutBoxNamesTheTeam()
+    // Installed, the contact line names where the README lies.
+    void aboutBoxNamesTheTeamAndTheReadme_data()
     {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("build tree") << false;
+        QTest::newRow("installed") << true;
+    }
+    void aboutBoxNamesTheTeamAndTheReadme()
+    {
+        QFETCH(bool, installed);
         EditorFixture f;
+        const QString readme = f.path("usr/share/doc/whirlan/README.md");
+        if (installed) {
+            QVERIFY(QDir(f.folder.path()).mkpath("usr/bin") &&
+                    QDir(f.folder.path()).mkpath("usr/share/doc/whirlan"));
+            QVERIFY(writeBytes(readme, "# Whirlan\n"));
+            f.programFolder = f.path("usr/bin");
+        }
         QVERIFY(f.start());
         f.child<QAction>("mnuAbout")->trigger();
         QCOMPARE(int(f.dialogs.messages.size()), 1);
         const auto& m = f.dialogs.messages.front();
         QCOMPARE(m.title, QString("About Whirlan Editor"));
         QCOMPARE(m.icon, whirlan::platform::MessageIcon::Information);
-        QCOMPARE(m.text.count("\r\n"), 1);
+        const QStringList lines = m.text.split("\r\n");
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QString("Whirlan Editor, written by the Whirlan project's developers as a team."));
+        QCOMPARE(lines[1], installed
+                               ? "For help and contact, see the README of the Whirlan project: " + readme
+                               : QString("For help and contact, see the README of the Whirlan project."));
     }
 
     void exitQuestionNoKeepsEverything()

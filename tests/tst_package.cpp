@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Debian package, built by CPack from this build tree, unpacked into a
-// temporary root and looked at as an installed system would see it.
+// The Debian package as scripts/package.sh makes it from this tree, checked
+// by lintian, unpacked into a temporary root and looked at as an installed
+// system would see it.
 
 #include "editor/grid.h"
 #include "platform/core/programfolder.h"
@@ -13,6 +14,8 @@
 #include <QImage>
 #include <QMap>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -20,20 +23,22 @@ namespace {
 
 const QStringList kPrograms{"whirlan", "whirlan-programmer", "whirlan-displaysim", "whirlan-convert"};
 const QStringList kIconSizes{"16", "22", "24", "32", "48", "64", "128", "256"};
+const QStringList kFileTypes{"application-x-whirlan-project", "application-x-whirlan-memory-image"};
+const QStringList kMetainfo{"org.example.whirlan", "org.example.whirlan.programmer"};
 
 struct Run {
     int exitCode = -1;
     QString output;
 };
 
-Run run(const QString& program, const QStringList& arguments, const QString& folder = QString())
+Run run(const QString& program, const QStringList& arguments,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit)
         return {-1, program + QStringLiteral(" did not finish: ") + process.errorString()};
     return {process.exitCode(), QString::fromLocal8Bit(process.readAll())};
 }
@@ -61,31 +66,56 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_work.isValid());
-        const Run cpack = run(QStringLiteral(CPACK_COMMAND),
-                              {"--config", QStringLiteral(CPACK_CONFIG), "-G", "DEB", "-B", m_work.path()});
-        QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
-        const QStringList debs = QDir(m_work.path()).entryList({"*.deb"}, QDir::Files);
-        QCOMPARE(debs.size(), 1);
-        m_deb = m_work.filePath(debs.first());
+        const Run package = run("bash", {WHIRLAN_SOURCE_DIR "/scripts/package.sh", m_work.filePath("out")});
+        QVERIFY2(package.exitCode == 0, qPrintable(package.output));
+        m_deb = package.output.trimmed().section('\n', -1);
+        QVERIFY2(m_deb.endsWith(".deb") && QFileInfo(m_deb).isFile(), qPrintable(package.output));
         m_root = m_work.filePath("root");
         const Run unpack = run("dpkg-deb", {"-x", m_deb, m_root});
         QVERIFY2(unpack.exitCode == 0, qPrintable(unpack.output));
     }
 
-    // Exactly the programs, the backdrop, the menu entries and the icons: no
-    // test or benchmark program, nothing outside /usr.
+    // A package a distribution would take: no error and no warning. The
+    // infos that remain are the design's own spellings ("adress",
+    // "succesfull") and Qt programs that call no libc function to fortify.
+    void lintianFindsNothingToMend()
+    {
+        const Run lintian = run("lintian", {"--fail-on", "error,warning", m_deb});
+        QStringList findings;
+        for (const QString& line : lintian.output.split('\n', Qt::SkipEmptyParts))
+            if (!line.startsWith("running with root privileges"))
+                findings << line;
+        QVERIFY2(lintian.exitCode == 0 && findings.isEmpty(), qPrintable(lintian.output));
+    }
+
+    // Exactly what an installation needs, nothing outside /usr, no test or
+    // benchmark program.
     void fileListIsTheInstalledLayout()
     {
         QSet<QString> expected;
-        for (const QString& program : kPrograms)
+        for (const QString& program : kPrograms) {
             expected << "usr/bin/" + program;
+            expected << "usr/share/man/man1/" + program + ".1.gz";
+        }
         expected << "usr/share/whirlan/whitebmp.bmp";
+        const auto icons = [&](const QString& name, const QString& context) {
+            expected << "usr/share/icons/hicolor/scalable/" + context + "/" + name + ".svg";
+            for (const QString& size : kIconSizes)
+                expected << "usr/share/icons/hicolor/" + size + "x" + size + "/" + context + "/" + name +
+                                ".png";
+        };
         for (const QString& name : {QStringLiteral("whirlan"), QStringLiteral("whirlan-programmer")}) {
             expected << "usr/share/applications/" + name + ".desktop";
-            expected << "usr/share/icons/hicolor/scalable/apps/" + name + ".svg";
-            for (const QString& size : kIconSizes)
-                expected << "usr/share/icons/hicolor/" + size + "x" + size + "/apps/" + name + ".png";
+            icons(name, "apps");
         }
+        for (const QString& type : kFileTypes)
+            icons(type, "mimetypes");
+        expected << "usr/share/mime/packages/whirlan.xml";
+        for (const QString& id : kMetainfo)
+            expected << "usr/share/metainfo/" + id + ".metainfo.xml";
+        for (const char* doc : {"README.md", "changelog.gz", "copyright", "docs/editor.png",
+                                "docs/appearance.png", "docs/programmer.png"})
+            expected << QStringLiteral("usr/share/doc/whirlan/") + doc;
 
         QSet<QString> found;
         QDirIterator it(m_root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
@@ -97,17 +127,44 @@ private slots:
             QVERIFY2(QFileInfo(m_root + "/usr/bin/" + program).isExecutable(), qPrintable(program));
         QCOMPARE(fileBytes(m_root + "/usr/share/whirlan/whitebmp.bmp"),
                  fileBytes(QStringLiteral(WHIRLAN_RESOURCES_DIR "/whitebmp.bmp")));
+        QCOMPARE(fileBytes(m_root + "/usr/share/doc/whirlan/README.md"),
+                 fileBytes(QStringLiteral(WHIRLAN_SOURCE_DIR "/README.md")));
     }
 
-    // The installed programs look for the backdrop where the package puts it.
-    void installedEditorFindsTheBackdrop()
+    // The installed programs find the backdrop and the README (which the
+    // About box names) where the package puts them.
+    void installedProgramsFindWhatTheyShipWith()
     {
-        QCOMPARE(whirlan::platform::programDataFile(m_root + "/usr/bin", whirlan::editor::kBackdropFileName),
+        const QString bin = m_root + "/usr/bin";
+        QCOMPARE(whirlan::platform::programDataFile(bin, whirlan::editor::kBackdropFileName),
                  m_root + "/usr/share/whirlan/whitebmp.bmp");
+        QCOMPARE(whirlan::platform::installedDocument(bin, "README.md"),
+                 m_root + "/usr/share/doc/whirlan/README.md");
     }
 
-    // The dependencies are the binaries' own, found by dpkg-shlibdeps, with
-    // the versions the build saw.
+    // Debian's hardening flags reached every program: position-independent,
+    // relocations read-only and bound at start, the stack protector.
+    void programsAreHardened_data()
+    {
+        QTest::addColumn<QString>("program");
+        for (const QString& program : kPrograms)
+            QTest::newRow(qPrintable(program)) << program;
+    }
+    void programsAreHardened()
+    {
+        QFETCH(QString, program);
+        const QString path = m_root + "/usr/bin/" + program;
+        const Run header = run("readelf", {"-h", "-l", "-d", "-W", path});
+        QCOMPARE(header.exitCode, 0);
+        QVERIFY2(header.output.contains("Position-Independent Executable"), qPrintable(header.output));
+        QVERIFY2(header.output.contains("GNU_RELRO"), qPrintable(header.output));
+        QVERIFY2(header.output.contains("BIND_NOW"), qPrintable(header.output));
+        const Run symbols = run("readelf", {"--dyn-syms", "-W", path});
+        QVERIFY2(symbols.output.contains("__stack_chk_fail"), qPrintable(program));
+    }
+
+    // The dependencies are the binaries' own, found by dpkg-shlibdeps, and
+    // the version is the one every program answers --version with.
     void controlFieldsComeFromTheBuild()
     {
         const Run fields =
@@ -140,20 +197,25 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("fileType");
         QTest::newRow("editor") << "whirlan.desktop"
                                 << "Whirlan"
-                                << "whirlan";
+                                << "whirlan"
+                                << "application/x-whirlan-project";
         QTest::newRow("loader") << "whirlan-programmer.desktop"
                                 << "programmer"
-                                << "whirlan-programmer";
+                                << "whirlan-programmer"
+                                << "application/x-whirlan-memory-image";
     }
-    // Valid for the desktop's menu, starting a program the package holds and
+    // Valid for the desktop's menu, starting a program the package holds with
+    // the file it is asked to open, for the file type the package defines, and
     // naming an icon that it holds at every size.
     void desktopEntryIsValid()
     {
         QFETCH(QString, file);
         QFETCH(QString, name);
         QFETCH(QString, program);
+        QFETCH(QString, fileType);
         const QString path = m_root + "/usr/share/applications/" + file;
         const Run validate = run("desktop-file-validate", {path});
         QVERIFY2(validate.exitCode == 0 && validate.output.isEmpty(), qPrintable(validate.output));
@@ -162,8 +224,10 @@ private slots:
         QCOMPARE(entry.value("Type"), QString("Application"));
         QCOMPARE(entry.value("Name"), name);
         QCOMPARE(entry.value("Exec"), program + " %f");
+        QCOMPARE(entry.value("MimeType"), fileType + ";");
         QCOMPARE(entry.value("Terminal"), QString("false"));
         QVERIFY(QFileInfo(m_root + "/usr/bin/" + program).isExecutable());
+        QVERIFY(fileBytes(m_root + "/usr/share/mime/packages/whirlan.xml").contains(fileType.toUtf8()));
 
         const QString icon = entry.value("Icon");
         QVERIFY(!icon.isEmpty() && !icon.contains('/'));
@@ -173,6 +237,75 @@ private slots:
                              ".png");
             QCOMPARE(png.size(), QSize(size.toInt(), size.toInt()));
         }
+    }
+
+    // The desktop knows our files by their names: a project is no longer
+    // taken for the TGA image its leading bytes resemble.
+    void fileTypesAreKnownByName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("type");
+        QByteArray tgaLike(8192, '\0');
+        tgaLike[2] = 3;
+        QTest::newRow("project") << "x.pov" << tgaLike << "application/x-whirlan-project";
+        QTest::newRow("memory image")
+            << "x.BIN" << QByteArray(3072, '\xff') << "application/x-whirlan-memory-image";
+        QTest::newRow("memory image, lower case")
+            << "x.bin" << QByteArray(3072, '\0') << "application/x-whirlan-memory-image";
+    }
+    void fileTypesAreKnownByName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, type);
+        const QString share = m_root + "/usr/share";
+        if (!QFileInfo::exists(share + "/mime/mime.cache")) {
+            const Run update = run("update-mime-database", {share + "/mime"});
+            QVERIFY2(update.exitCode == 0, qPrintable(update.output));
+        }
+        const QString file = m_work.filePath(name);
+        QVERIFY(writeBytes(file, bytes));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_DIRS", share + ":/usr/share");
+        environment.insert("XDG_DATA_HOME", m_work.filePath("no-user-data"));
+        environment.remove("XDG_CURRENT_DESKTOP");
+        const Run query = run("xdg-mime", {"query", "filetype", file}, environment);
+        QCOMPARE(query.output.trimmed(), type);
+    }
+
+    // Software centres list both applications from their metainfo.
+    void metainfoIsValid_data()
+    {
+        QTest::addColumn<QString>("id");
+        for (const QString& id : kMetainfo)
+            QTest::newRow(qPrintable(id)) << id;
+    }
+    void metainfoIsValid()
+    {
+        QFETCH(QString, id);
+        const Run validate = run("appstreamcli", {"validate", "--no-net", "--pedantic",
+                                                  m_root + "/usr/share/metainfo/" + id + ".metainfo.xml"});
+        QVERIFY2(validate.exitCode == 0, qPrintable(validate.output));
+    }
+
+    // man shows a page for every command, made from its --help, with the
+    // project's version.
+    void manualPagesShow_data() { programsAreHardened_data(); }
+    void manualPagesShow()
+    {
+        QFETCH(QString, program);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("MANWIDTH", "80");
+        const Run man = run("man", {"--warnings", "-l", m_root + "/usr/share/man/man1/" + program + ".1.gz"},
+                            environment);
+        QVERIFY2(man.exitCode == 0, qPrintable(man.output));
+        QVERIFY2(man.output.contains(
+                     QRegularExpression("NAME\\s+" + QRegularExpression::escape(program) + "\\s+-\\s")),
+                 qPrintable(man.output));
+        QVERIFY2(man.output.contains("--help"), qPrintable(man.output));
+        QVERIFY2(man.output.contains(program + " " WHIRLAN_VERSION), qPrintable(man.output));
+        QVERIFY2(!man.output.contains("warning"), qPrintable(man.output));
     }
 
 private:

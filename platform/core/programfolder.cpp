@@ -25,6 +25,13 @@ QString programDataFile(const QString& programFolder, const QString& fileName)
     return QFileInfo::exists(installed) ? installed : beside;
 }
 
+QString installedDocument(const QString& programFolder, const QString& fileName)
+{
+    const QString installed =
+        QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(WHIRLAN_DOC_FROM_BIN "/") + fileName));
+    return QFileInfo::exists(installed) ? installed : QString();
+}
+
 SettingsFile settingsFileIn(const QString& programFolder, const QString& userFolder, const QString& fileName,
                             const QString& dataFile)
 {

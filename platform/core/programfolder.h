@@ -14,6 +14,11 @@ QString programFolder();
 // program, so the caller's rule for a missing file applies.
 QString programDataFile(const QString& programFolder, const QString& fileName);
 
+// The installation's copy of a document (share/doc/whirlan beside bin/), or
+// an empty string where the program does not run from an installation that
+// holds it.
+QString installedDocument(const QString& programFolder, const QString& fileName);
+
 // Where a program keeps a small settings file that it reads at start-up and
 // writes at exit.
 struct SettingsFile {

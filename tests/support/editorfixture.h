@@ -52,7 +52,7 @@ struct EditorFixture {
             return setUpFailed("the working folder could not be changed");
         dialogs.onUnexpected = [](const QString& what) { QFAIL(qPrintable(what)); };
         whirlan::editor::EditorEnvironment environment;
-        environment.programFolder = QStringLiteral(WHIRLAN_RESOURCES_DIR);
+        environment.programFolder = programFolder;
         environment.offsetsFile = offsetsPath.isEmpty() ? offsetsFile() : offsetsPath;
         environment.offsetsFileStartsFrom = offsetsStartsFrom;
         environment.endProgram = [this] { ++endRequests; };
@@ -86,6 +86,9 @@ struct EditorFixture {
     }
 
     QTemporaryDir folder;
+    // Where the window finds what it ships with: the source tree's resources,
+    // unless a test lays out an installation of its own.
+    QString programFolder = QStringLiteral(WHIRLAN_RESOURCES_DIR);
     whirlan::platform::ScriptedDialogs dialogs;
     int endRequests = 0;
     std::unique_ptr<whirlan::editor::EditorWindow> window;
