@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(field.value("Architecture"), run("dpkg", {"--print-architecture"}).output.trimmed());
         const QString depends = field.value("Depends");
         for (const char* library : {"libc6 (>=", "libqt6core6 (>=", "libqt6gui6 (>=", "libqt6widgets6 (>=",
-                                    "libqt6serialport6 (>="})
+                                    "libqt6serialport6 (>=", "libudev1 (>="})
             QVERIFY2(depends.contains(QLatin1String(library)), qPrintable(depends));
         // The windows' font is no library the binaries link.
         QCOMPARE(field.value("Recommends"), QString("fonts-liberation2"));
