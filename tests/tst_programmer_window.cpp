@@ -7,6 +7,7 @@
 #include "tests/support/filebytes.h"
 #include "tests/support/filedrops.h"
 #include "tests/support/testmain.h"
+#include "tests/support/tooltips.h"
 
 #include <QTemporaryDir>
 
@@ -236,6 +237,14 @@ private slots:
         QCOMPARE(f.child<QLabel>("Label2")->text(), QString("File not selected"));
         QVERIFY(f.window.memoryFileName().isEmpty());
         QVERIFY(!f.window.previewWindow().isVisible());
+    }
+
+    // Every control says what it does; the Preview says what it shows.
+    void everyControlHasATooltip()
+    {
+        LoaderWindowFixture f;
+        QCOMPARE(controlsWithoutToolTip(f.window), QStringList());
+        QVERIFY(!f.window.previewWindow().findChild<QWidget*>("surface")->toolTip().isEmpty());
     }
 
     void closingTheWindowEndsTheProgram()
