@@ -5,9 +5,13 @@
 // with the memory the history holds.
 #include "bench/benchscene.h"
 #include "bench/benchtiming.h"
+#include "editor/fill.h"
 #include "editor/grid.h"
 #include "editor/history.h"
 #include "editor/model.h"
+#include "editor/picturetransforms.h"
+#include "editor/ringtext.h"
+#include "editor/symmetry.h"
 #include "editor/tools.h"
 #include "editor/trace.h"
 #include "platform/core/canvas.h"
@@ -15,6 +19,7 @@
 #include <QGuiApplication>
 
 #include <cmath>
+#include <functional>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -68,6 +73,92 @@ void printPair(const char* what, double fast, double plain)
 {
     std::printf("  %-44s lookup %8.3f ms   plain scan %8.3f ms   ratio %6.1fx\n", what, fast, plain,
                 plain / fast);
+}
+
+// The "Draw" menu's commands on a full picture, each recorded as its one undo
+// step and followed by the full redraw, as the window runs them; and the
+// text dialog's preview: the text's cells and the redraw that shows them.
+void drawMenuCommands(Picture& picture, const std::function<void()>& fullRedraw, int runs)
+{
+    const auto fillPicture = [&] {
+        for (int cell = kFirstCell; cell <= kLastCell; ++cell)
+            picture.PointColor[cell] = std::uint8_t(1 + cell % 7);
+    };
+    fillPicture();
+    PictureHistory history(picture.PointColor, fullRedraw);
+    // Each run starts from the full picture, filled again outside the timing,
+    // so that every step changes the cells it would change on a full picture.
+    const auto step = [&](const char* name, const std::function<void()>& change,
+                          const std::function<void()>& prepare) {
+        std::vector<double> times;
+        for (int i = 0; i < runs; ++i) {
+            prepare();
+            times.push_back(medianMilliseconds(1, [&] {
+                history.record(QString::fromLatin1(name), change);
+                fullRedraw();
+            }));
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("    %-48s %8.3f ms   (target <= 2 ms)\n", name, times[times.size() / 2]);
+    };
+    std::printf("  Draw menu, step + full redraw, 8192 lit cells:\n");
+    step(
+        "Turn Clockwise by One Sector", [&] { turnCells(picture.PointColor, 1); }, fillPicture);
+    step(
+        "Turn Anticlockwise by a Sixteenth", [&] { turnCells(picture.PointColor, -kSixteenthTurn); },
+        fillPicture);
+    step(
+        "Mirror across the Horizontal Axis", [&] { mirrorCellsAcrossHorizontal(picture.PointColor); },
+        fillPicture);
+    step(
+        "Mirror across the Vertical Axis", [&] { mirrorCellsAcrossVertical(picture.PointColor); },
+        fillPicture);
+    step(
+        "Rings Outward", [&] { moveRings(picture.PointColor, 1); }, fillPicture);
+    step(
+        "Rings Inward", [&] { moveRings(picture.PointColor, -1); }, fillPicture);
+    // The largest fill: one colour everywhere, so every cell changes.
+    const auto oneColour = [&] {
+        std::fill(picture.PointColor.begin() + kFirstCell, picture.PointColor.begin() + kLastCell + 1, 1);
+    };
+    const auto fill = [&](const Symmetry& symmetry) {
+        for (const int cell : connectedRegion(picture.PointColor, cellNumber(15, 100)))
+            setSymmetricCell(picture.PointColor, cell, 2, symmetry);
+    };
+    step(
+        "Fill of the whole picture", [&] { fill(Symmetry{}); }, oneColour);
+    step(
+        "Fill of the whole picture, 16-fold and mirror",
+        [&] {
+            fill(Symmetry{16, true});
+        },
+        oneColour);
+
+    RingText text;
+    text.text = QStringLiteral("Whirlan POV");
+    text.fontFamily = QStringLiteral("Liberation Sans");
+    text.heightInRings = 10;
+    std::vector<int> cells;
+    const double layout = medianMilliseconds(runs, [&] { cells = ringTextCells(text); });
+    step(
+        "Text along a Ring, \"Whirlan POV\", 10 rings",
+        [&] {
+            for (const int cell : ringTextCells(text))
+                picture.PointColor[static_cast<std::size_t>(cell)] = 5;
+        },
+        fillPicture);
+    Picture shown = picture;
+    const double preview = medianMilliseconds(runs, [&] {
+        shown.PointColor = picture.PointColor;
+        for (const int cell : ringTextCells(text))
+            shown.PointColor[static_cast<std::size_t>(cell)] = 5;
+        std::swap(shown.PointColor, picture.PointColor);
+        fullRedraw();
+        std::swap(shown.PointColor, picture.PointColor);
+    });
+    std::printf("  text dialog preview (%zu cells): layout %.3f ms, with the redraw %.3f ms (target <= 16 "
+                "ms, one frame)\n",
+                cells.size(), layout, preview);
 }
 
 }  // namespace
@@ -271,5 +362,7 @@ int main(int argc, char** argv)
         std::printf("    whole copies before and after each stroke would take %d bytes\n",
                     strokes.stack().count() * 2 * kCellCount);
     }
+
+    drawMenuCommands(picture, fullRedraw, runs);
     return 0;
 }

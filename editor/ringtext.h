@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace whirlan::editor {
@@ -35,6 +37,13 @@ struct RingText {
 // the canvas shows them at zoom 1: ring r at 24 + 10 r pixels from the centre,
 // sector s at 0.01 rad past its grid line.
 std::vector<int> ringTextCells(const RingText& text);
+
+// Asks the user for a text to write, starting from `start`, and calls
+// `preview` with the settings as they are at the start and after every change
+// while the question is open. Nothing when the user cancelled. The editor's
+// is the "Text along a Ring" dialog; tests pass their own.
+using RingTextPrompt = std::function<std::optional<RingText>(
+    const RingText& start, const std::function<void(const RingText&)>& preview)>;
 
 // The band's height for the given outer ring: at least 1, at most down to ring 0.
 int ringTextHeight(int heightInRings, int outerRing);

@@ -7,24 +7,32 @@
 
 namespace whirlan::editor {
 
+namespace {
+
+// Orders other than kSymmetryOrders count as off.
+int validOrder(int order)
+{
+    return std::find(kSymmetryOrders.begin(), kSymmetryOrders.end(), order) != kSymmetryOrders.end() ? order
+                                                                                                     : 1;
+}
+
+}  // namespace
+
+// No two images coincide: the turns are fewer than 256 sectors apart, and a
+// mirror image s' = 257 - s + a never meets a turned s + b, as a and b are
+// even multiples of 256 / order and 2 s is never odd.
 SymmetricCells::SymmetricCells(int cell, const Symmetry& symmetry)
 {
     const int ring = ringOfCell(cell);
     const int sector = sectorOfCell(cell);
-    const int order = std::clamp(symmetry.order, 1, kSectorCount);
+    const int order = validOrder(symmetry.order);
     const int step = kSectorCount / order;
     for (int k = 0; k < order; ++k) {
-        add(cellNumber(ring, turnedSector(sector, k * step)));
+        m_cells[static_cast<std::size_t>(m_count++)] = cellNumber(ring, turnedSector(sector, k * step));
         if (symmetry.mirror)
-            add(cellNumber(ring, turnedSector(sectorMirroredAcrossHorizontal(sector), k * step)));
+            m_cells[static_cast<std::size_t>(m_count++)] =
+                cellNumber(ring, turnedSector(sectorMirroredAcrossHorizontal(sector), k * step));
     }
-}
-
-void SymmetricCells::add(int cell)
-{
-    // An image can fall on one already listed (a cell on a mirror axis).
-    if (std::find(begin(), end(), cell) == end() && m_count < kMaxSymmetryImages)
-        m_cells[static_cast<std::size_t>(m_count++)] = cell;
 }
 
 void setSymmetricCell(PointColorTable& PointColor, int cell, std::uint8_t colour, const Symmetry& symmetry)
@@ -35,7 +43,7 @@ void setSymmetricCell(PointColorTable& PointColor, int cell, std::uint8_t colour
 
 std::vector<QTransform> symmetryTransforms(const Symmetry& symmetry, QPointF centre)
 {
-    const int order = std::clamp(symmetry.order, 1, kSectorCount);
+    const int order = validOrder(symmetry.order);
     std::vector<QTransform> transforms;
     for (int k = 0; k < order; ++k) {
         // QTransform turns clockwise on a screen whose y axis points down, as the sectors run.

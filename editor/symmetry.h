@@ -20,14 +20,15 @@ inline constexpr std::array<int, 5> kSymmetryOrders{1, 2, 4, 8, 16};
 inline constexpr int kMaxSymmetryImages = 2 * 16;
 
 struct Symmetry {
-    int order = 1;  // one of kSymmetryOrders; 1 is off
+    int order = 1;  // one of kSymmetryOrders; 1 is off, and so is any other
     bool mirror = false;
 
     bool isOff() const { return order == 1 && !mirror; }
     bool operator==(const Symmetry& o) const { return order == o.order && mirror == o.mirror; }
 };
 
-// A cell and its images, the cell itself first, each once.
+// A cell and its images, the cell itself first, each once: the turns by
+// 0, 1, .. order - 1 times 256 / order sectors, each followed by its mirror.
 class SymmetricCells {
 public:
     SymmetricCells(int cell, const Symmetry& symmetry);
@@ -37,8 +38,6 @@ public:
     int size() const { return m_count; }
 
 private:
-    void add(int cell);
-
     std::array<int, kMaxSymmetryImages> m_cells{};
     int m_count = 0;
 };
