@@ -16,6 +16,33 @@ void drawRubberBand(platform::Canvas& canvas, const RubberBand& band)
                    float(band.to.y()));
 }
 
+// Under a map the outline's corners are carried over and joined again, so
+// an image of the ellipse keeps the gap of the original where it was.
+void drawRubberBand(platform::Canvas& canvas, const RubberBand& band, const QTransform& image)
+{
+    if (image.isIdentity()) {
+        drawRubberBand(canvas, band);
+        return;
+    }
+    if (band.shape == RubberBand::Shape::Line) {
+        canvas.line(image.map(band.from), image.map(band.to), band.colour);
+        return;
+    }
+    const std::vector<PixelPos> vertices = rubberBandVertices(float(band.from.x()), float(band.from.y()),
+                                                              float(band.to.x()), float(band.to.y()));
+    if (vertices.empty())
+        return;
+    const int penWidth = canvas.penWidth();
+    canvas.setPenWidth(1);
+    QPointF previous = image.map(QPointF(vertices.front().X, vertices.front().Y));
+    for (const PixelPos& v : vertices) {
+        const QPointF mapped = image.map(QPointF(v.X, v.Y));
+        canvas.line(previous, mapped, band.colour);
+        previous = mapped;
+    }
+    canvas.setPenWidth(penWidth);
+}
+
 ToolContext::ToolContext(Parts parts, QString stepName, PixelPos dragStart)
     : m_parts(parts), m_stepName(std::move(stepName)), m_dragStart(dragStart)
 {
@@ -25,6 +52,16 @@ std::uint32_t ToolContext::currentColour() const
 {
     const Picture& picture = m_parts.picture;
     return paletteColour(picture.Palette, static_cast<std::uint8_t>(picture.CurrentColor));
+}
+
+int ToolContext::dotAt(std::int16_t x, std::int16_t y) const
+{
+    return m_parts.dots.dotAt(x, y);
+}
+
+void ToolContext::setCurrentColour(std::int32_t colourIndex)
+{
+    m_parts.picture.CurrentColor = colourIndex;
 }
 
 int ToolContext::setDotAt(std::int16_t x, std::int16_t y, std::int16_t button)

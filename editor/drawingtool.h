@@ -6,6 +6,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <QTransform>
 
 #include <cstdint>
 #include <functional>
@@ -20,9 +21,10 @@ namespace whirlan::editor {
 class DotLookup;
 class PictureHistory;
 
-// The drawing tools, in the order of their buttons OptionTool_0 .. OptionTool_3.
-enum class Tool : std::uint8_t { Point = 0, Pen = 1, Line = 2, Circle = 3 };
-inline constexpr int kToolCount = 4;
+// The drawing tools: first those of the buttons OptionTool_0 .. OptionTool_3,
+// in their order, then those of the "Draw" menu.
+enum class Tool : std::uint8_t { Point = 0, Pen = 1, Line = 2, Circle = 3, Fill = 4, PickColour = 5 };
+inline constexpr int kToolCount = 6;
 
 // What a change left to be redrawn on the canvas: nothing; the dots over what
 // the canvas shows; or grid, dots and rubber band afresh.
@@ -38,6 +40,8 @@ struct RubberBand {
     std::uint32_t colour = 0;
 };
 void drawRubberBand(platform::Canvas& canvas, const RubberBand& band);
+// The same carried by a map of the canvas (an image under the symmetry).
+void drawRubberBand(platform::Canvas& canvas, const RubberBand& band, const QTransform& image);
 
 // Sets one cell to a colour index. Every cell a tool changes goes through
 // one, so the session can add to what a tool does (mirror images, say)
@@ -64,6 +68,11 @@ public:
     PixelPos dragStart() const { return m_dragStart; }
     // The colour the rubber band and the left button draw with.
     std::uint32_t currentColour() const;
+
+    // The cell whose dot lies under the point, as setDotAt finds it; 0 for none.
+    int dotAt(std::int16_t x, std::int16_t y) const;
+    // The colour the left button paints with from now on.
+    void setCurrentColour(std::int32_t colourIndex);
 
     // The hit tests of the dot positions, setting the hit cell by the
     // button's rule (left paints, anything else erases); 0 when none was hit.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/drawingtools.h"
 
+#include "editor/penstroke.h"
 #include "editor/tools.h"
 #include "platform/core/rounding.h"
 
@@ -24,17 +25,28 @@ QString PenTool::stepName() const
     return QStringLiteral("Pen");
 }
 
-Redraw PenTool::press(ToolContext& context, std::int16_t, std::int16_t, std::int16_t)
+Redraw PenTool::press(ToolContext& context, std::int16_t x, std::int16_t y, std::int16_t)
 {
     // A stroke is one step from its press to its release.
     context.startStep();
+    m_previous = QPointF(x, y);
+    m_moved = false;
     return Redraw::Nothing;
 }
 
 // The dots of a stroke show at the redraw timer's pace, not at every move.
 Redraw PenTool::move(ToolContext& context, float x, float y, std::int16_t buttons)
 {
+    const auto setNearest = [&](std::int16_t px, std::int16_t py, std::int16_t b) {
+        context.setNearestDot(px, py, b);
+    };
+    if (!m_moved) {
+        context.setDotAt(roundToInt16(float(m_previous.x())), roundToInt16(float(m_previous.y())), buttons);
+        m_moved = true;
+    }
+    PlotStrokeGap(float(m_previous.x()), float(m_previous.y()), x, y, buttons, setNearest);
     context.setDotAt(roundToInt16(x), roundToInt16(y), buttons);
+    m_previous = QPointF(x, y);
     return Redraw::Nothing;
 }
 

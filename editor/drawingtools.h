@@ -6,7 +6,8 @@
 namespace whirlan::editor {
 
 // The four tools of the "Tools" frame, by behaviour: Point sets a dot at the
-// press; Pen sets dots at every move, one undo step from press to release;
+// press; Pen paints a continuous stroke through every move, one undo step
+// from press to release;
 // Line and Circle show a rubber band while dragging and plot at the release.
 
 class PointTool final : public DrawingTool {
@@ -15,6 +16,10 @@ public:
     Redraw press(ToolContext& context, std::int16_t x, std::int16_t y, std::int16_t button) override;
 };
 
+// Pen: the dot under every position the mouse reports, as the design's Pen
+// sets them, and from the first move on also the press point's and those
+// Line would set between two successive positions, so a stroke at any speed
+// has no gaps. A press without a move sets nothing.
 class PenTool final : public DrawingTool {
 public:
     QString stepName() const override;
@@ -22,6 +27,10 @@ public:
     Redraw move(ToolContext& context, float x, float y, std::int16_t buttons) override;
     Redraw release(ToolContext& context, float x, float y, std::int16_t button) override;
     Redraw abandon(ToolContext& context) override;
+
+private:
+    QPointF m_previous;  // the position the stroke reached last
+    bool m_moved = false;
 };
 
 // Walks from the release point back to the press point, setting the nearest

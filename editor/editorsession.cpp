@@ -16,6 +16,7 @@ const QString kClearStep = QStringLiteral("Clear");
 const QString kInvertStep = QStringLiteral("Invert");
 const QString kTraceStep = QStringLiteral("Trace");
 const QString kOpenStep = QStringLiteral("Open");
+const QString kTextStep = QStringLiteral("Text along a Ring");
 
 // The start-up dot: ring 0, sector 100, red.
 constexpr int kStartUpDot = 100;
@@ -26,7 +27,7 @@ constexpr std::uint8_t kStartUpColour = 1;
 EditorSession::EditorSession(platform::Canvas& canvas, platform::Canvas& preview, QString backdropFile)
     : m_canvas(canvas), m_preview(preview), m_history(m_picture.PointColor, [this] { redrawAll(); }),
       m_setCell([this](int cell, std::uint8_t colour) {
-          m_picture.PointColor[static_cast<std::size_t>(cell)] = colour;
+          setSymmetricCell(m_picture.PointColor, cell, colour, m_symmetry);
       })
 {
     m_background.backdropFile = std::move(backdropFile);
@@ -51,9 +52,21 @@ void EditorSession::redraw(Redraw what)
         return;
     if (what == Redraw::All)
         RedrawGrid(m_canvas, m_preview, m_zoom, m_background, m_gridImage);
-    RedrawPoints(m_canvas, m_previewShown ? &m_preview : nullptr, m_picture, m_positions);
-    if (what == Redraw::All && m_rubberBand)
-        drawRubberBand(m_canvas, *m_rubberBand);
+    if (m_textPreview) {
+        // The picture as the text would leave it.
+        Picture withText = m_picture;
+        const auto colour = static_cast<std::uint8_t>(m_picture.CurrentColor);
+        for (const int cell : *m_textPreview)
+            setSymmetricCell(withText.PointColor, cell, colour, m_symmetry);
+        RedrawPoints(m_canvas, m_previewShown ? &m_preview : nullptr, withText, m_positions);
+    } else {
+        RedrawPoints(m_canvas, m_previewShown ? &m_preview : nullptr, m_picture, m_positions);
+    }
+    if (what == Redraw::All && m_rubberBand) {
+        const Centre centre = centreOf(QSize(m_canvas.width(), m_canvas.height()));
+        for (const QTransform& image : symmetryTransforms(m_symmetry, QPointF(centre.x, centre.y)))
+            drawRubberBand(m_canvas, *m_rubberBand, image);
+    }
 }
 
 Redraw EditorSession::setPreviewShown(bool shown)
@@ -75,6 +88,45 @@ Redraw EditorSession::invert()
     m_canvas.clear();
     m_history.catchUp();
     m_history.record(kInvertStep, [this] { invertCells(m_picture.PointColor); });
+    return Redraw::All;
+}
+
+Redraw EditorSession::movePicture(PictureMove move)
+{
+    m_history.record(pictureMoveName(move), [&] { editor::movePicture(m_picture.PointColor, move); });
+    return Redraw::All;
+}
+
+Redraw EditorSession::setSymmetry(const Symmetry& symmetry)
+{
+    m_symmetry = symmetry;
+    // What shows the symmetry shows it afresh.
+    return m_rubberBand || m_textPreview ? Redraw::All : Redraw::Nothing;
+}
+
+Redraw EditorSession::writeText(const RingText& text)
+{
+    m_textPreview.reset();
+    const std::vector<int> cells = ringTextCells(text);
+    const auto colour = static_cast<std::uint8_t>(m_picture.CurrentColor);
+    m_history.record(kTextStep, [&] {
+        for (const int cell : cells)
+            m_setCell(cell, colour);
+    });
+    return Redraw::All;
+}
+
+Redraw EditorSession::showTextPreview(const RingText& text)
+{
+    m_textPreview = ringTextCells(text);
+    return Redraw::All;
+}
+
+Redraw EditorSession::hideTextPreview()
+{
+    if (!m_textPreview)
+        return Redraw::Nothing;
+    m_textPreview.reset();
     return Redraw::All;
 }
 

@@ -7,6 +7,9 @@
 #include "editor/history.h"
 #include "editor/model.h"
 #include "editor/offsets.h"
+#include "editor/picturetransforms.h"
+#include "editor/ringtext.h"
+#include "editor/symmetry.h"
 #include "editor/toolbox.h"
 #include "editor/tools.h"
 #include "editor/trace.h"
@@ -72,6 +75,17 @@ public:
     void setThresholds(Thresholds thresholds) { m_thresholds = thresholds; }
     void setCurrentColour(std::int32_t colourIndex) { m_picture.CurrentColor = colourIndex; }
 
+    // The "Draw" menu: the whole-picture moves; the symmetry every tool and
+    // the text paint under (and the rubber band shows); text along a ring in
+    // the drawing colour, and the preview of where it would land, drawn over
+    // the dots until it is taken away.
+    Redraw movePicture(PictureMove move);
+    Redraw setSymmetry(const Symmetry& symmetry);
+    const Symmetry& symmetry() const { return m_symmetry; }
+    Redraw writeText(const RingText& text);
+    Redraw showTextPreview(const RingText& text);
+    Redraw hideTextPreview();
+
     // The files: each names the current file, as the file dialogs left it.
     Outcome open(const QString& path);
     Outcome save(const QString& path);
@@ -96,7 +110,8 @@ public:
     bool gestureUnderWay() const { return m_history.gestureUnderWay(); }
     // Called before work that may take a moment, so the wait pointer shows.
     void setBusyHook(std::function<void()> showBusy) { m_showBusy = std::move(showBusy); }
-    // Every cell a tool sets goes through here; the default writes the cell.
+    // Every cell a tool sets goes through here; the default writes the cell
+    // and its images under the symmetry.
     void setCellSetter(CellSetter setCell) { m_setCell = std::move(setCell); }
 
     const Picture& picture() const { return m_picture; }
@@ -140,6 +155,8 @@ private:
     PixelPos m_dragStart;
     DotLookup m_dotLookup;
     std::optional<RubberBand> m_rubberBand;
+    Symmetry m_symmetry;
+    std::optional<std::vector<int>> m_textPreview;  // the cells the text would cover
     CellSetter m_setCell;
     std::function<void()> m_showBusy;
 };

@@ -45,4 +45,49 @@ void moveRings(PointColorTable& PointColor, int rings)
     });
 }
 
+QString pictureMoveName(PictureMove move)
+{
+    switch (move) {
+    case PictureMove::TurnClockwise:
+        return QStringLiteral("Turn Clockwise by One Sector");
+    case PictureMove::TurnAnticlockwise:
+        return QStringLiteral("Turn Anticlockwise by One Sector");
+    case PictureMove::TurnClockwiseBySixteenth:
+        return QStringLiteral("Turn Clockwise by a Sixteenth");
+    case PictureMove::TurnAnticlockwiseBySixteenth:
+        return QStringLiteral("Turn Anticlockwise by a Sixteenth");
+    case PictureMove::MirrorAcrossHorizontal:
+        return QStringLiteral("Mirror across the Horizontal Axis");
+    case PictureMove::MirrorAcrossVertical:
+        return QStringLiteral("Mirror across the Vertical Axis");
+    case PictureMove::RingsOutward:
+        return QStringLiteral("Rings Outward");
+    case PictureMove::RingsInward:
+        return QStringLiteral("Rings Inward");
+    }
+    return {};
+}
+
+void movePicture(PointColorTable& PointColor, PictureMove move)
+{
+    switch (move) {
+    case PictureMove::TurnClockwise:
+        return turnCells(PointColor, 1);
+    case PictureMove::TurnAnticlockwise:
+        return turnCells(PointColor, -1);
+    case PictureMove::TurnClockwiseBySixteenth:
+        return turnCells(PointColor, kSixteenthTurn);
+    case PictureMove::TurnAnticlockwiseBySixteenth:
+        return turnCells(PointColor, -kSixteenthTurn);
+    case PictureMove::MirrorAcrossHorizontal:
+        return mirrorCellsAcrossHorizontal(PointColor);
+    case PictureMove::MirrorAcrossVertical:
+        return mirrorCellsAcrossVertical(PointColor);
+    case PictureMove::RingsOutward:
+        return moveRings(PointColor, 1);
+    case PictureMove::RingsInward:
+        return moveRings(PointColor, -1);
+    }
+}
+
 }  // namespace whirlan::editor

@@ -3,6 +3,10 @@
 
 #include "editor/model.h"
 
+#include <QString>
+
+#include <array>
+
 namespace whirlan::editor {
 
 // The whole-picture moves of the "Draw" menu. A sector is the wedge between
@@ -41,5 +45,31 @@ void mirrorCellsAcrossVertical(PointColorTable& PointColor);
 // Every ring moves `rings` rings outward (negative: inward); what moves past
 // ring 31 or ring 0 is lost and the rings left behind are dark.
 void moveRings(PointColorTable& PointColor, int rings);
+
+// The moves as commands, each one undo step named after it.
+enum class PictureMove : std::uint8_t {
+    TurnClockwise,
+    TurnAnticlockwise,
+    TurnClockwiseBySixteenth,
+    TurnAnticlockwiseBySixteenth,
+    MirrorAcrossHorizontal,
+    MirrorAcrossVertical,
+    RingsOutward,
+    RingsInward,
+};
+inline constexpr std::array<PictureMove, 8> kPictureMoves{
+    PictureMove::TurnClockwise,
+    PictureMove::TurnAnticlockwise,
+    PictureMove::TurnClockwiseBySixteenth,
+    PictureMove::TurnAnticlockwiseBySixteenth,
+    PictureMove::MirrorAcrossHorizontal,
+    PictureMove::MirrorAcrossVertical,
+    PictureMove::RingsOutward,
+    PictureMove::RingsInward,
+};
+
+// The command's name, as its menu item and its undo step show it.
+QString pictureMoveName(PictureMove move);
+void movePicture(PointColorTable& PointColor, PictureMove move);
 
 }  // namespace whirlan::editor

@@ -2,6 +2,8 @@
 #include "editor/toolbox.h"
 
 #include "editor/drawingtools.h"
+#include "editor/filltool.h"
+#include "editor/pickcolourtool.h"
 
 #include <cstdlib>
 
@@ -21,10 +23,9 @@ template <typename T> std::unique_ptr<DrawingTool> make()
 
 // Every tool, one line each: its Tool value and its class.
 constexpr std::array kRegistrations{
-    Registration{Tool::Point, &make<PointTool>},
-    Registration{Tool::Pen, &make<PenTool>},
-    Registration{Tool::Line, &make<LineTool>},
-    Registration{Tool::Circle, &make<CircleTool>},
+    Registration{Tool::Point, &make<PointTool>}, Registration{Tool::Pen, &make<PenTool>},
+    Registration{Tool::Line, &make<LineTool>},   Registration{Tool::Circle, &make<CircleTool>},
+    Registration{Tool::Fill, &make<FillTool>},   Registration{Tool::PickColour, &make<PickColourTool>},
 };
 static_assert(kRegistrations.size() == kToolCount, "every Tool value needs its registration line");
 

@@ -20,15 +20,25 @@ namespace whirlan::editor {
 namespace {
 
 constexpr std::array<std::int16_t, 4> kZoomFactors{1, 2, 4, 8};
+constexpr int kChosenChipBorder = 2;
 
 const QString kExitQuestion = QStringLiteral("Do you want to exit?");
 const QString kAboutTitle = QStringLiteral("About Whirlan Editor");
 const QString kAboutAuthors =
     QStringLiteral("Whirlan Editor, written by the Whirlan project's developers as a team.");
 
-QString chipStyle(std::uint32_t bgr)
+// The chip of the drawing colour wears a thick border in black or white,
+// whichever stands out from the chip's own colour; the others keep their
+// single line.
+QString chipStyle(std::uint32_t bgr, bool chosen)
 {
-    return QStringLiteral("background-color: %1;").arg(QColor::fromRgb(platform::rgbFromBgr(bgr)).name());
+    const QColor colour = QColor::fromRgb(platform::rgbFromBgr(bgr));
+    QString style = QStringLiteral("background-color: %1;").arg(colour.name());
+    if (chosen)
+        style += QStringLiteral(" border: %1px solid %2;")
+                     .arg(kChosenChipBorder)
+                     .arg(qGray(colour.rgb()) < 128 ? QStringLiteral("white") : QStringLiteral("black"));
+    return style;
 }
 
 }  // namespace
@@ -55,9 +65,9 @@ EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment env
                ui->Label6_4, ui->Label6_5, ui->Label6_6};
     for (int i = 0; i < kChipCount; ++i) {
         m_chips[i]->setText(QString());
-        m_chips[i]->setStyleSheet(chipStyle(m_session->picture().Palette[i + 1]));
         m_chips[i]->installEventFilter(this);
     }
+    showChosenChip();
 
     m_zoomButtons = new QButtonGroup(this);
     m_zoomButtons->addButton(ui->Option1_0, 0);
@@ -84,6 +94,7 @@ EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment env
 
     wireEditMenu();
     wireTools();
+    wireDrawMenu();
     wireTracing();
     wireFiles();
 }
@@ -171,11 +182,24 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
             if (watched == m_chips[i] &&
                 m_chips[i]->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
                 m_session->setCurrentColour(chipColour(i));
+                showChosenChip();
                 return true;
             }
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void EditorWindow::showChosenChip()
+{
+    const Picture& picture = m_session->picture();
+    for (int i = 0; i < kChipCount; ++i) {
+        const bool chosen = chipColour(i) == picture.CurrentColor;
+        if (m_chips[i]->property("chosen").toBool() == chosen && !m_chips[i]->styleSheet().isEmpty())
+            continue;
+        m_chips[i]->setProperty("chosen", chosen);
+        m_chips[i]->setStyleSheet(chipStyle(picture.Palette[i + 1], chosen));
+    }
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event)

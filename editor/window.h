@@ -5,6 +5,7 @@
 #include "editor/model.h"
 #include "platform/core/userdialogs.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 
 #include <array>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class QActionGroup;
 class QButtonGroup;
 class QLabel;
 class QPushButton;
@@ -38,6 +40,8 @@ struct EditorEnvironment {
     QString offsetsFileStartsFrom;
     // Ends the program at once; the default quits the application.
     std::function<void()> endProgram;
+    // Asks for a text along a ring; the default is the "Text along a Ring" dialog.
+    RingTextPrompt askRingText;
 };
 
 // While a button is held on the canvas, the dots a stroke sets are drawn at
@@ -94,6 +98,16 @@ private:
     void canvasMouseLost();
     void showBusyPointer();
 
+    // The "Draw" menu and the mark of the chosen colour chip (window_draw.cpp).
+    void wireDrawMenu();
+    void addDrawTool(const char* name, const QString& text, QKeySequence shortcut, Tool tool);
+    void addSymmetryMenu();
+    void drawToolTriggered(QAction* action);
+    void designToolClicked(int id);
+    void writeTextClicked();
+    void symmetryChosen();
+    void showChosenChip();
+
     // Photograph tracing (window_trace.cpp).
     void wireTracing();
     void loadPictureClicked();
@@ -120,6 +134,10 @@ private:
     std::array<QLabel*, kChipCount> m_chips{};
     QButtonGroup* m_zoomButtons = nullptr;
     QButtonGroup* m_toolButtons = nullptr;
+    QActionGroup* m_drawTools = nullptr;
+    QActionGroup* m_symmetryOrders = nullptr;
+    QAction* m_mirrorSymmetry = nullptr;
+    RingText m_lastRingText;  // what the text dialog shows when it opens
     QTimer* m_redrawTimer = nullptr;
 
     // The folders the file dialogs open in: one for projects and

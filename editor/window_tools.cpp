@@ -19,8 +19,7 @@ void EditorWindow::wireTools()
     m_toolButtons->addButton(ui->OptionTool_1, static_cast<int>(Tool::Pen));
     m_toolButtons->addButton(ui->OptionTool_2, static_cast<int>(Tool::Line));
     m_toolButtons->addButton(ui->OptionTool_3, static_cast<int>(Tool::Circle));
-    connect(m_toolButtons, &QButtonGroup::idClicked, this,
-            [this](int id) { m_session->setTool(static_cast<Tool>(id)); });
+    connect(m_toolButtons, &QButtonGroup::idClicked, this, &EditorWindow::designToolClicked);
 
     m_session->setBusyHook([this] { showBusyPointer(); });
     connect(ui->canvas, &platform::CanvasWidget::mousePressed, this, &EditorWindow::canvasPressed);
@@ -32,6 +31,8 @@ void EditorWindow::wireTools()
 void EditorWindow::canvasPressed(std::int16_t button, float x, float y)
 {
     const CanvasReply reply = m_session->press(button, x, y);
+    // Pick Colour may have changed the drawing colour.
+    showChosenChip();
     // Switching on a running timer must not restart its interval.
     if (reply.drawingButton && !m_redrawTimer->isActive())
         m_redrawTimer->start();

@@ -108,7 +108,10 @@ private slots:
         QCOMPARE(int(w.cell(kCellA)), 2);
     }
 
-    void penPaintsOnMovesOnly()
+    // The press sets nothing; from the first move on the stroke runs from the
+    // press point through every position without gaps, as Line would plot
+    // between them: here along the outer ring from sector 10 to 18.
+    void penPaintsTheWayFromThePress()
     {
         ToolWindow w;
         QVERIFY(w.start());
@@ -120,14 +123,16 @@ private slots:
         QVERIFY(w.window->session().picture().PointColor == before);
         w.mouse.move(w.mouse.at(w.pos(kCellB)));
         w.mouse.move(w.mouse.at(w.pos(kCellC)));
-        QCOMPARE(int(w.cell(kCellB)), 3);
-        QCOMPARE(int(w.cell(kCellC)), 3);
+        PointColorTable expected = before;
+        for (int cell = kCellA; cell <= kCellC; ++cell)
+            expected[cell] = 3;
+        QVERIFY(w.window->session().picture().PointColor == expected);
         // No redraw during the stroke; the timer's tick shows the new dots.
         QVERIFY(w.dotPixel(kCellB) != std::int32_t(w.drawingColour()));
         QVERIFY(QTest::qWaitFor([&] { return w.dotPixel(kCellB) == std::int32_t(w.drawingColour()); }, 2000));
         w.mouse.release(Qt::LeftButton, w.mouse.at(w.pos(kCellC)));
         QVERIFY(!w.redrawTimer().isActive());
-        QCOMPARE(int(w.cell(kCellA)), 0);
+        QVERIFY(w.window->session().picture().PointColor == expected);
         QCOMPARE(w.dotPixel(kCellC), std::int32_t(w.drawingColour()));
     }
 

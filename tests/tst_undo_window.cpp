@@ -148,6 +148,43 @@ private slots:
         QTest::newRow("Open of a short file")
             << Action([](UndoWindow& w) { w.answer(w.writeProject("short.pov", projectBytes().left(300))); })
             << Action([](UndoWindow& w) { w.trigger("mnuOpen"); }) << "Open";
+        // The "Draw" menu: its tools and commands, each one step named after it.
+        QTest::newRow("Fill") << nothing << Action([](UndoWindow& w) {
+            w.trigger("mnuFill");
+            w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
+            w.mouse.release(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
+        }) << "Fill";
+        QTest::newRow("Fill erasing under 4-fold symmetry") << nothing << Action([](UndoWindow& w) {
+            w.trigger("mnuSymmetry4");
+            w.trigger("mnuFill");
+            w.mouse.press(Qt::RightButton, w.mouse.at(w.pos(kCellB)));
+            w.mouse.release(Qt::RightButton, w.mouse.at(w.pos(kCellB)));
+        }) << "Fill";
+        QTest::newRow("Line under mirror symmetry") << nothing << Action([](UndoWindow& w) {
+            w.trigger("mnuMirrorSymmetry");
+            w.drag(Tool::Line, Qt::LeftButton, w.mouse.at(w.pos(kCellA)),
+                   w.mouse.at(w.pos(cellNumber(20, 90))));
+        }) << "Line";
+        QTest::newRow("Text along a Ring") << nothing << Action([](UndoWindow& w) {
+            w.ringTextAnswer = [](const RingText& start, const std::function<void(const RingText&)>&) {
+                RingText text = start;
+                text.text = QStringLiteral("Whirlan");
+                return std::optional<RingText>(text);
+            };
+            w.trigger("mnuRingText");
+        }) << "Text along a Ring";
+        for (const auto& [item, text] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"mnuTurnClockwise", "Turn Clockwise by One Sector"},
+                 {"mnuTurnAnticlockwise", "Turn Anticlockwise by One Sector"},
+                 {"mnuTurnClockwiseSixteenth", "Turn Clockwise by a Sixteenth"},
+                 {"mnuTurnAnticlockwiseSixteenth", "Turn Anticlockwise by a Sixteenth"},
+                 {"mnuMirrorHorizontal", "Mirror across the Horizontal Axis"},
+                 {"mnuMirrorVertical", "Mirror across the Vertical Axis"},
+                 {"mnuRingsOutward", "Rings Outward"},
+                 {"mnuRingsInward", "Rings Inward"},
+             })
+            QTest::newRow(item) << nothing << Action([item = item](UndoWindow& w) { w.trigger(item); })
+                                << text;
         QTest::newRow("project dropped on the window") << nothing << Action([](UndoWindow& w) {
             const FileDrop drop = dropFile(w.window.get(), w.writeProject("dropped.pov", projectBytes()));
             QVERIFY(drop.dropped);
@@ -405,7 +442,7 @@ private slots:
         QStringList menus;
         for (QAction* menu : w.window->menuBar()->actions())
             menus << menu->text();
-        QCOMPARE(menus, (QStringList{"File", "Edit", "Setup", "About"}));
+        QCOMPARE(menus, (QStringList{"File", "Edit", "Draw", "Setup", "About"}));
         QStringList items;
         for (QAction* item : w.child<QMenu>("mnuEdit")->actions())
             items << item->objectName();

@@ -56,6 +56,14 @@ struct EditorFixture {
         environment.offsetsFile = offsetsPath.isEmpty() ? offsetsFile() : offsetsPath;
         environment.offsetsFileStartsFrom = offsetsStartsFrom;
         environment.endProgram = [this] { ++endRequests; };
+        environment.askRingText = [this](const whirlan::editor::RingText& startWith,
+                                         const std::function<void(const whirlan::editor::RingText&)>& preview)
+            -> std::optional<whirlan::editor::RingText> {
+            if (ringTextAnswer)
+                return ringTextAnswer(startWith, preview);
+            dialogs.onUnexpected(QStringLiteral("the text dialog"));
+            return std::nullopt;
+        };
         window = std::make_unique<whirlan::editor::EditorWindow>(dialogs, environment);
         window->start();
         window->show();
@@ -91,6 +99,10 @@ struct EditorFixture {
     QString programFolder = QStringLiteral(WHIRLAN_RESOURCES_DIR);
     whirlan::platform::ScriptedDialogs dialogs;
     int endRequests = 0;
+    // Stands in for the "Text along a Ring" dialog: gets what it opens with
+    // and the preview to call while "open", returns the answer (nothing for
+    // Cancel). A dialog the test did not expect fails it.
+    whirlan::editor::RingTextPrompt ringTextAnswer;
     std::unique_ptr<whirlan::editor::EditorWindow> window;
 
 private:
