@@ -89,6 +89,110 @@ private slots:
         QVERIFY(sim.errorOutput().contains("left as it is"));
     }
 
+    // The simulator's own files are opened without waiting, before its line
+    // exists: a FIFO or a folder for --load, a FIFO nobody reads or a folder
+    // for --record, a FIFO or a folder for --dump are refused at once with
+    // the reason, and what stands there stays.
+    void ownFilesThatWouldBlockAreRefused_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("kind");  // as makeEntry makes it
+        QTest::addColumn<QString>("message");
+        QTest::newRow("--load a FIFO") << "--load"
+                                       << "fifo"
+                                       << "cannot read %1: not a regular file";
+        QTest::newRow("--load a link to a FIFO") << "--load"
+                                                 << "link to fifo"
+                                                 << "cannot read %1: not a regular file";
+        QTest::newRow("--load a folder") << "--load"
+                                         << "folder"
+                                         << "cannot read %1: Is a directory";
+        QTest::newRow("--record a FIFO nobody reads") << "--record"
+                                                      << "fifo"
+                                                      << "cannot write %1: a FIFO that nobody reads";
+        QTest::newRow("--record a folder") << "--record"
+                                           << "folder"
+                                           << "cannot write %1: Is a directory";
+        QTest::newRow("--dump a FIFO") << "--dump"
+                                       << "fifo"
+                                       << "cannot write %1: not a regular file";
+        QTest::newRow("--dump a folder") << "--dump"
+                                         << "folder"
+                                         << "cannot write %1: Is a directory";
+    }
+    void ownFilesThatWouldBlockAreRefused()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = makeEntry(dir.path(), "memory", kind);
+        QVERIFY(!path.isEmpty());
+        const QByteArray before = folderSnapshot(dir.path());
+        Simulator sim;
+        QVERIFY(!sim.start({option, path}));
+        QCOMPARE(sim.waitForExit(), std::optional<int>(1));
+        QVERIFY2(sim.errorOutput().contains(message.arg(path).toUtf8()), sim.errorOutput().constData());
+        QVERIFY(!QFileInfo::exists(sim.linkPath()));
+        QCOMPARE(folderSnapshot(dir.path()), before);
+    }
+
+    // A record FIFO whose reader falls behind never holds up the line: the
+    // simulator answers every probe while the FIFO is full, what the reader
+    // gets is what was received, and a stop signal still ends it.
+    void recordFifoNeverBlocksTheLine()
+    {
+        QTemporaryDir dir;
+        const QString fifo = makeEntry(dir.path(), "record", "fifo");
+        QVERIFY(!fifo.isEmpty());
+        const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(reader >= 0);
+        Simulator sim;
+        QVERIFY(sim.start({"--record", fifo}));
+        const int client =
+            ::open(QFile::encodeName(sim.linkPath()).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(client >= 0);
+        // More than a FIFO holds (64 KiB), a probe at a time, each answered.
+        constexpr int kProbes = 20000;
+        const char probe[4] = {0, 0, 0, 0};
+        int sent = 0;
+        int answered = 0;
+        QDeadlineTimer deadline(20000);
+        while (answered < kProbes && !deadline.hasExpired()) {
+            if (sent == answered && ::write(client, probe, sizeof probe) == sizeof probe)
+                ++sent;
+            char reply = 0;
+            if (::read(client, &reply, 1) == 1 && reply == 'R')
+                ++answered;
+        }
+        QCOMPARE(answered, kProbes);
+        QByteArray recorded;
+        char chunk[65536];
+        for (ssize_t n; (n = ::read(reader, chunk, sizeof chunk)) > 0;)
+            recorded.append(chunk, n);
+        QVERIFY(recorded.size() >= 65536);
+        QCOMPARE(recorded, QByteArray(recorded.size(), '\0'));
+        QCOMPARE(sim.stopAndDump(), QByteArray(3072, '\xFF'));
+        QCOMPARE(sim.waitForExit(), std::optional<int>(0));
+        ::close(client);
+        ::close(reader);
+    }
+
+    // A --dump path that is a symbolic link stays a link: the memory goes to
+    // the file it names.
+    void dumpThroughALinkKeepsTheLink()
+    {
+        QTemporaryDir dir;
+        const QString link = makeEntry(dir.path(), "memory.bin", "link to file");
+        QVERIFY(!link.isEmpty());
+        Simulator sim;
+        QVERIFY(sim.start({"--dump", link}));
+        sim.stopAndDump();
+        QCOMPARE(sim.waitForExit(), std::optional<int>(0));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(fileBytes(QFileInfo(link).symLinkTarget()), QByteArray(3072, '\xFF'));
+    }
+
     // A client that sends probes and never reads the replies fills the line;
     // the simulator still ends at SIGTERM and dumps its memory.
     void stopSignalEndsItWhileNobodyReads()
