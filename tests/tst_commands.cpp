@@ -47,6 +47,7 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("command");
         QTest::newRow("editor") << WHIRLAN_PATH << "whirlan";
+        QTest::newRow("loader") << WHIRLAN_PROGRAMMER_PATH << "whirlan-programmer";
         QTest::newRow("converter") << WHIRLAN_CONVERT_PATH << "whirlan-convert";
         QTest::newRow("simulator") << DISPLAYSIM_PATH << "whirlan-displaysim";
     }
