@@ -2,17 +2,24 @@
 #include "programmer/commandline.h"
 
 #include "platform/core/console.h"
+#include "platform/core/rawfile.h"
 #include "platform/core/savefile.h"
+#include "platform/serial/seriallatency.h"
 #include "platform/serial/serialportlist.h"
 #include "programmer/consolereport.h"
 #include "programmer/link.h"
+#include "programmer/parallelrun.h"
 #include "programmer/serialchannel.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <csignal>
 #include <optional>
 
 namespace whirlan::programmer {
@@ -23,20 +30,22 @@ using platform::ExitStatus;
 using platform::kPortCount;
 using platform::writeText;
 
-enum class Action { Window, Help, Version, ListPorts, Program, Verify, Read };
+// Setting: an option that selects nothing to do (--port, --quiet).
+enum class Action { Window, Setting, Help, Version, ListPorts, Program, Verify, Read };
 
 // The options, one row each: what the parser takes and what --help says.
 struct OptionRow {
-    Action action;  // Action::Window for an option that selects nothing to do
+    Action action;
     const char* names;
     const char* valueName;
     const char* description;
 };
 
-constexpr std::array<OptionRow, 7> kOptions{{
-    {Action::Window, "port", "N|DEVICE",
+constexpr std::array<OptionRow, 8> kOptions{{
+    {Action::Setting, "port", "N|DEVICE",
      "The serial port: N is 1 to 10, item \"COM  N\" of the window's list (see --list-ports), DEVICE a "
-     "device such as /dev/ttyUSB0; port 1 when not given."},
+     "device such as /dev/ttyUSB0, all for every port found; port 1 when not given. Several for several "
+     "displays at once."},
     {Action::Program, "program", "FILE",
      "Detect the display, write the memory image FILE into it (3072 bytes; missing bytes count as 0xFF, "
      "all LEDs dark), read it back and compare."},
@@ -47,6 +56,8 @@ constexpr std::array<OptionRow, 7> kOptions{{
      "byte was read."},
     {Action::ListPorts, "list-ports", "", "The ports 1 to 10 and the devices they open."},
     {Action::Help, "h,help", "", "This text."},
+    {Action::Setting, "q,quiet", "",
+     "No progress, and no result when it succeeds; failures are still shown."},
     {Action::Version, "version", "", "The program's version."},
 }};
 
@@ -63,27 +74,38 @@ const char kSynopsis[] = "Usage: %1 [FILE]\n"
                          "window and without a display, on the same run and with the same texts as the\n"
                          "window.";
 
-const char kDetails[] =
-    "Port N opens the device named by the environment variable PROGRAMMER_COM<N>\n"
-    "when it is set, else the N-th serial device the system reports (USB adapters\n"
-    "first, by name), and /dev/ttyS<N-1> beyond them.\n"
-    "\n"
-    "Progress goes to standard error: a bar on a terminal, plain lines otherwise\n"
-    "(the status texts of the window, and every tenth of a phase as 10%..100%).\n"
-    "The result goes to standard output in the window's words: \"Memory succesfull\n"
-    "compared\", or the failure (\"No answer from device\", \"Write error, adress:  N\",\n"
-    "\"Read error, adress:  N\", a port's or a file's error number and text). A read\n"
-    "that succeeds prints \"Memory saved to OUT\".\n"
-    "\n"
-    "Exit status: 0 success; 1 a failure of the device, the port or a file; 2 a\n"
-    "wrong command line; 130 interrupted. Ctrl+C (or SIGTERM) stops the run at\n"
-    "once: the port and the file are closed, and --read writes nothing. A second\n"
-    "Ctrl+C ends the program without waiting for that.\n";
+const char kDetails[] = "Port N opens the device named by the environment variable PROGRAMMER_COM<N>\n"
+                        "when it is set, else the N-th serial device the system reports (USB adapters\n"
+                        "first, by name), and /dev/ttyS<N-1> beyond them. A DEVICE path may be\n"
+                        "relative to the working folder. --port may be given several times, or as\n"
+                        "--port all (every port whose device the system reports or PROGRAMMER_COM<N>\n"
+                        "names): --program and --verify then run on all of them at once, each on its\n"
+                        "own line, and print one result line per port in the order given and a\n"
+                        "summary. FILE and OUT may be - for standard input and standard output.\n"
+                        "\n"
+                        "Progress goes to standard error: a bar fitted to the terminal, plain lines\n"
+                        "otherwise (the status texts of the window, and every tenth of a phase as\n"
+                        "10%..100%); --quiet shows none. The result goes to standard output in the\n"
+                        "window's words: \"Memory succesfull compared\", or, after a read, \"Memory saved\n"
+                        "to OUT\". A failure goes to standard error as one line that names the program\n"
+                        "and the port or the file: the window's text (\"No answer from device\",\n"
+                        "\"Write error, adress:  N\", \"Read error, adress:  N\", a port's or a file's\n"
+                        "error number and text). A memory image that is not 3072 bytes long is used\n"
+                        "with a warning.\n"
+                        "\n"
+                        "Exit status: 0 success; 1 a failure of the device, the port or a file (of\n"
+                        "any display); 2 a wrong command line; 128 + the signal's number when a\n"
+                        "signal stopped the run: 129 SIGHUP (the terminal went away), 130 SIGINT\n"
+                        "(Ctrl+C), 141 SIGPIPE (a reader of the output went away), 143 SIGTERM. The\n"
+                        "run stops at once: ports and files are closed, --read writes nothing, and a\n"
+                        "stopped or failed --program says when the display may now hold part of the\n"
+                        "image. A second signal ends the program without waiting for that.\n";
 
 struct Request {
     Action action = Action::Window;
-    QString port = QStringLiteral("1");
+    QStringList ports{QStringLiteral("1")};
     QString file;
+    bool quiet = false;
 };
 
 // The parser with every option of the table; options[i] belongs to kOptions[i].
@@ -107,6 +129,7 @@ struct Parser {
 };
 
 constexpr std::size_t kPortRow = 0;
+const QString kStandardStream = QStringLiteral("-");
 
 QString programName()
 {
@@ -121,13 +144,18 @@ QString helpText(const QCommandLineParser& parser)
     return text + QLatin1Char('\n') + QString::fromLatin1(kDetails);
 }
 
+void refuseLine(QString why)
+{
+    if (why.endsWith(QLatin1Char('.')))
+        why.chop(1);
+    writeText(stderr, programName() + QStringLiteral(": ") + why + QStringLiteral(" (see --help)\n"));
+}
+
 // Nothing, after saying why on the error stream, when the line is unusable.
 std::optional<Request> parse(Parser& p, const QStringList& arguments)
 {
-    auto refuse = [](QString why) -> std::optional<Request> {
-        if (why.endsWith(QLatin1Char('.')))
-            why.chop(1);
-        writeText(stderr, programName() + QStringLiteral(": ") + why + QStringLiteral(" (see --help)\n"));
+    auto refuse = [](const QString& why) -> std::optional<Request> {
+        refuseLine(why);
         return std::nullopt;
     };
     p.parser.setApplicationDescription(QString::fromLatin1(kSynopsis).arg(programName()));
@@ -151,7 +179,11 @@ std::optional<Request> parse(Parser& p, const QStringList& arguments)
             return request;
         }
         if (row == kPortRow) {
-            request.port = values.last();
+            request.ports = values;
+            continue;
+        }
+        if (action == Action::Setting) {
+            request.quiet = true;
             continue;
         }
         actions += times;
@@ -174,6 +206,8 @@ std::optional<Request> parse(Parser& p, const QStringList& arguments)
         return refuse(QStringLiteral("one of --program, --verify, --read and --list-ports at a time"));
     if (actions == 0)
         return refuse(QStringLiteral("nothing to do: --program, --verify, --read or --list-ports"));
+    if (request.ports.size() > 1 && request.action == Action::Read)
+        return refuse(QStringLiteral("--read takes one port"));
     return request;
 }
 
@@ -191,6 +225,64 @@ std::optional<QString> deviceFor(const QString& port, const platform::SerialPort
     return ports.port(number).device;
 }
 
+PortRun portRunOn(const QString& port, const QString& device)
+{
+    PortRun run;
+    run.port = port;
+    run.device = device;
+    return run;
+}
+
+// "--port all": the ports whose device the system reports or the environment
+// names, not the /dev/ttyS<N-1> stand-ins beyond them.
+std::vector<PortRun> allPorts(const platform::SerialPortList& ports)
+{
+    const std::size_t reported = platform::systemSerialDevices().size();
+    std::vector<PortRun> found;
+    for (int n = 1; n <= ports.count(); ++n)
+        if (static_cast<std::size_t>(n) <= reported ||
+            qEnvironmentVariableIsSet(qPrintable(QStringLiteral("PROGRAMMER_COM%1").arg(n))))
+            found.push_back(portRunOn(ports.port(n).device, ports.port(n).device));
+    return found;
+}
+
+// The ports of the line with their devices, or nothing after saying why with
+// the exit status in refusal.
+std::optional<std::vector<PortRun>> portsFor(const Request& request, const platform::SerialPortList& ports,
+                                             ExitStatus& refusal)
+{
+    refusal = ExitStatus::Usage;
+    std::vector<PortRun> runs;
+    for (const QString& port : request.ports) {
+        if (port == QLatin1String("all") && !QFileInfo::exists(port)) {
+            const std::vector<PortRun> found = allPorts(ports);
+            runs.insert(runs.end(), found.begin(), found.end());
+            continue;
+        }
+        const std::optional<QString> device = deviceFor(port, ports);
+        if (!device) {
+            refuseLine(QStringLiteral("--port takes 1 to %1, all, or a device name, not '%2'")
+                           .arg(kPortCount)
+                           .arg(port));
+            return std::nullopt;
+        }
+        runs.push_back(portRunOn(port, *device));
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        for (std::size_t k = 0; k < i; ++k)
+            if (platform::serialDevicePath(runs[i].device) == platform::serialDevicePath(runs[k].device)) {
+                refuseLine(
+                    QStringLiteral("--port %1 and --port %2 are one device").arg(runs[k].port, runs[i].port));
+                return std::nullopt;
+            }
+    if (runs.empty()) {
+        refusal = ExitStatus::Failure;
+        platform::writeError(QStringLiteral("--port all: no serial port found"));
+        return std::nullopt;
+    }
+    return runs;
+}
+
 void listPorts(const platform::SerialPortList& ports)
 {
     for (int n = 1; n <= ports.count(); ++n) {
@@ -200,6 +292,212 @@ void listPorts(const platform::SerialPortList& ports)
             line += QStringLiteral("  (") + lines.join(QStringLiteral(", ")) + QLatin1Char(')');
         writeText(stdout, line + QLatin1Char('\n'));
     }
+}
+
+QString shownName(const QString& file, const char* standardStream)
+{
+    return file == kStandardStream ? QString::fromLatin1(standardStream) : file;
+}
+
+void failure(const QString& subject, const QString& text)
+{
+    platform::writeError(subject + QStringLiteral(": ") + text);
+}
+
+// A memory image of another length is used all the same, as the window uses
+// it, but a file of the wrong kind (a project file) is worth a word.
+void warnAboutLength(const QString& shown, std::int64_t length)
+{
+    if (length == kMemorySize)
+        return;
+    if (length > kMemorySize)
+        failure(shown,
+                QStringLiteral("warning: longer than the %1 bytes of a memory image; only its first %1 "
+                               "bytes are used")
+                    .arg(kMemorySize));
+    else
+        failure(shown,
+                QStringLiteral("warning: %1 bytes, not the %2 of a memory image; the missing bytes count "
+                               "as 0xFF (all LEDs dark)")
+                    .arg(length)
+                    .arg(kMemorySize));
+}
+
+// Reads all of standard input, for FILE "-".
+std::optional<QByteArray> readStandardInput()
+{
+    QByteArray bytes;
+    char chunk[65536];
+    for (;;) {
+        const std::size_t got = std::fread(chunk, 1, sizeof chunk, stdin);
+        bytes.append(chunk, static_cast<int>(got));
+        if (got < sizeof chunk)
+            break;
+    }
+    if (std::ferror(stdin)) {
+        failure(QStringLiteral("standard input"), platform::failureFromErrno(errno).text());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// The image the line names, read before any port opens: standard input, or
+// the file when several displays get it. Nothing after saying why.
+std::optional<MemoryImage> readImage(const QString& file)
+{
+    QByteArray bytes;
+    if (file == kStandardStream) {
+        const auto read = readStandardInput();
+        if (!read)
+            return std::nullopt;
+        bytes = *read;
+    } else {
+        bytes.resize(kMemorySize + 1);
+        std::int64_t got = 0;
+        if (const auto failed = platform::readFileStart(file, bytes.data(), bytes.size(), got)) {
+            failure(file, failed->text());
+            return std::nullopt;
+        }
+        bytes.resize(static_cast<int>(got));
+    }
+    warnAboutLength(shownName(file, "standard input"), bytes.size());
+    MemoryImage image{};
+    image.fill(kMissingByte);
+    std::copy_n(bytes.constData(), qMin<int>(bytes.size(), kMemorySize), image.begin());
+    return image;
+}
+
+// Only a look at the length, for the warning: the run reads the file itself.
+void lookAtLength(const QString& file)
+{
+    char bytes[kMemorySize + 1];
+    std::int64_t got = 0;
+    if (!platform::readFileStart(file, bytes, sizeof bytes, got))
+        warnAboutLength(file, got);
+}
+
+ExitStatus stoppedStatus(const platform::InterruptWatch& interrupts)
+{
+    return platform::exitStatusForSignal(interrupts.signalNumber() != 0 ? interrupts.signalNumber() : SIGINT);
+}
+
+QString partlyWritten(const QString& file)
+{
+    return QStringLiteral("the display may now hold part of ") + file;
+}
+
+ExitStatus runOnOnePort(const Request& request, const PortRun& port)
+{
+    const QString shownFile = shownName(request.file, "standard input");
+    std::optional<MemoryImage> image;
+    if (request.action == Action::Read) {
+        // A read that could not be saved would have taken its time for nothing.
+        if (request.file != kStandardStream) {
+            if (const auto refused = platform::saveRefusal(request.file)) {
+                failure(request.file, QStringLiteral("cannot save: ") + refused->text());
+                return ExitStatus::Failure;
+            }
+        }
+    } else if (request.file == kStandardStream) {
+        image = readImage(request.file);
+        if (!image)
+            return ExitStatus::Failure;
+    } else {
+        lookAtLength(request.file);
+    }
+
+    ConsoleReport report(stdout, stderr, platform::isTerminal(stderr),
+                         [] { return platform::terminalColumns(stderr); });
+    report.setQuiet(request.quiet);
+    platform::InterruptWatch interrupts;
+    SerialChannel channel;
+    DeviceLink link(channel, report);
+    report.follow(link, port.port, shownFile);
+    QObject::connect(&interrupts, &platform::InterruptWatch::interrupted, &link, &DeviceLink::abandon);
+
+    MemoryImage memory{};
+    DeviceLink::Result result = DeviceLink::Result::Failed;
+    if (request.action == Action::Program)
+        result = image ? link.programImage(port.device, *image) : link.programChip(port.device, request.file);
+    else if (request.action == Action::Verify)
+        result = image ? link.verifyImage(port.device, *image) : link.verifyChip(port.device, request.file);
+    else
+        result = link.readChip(port.device, memory);
+    report.finishLine();
+    const bool partly = request.action == Action::Program && link.hasWrittenMemory();
+    if (result == DeviceLink::Result::Abandoned || interrupts.wasInterrupted()) {
+        failure(port.port, platform::stopSignalText(interrupts.signalNumber()) +
+                               (partly ? QStringLiteral("; ") + partlyWritten(shownFile) : QString()));
+        return stoppedStatus(interrupts);
+    }
+    if (result != DeviceLink::Result::Succeeded) {
+        if (partly)
+            failure(port.port, partlyWritten(shownFile));
+        return ExitStatus::Failure;
+    }
+    if (request.action == Action::Read) {
+        const QByteArray bytes(reinterpret_cast<const char*>(memory.data()), static_cast<int>(memory.size()));
+        if (request.file == kStandardStream) {
+            if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) !=
+                    static_cast<std::size_t>(bytes.size()) ||
+                std::fflush(stdout) != 0) {
+                failure(QStringLiteral("standard output"), platform::failureFromErrno(errno).text());
+                return ExitStatus::Failure;
+            }
+            return ExitStatus::Success;
+        }
+        if (const auto failed = platform::saveFile(request.file, bytes, platform::FileTail::Drop)) {
+            failure(request.file, QStringLiteral("cannot save: ") + failed->text());
+            return ExitStatus::Failure;
+        }
+        report.result(QStringLiteral("Memory saved to ") + request.file);
+    }
+    return ExitStatus::Success;
+}
+
+ExitStatus runOnSeveralPorts(const Request& request, std::vector<PortRun>& runs)
+{
+    const std::optional<MemoryImage> image = readImage(request.file);
+    if (!image)
+        return ExitStatus::Failure;
+    const QString shownFile = shownName(request.file, "standard input");
+    platform::InterruptWatch interrupts;
+    ParallelRun parallel(runs, *image, request.action == Action::Verify);
+    QObject::connect(&interrupts, &platform::InterruptWatch::interrupted, &parallel, &ParallelRun::abandon);
+    parallel.run();
+
+    int succeeded = 0;
+    for (const PortRun& run : runs) {
+        const bool partly = request.action == Action::Program && run.wroteMemory;
+        if (run.result == DeviceLink::Result::Succeeded) {
+            ++succeeded;
+            if (!request.quiet)
+                writeText(stdout, run.port + QStringLiteral(": ") + run.message + QLatin1Char('\n'));
+        } else if (run.result == DeviceLink::Result::Abandoned) {
+            failure(run.port, platform::stopSignalText(interrupts.signalNumber()) +
+                                  (partly ? QStringLiteral("; ") + partlyWritten(shownFile) : QString()));
+        } else {
+            failure(run.port, run.message);
+            if (partly)
+                failure(run.port, partlyWritten(shownFile));
+        }
+    }
+    const int failed = static_cast<int>(runs.size()) - succeeded;
+    const QString done =
+        request.action == Action::Verify ? QStringLiteral("compared") : QStringLiteral("programmed");
+    const QString summary =
+        QStringLiteral("%1 displays: %2 %3, %4 not").arg(runs.size()).arg(succeeded).arg(done).arg(failed);
+    if (interrupts.wasInterrupted()) {
+        platform::writeError(summary);
+        return stoppedStatus(interrupts);
+    }
+    if (failed > 0) {
+        platform::writeError(summary);
+        return ExitStatus::Failure;
+    }
+    if (!request.quiet)
+        writeText(stdout, summary + QLatin1Char('\n'));
+    return ExitStatus::Success;
 }
 
 }  // namespace
@@ -245,53 +543,16 @@ ExitStatus runCommandLine(const QStringList& arguments)
         listPorts(ports);
         return ExitStatus::Success;
     }
-    const std::optional<QString> device = deviceFor(request->port, ports);
-    if (!device) {
-        writeText(stderr,
-                  programName() +
-                      QStringLiteral(": --port takes 1 to %1 or a device name, not '%2' (see --help)\n")
-                          .arg(kPortCount)
-                          .arg(request->port));
-        return ExitStatus::Usage;
-    }
-
-    ConsoleReport report(stdout, stderr, platform::isTerminal(stderr));
-    // A read that could not be saved would have taken its time for nothing.
-    if (request->action == Action::Read && !platform::canSave(request->file)) {
-        report.showMessage(QStringLiteral("Cannot save ") + request->file);
-        return ExitStatus::Failure;
-    }
-
-    platform::InterruptWatch interrupts;
-    SerialChannel channel;
-    DeviceLink link(channel, report);
-    report.follow(link);
-    QObject::connect(&interrupts, &platform::InterruptWatch::interrupted, &link, &DeviceLink::abandon);
-
-    MemoryImage memory{};
-    DeviceLink::Result result = DeviceLink::Result::Failed;
-    if (request->action == Action::Program)
-        result = link.programChip(*device, request->file);
-    else if (request->action == Action::Verify)
-        result = link.verifyChip(*device, request->file);
-    else
-        result = link.readChip(*device, memory);
-    report.finishLine();
-    if (result == DeviceLink::Result::Abandoned || interrupts.wasInterrupted()) {
-        writeText(stderr, programName() + QStringLiteral(": interrupted\n"));
-        return ExitStatus::Interrupted;
-    }
-    if (result != DeviceLink::Result::Succeeded)
-        return ExitStatus::Failure;
-    if (request->action == Action::Read) {
-        const QByteArray bytes(reinterpret_cast<const char*>(memory.data()), static_cast<int>(memory.size()));
-        if (const auto failure = platform::saveFile(request->file, bytes, platform::FileTail::Drop)) {
-            report.showMessage(failure->text());
-            return ExitStatus::Failure;
-        }
-        report.showMessage(QStringLiteral("Memory saved to ") + request->file);
-    }
-    return ExitStatus::Success;
+    ExitStatus refusal = ExitStatus::Usage;
+    std::optional<std::vector<PortRun>> runs = portsFor(*request, ports, refusal);
+    if (!runs)
+        return refusal;
+    // A second stop signal ends the program at once, but not with a port left
+    // in low-latency mode.
+    platform::InterruptWatch::setLastWords(&platform::SerialLatency::restoreAllNow);
+    if (runs->size() == 1)
+        return runOnOnePort(*request, runs->front());
+    return runOnSeveralPorts(*request, *runs);
 }
 
 }  // namespace whirlan::programmer

@@ -77,8 +77,9 @@ void DeviceLink::onLineFailed(const platform::Failure& failure)
         m_lineFailure = failure;
 }
 
-void DeviceLink::tellUser(const QString& text)
+void DeviceLink::tellUser(Concern concern, const QString& text)
 {
+    emit told(concern, text);
     m_dialogs.showMessage(text);
 }
 
@@ -109,7 +110,7 @@ DeviceLink::Outcome DeviceLink::exchange(const QByteArray& message, const QByteA
     // A broken line ends the run with the port's own report, not with the
     // time-out it would otherwise look like.
     if (m_lineFailure && !m_abandoned)
-        tellUser(m_lineFailure->text());
+        tellUser(Concern::Port, m_lineFailure->text());
     return Outcome::Stopped;
 }
 
@@ -125,17 +126,30 @@ DeviceLink::Result DeviceLink::verifyChip(const QString& deviceName, const QStri
     return run(RunKind::Verify, deviceName, memoryFileName, image);
 }
 
+DeviceLink::Result DeviceLink::programImage(const QString& deviceName, const MemoryImage& image)
+{
+    MemoryImage copy = image;
+    return run(RunKind::Program, deviceName, QString(), copy, true);
+}
+
+DeviceLink::Result DeviceLink::verifyImage(const QString& deviceName, const MemoryImage& image)
+{
+    MemoryImage copy = image;
+    return run(RunKind::Verify, deviceName, QString(), copy, true);
+}
+
 DeviceLink::Result DeviceLink::readChip(const QString& deviceName, MemoryImage& memory)
 {
     return run(RunKind::Read, deviceName, QString(), memory);
 }
 
 DeviceLink::Result DeviceLink::run(RunKind kind, const QString& deviceName, const QString& memoryFileName,
-                                   MemoryImage& image)
+                                   MemoryImage& image, bool imageGiven)
 {
     if (isRunning())
         return Result::Failed;
     m_abandoned = false;
+    m_wroteMemory = false;
     m_lineFailure.reset();
     platform::RawFile file;
     bool succeeded = detect(deviceName);
@@ -143,10 +157,10 @@ DeviceLink::Result DeviceLink::run(RunKind kind, const QString& deviceName, cons
     case RunKind::Program:
         // What was written is what the verify pass compares against; the file
         // is held open and read once, so both are the same bytes.
-        succeeded = succeeded && writeImage(file, memoryFileName, image) && verify(image);
+        succeeded = succeeded && writeImage(file, memoryFileName, image, imageGiven) && verify(image);
         break;
     case RunKind::Verify:
-        succeeded = succeeded && loadImage(file, memoryFileName, image) && verify(image);
+        succeeded = succeeded && (imageGiven || loadImage(file, memoryFileName, image)) && verify(image);
         break;
     case RunKind::Read:
         succeeded = succeeded && readMemory(image);
@@ -162,7 +176,7 @@ bool DeviceLink::detect(const QString& deviceName)
 {
     setPhase(Phase::Detecting);
     if (const auto failure = m_channel.open(deviceName)) {
-        tellUser(failure->text());
+        tellUser(Concern::Port, failure->text());
         return false;
     }
     setStatus(QStringLiteral("Device detection"));
@@ -172,33 +186,39 @@ bool DeviceLink::detect(const QString& deviceName)
         if (exchange(QByteArray(kProbeMessage, 4), "R") == Outcome::Stopped)
             return false;
     if (m_replyText != "R") {
-        tellUser(QStringLiteral("No answer from device"));
+        tellUser(Concern::Device, QStringLiteral("No answer from device"));
         return false;
     }
     setStatus(QStringLiteral("Device connected"));
     return true;
 }
 
-bool DeviceLink::writeImage(platform::RawFile& file, const QString& memoryFileName, MemoryImage& image)
+bool DeviceLink::writeImage(platform::RawFile& file, const QString& memoryFileName, MemoryImage& image,
+                            bool imageGiven)
 {
     setPhase(Phase::Writing);
-    if (const auto failure = file.openForReading(memoryFileName)) {
-        tellUser(failure->text());
-        return false;
+    if (!imageGiven) {
+        if (const auto failure = file.openForReading(memoryFileName)) {
+            tellUser(Concern::File, failure->text());
+            return false;
+        }
     }
     setStatus(QStringLiteral("Writing memory, please wait."));
     emit progressMaximumSet(kBlockCount - 1);
     int address = 0;
     for (int block = 0; block < kBlockCount; ++block) {
         std::uint8_t* data = image.data() + block * kBlockSize;
-        if (const auto failure = readImageBytes(file, data, kBlockSize)) {
-            tellUser(failure->text());
-            return false;
+        if (!imageGiven) {
+            if (const auto failure = readImageBytes(file, data, kBlockSize)) {
+                tellUser(Concern::File, failure->text());
+                return false;
+            }
         }
+        m_wroteMemory = true;
         if (exchange(writeBlockMessage(address, data), "W") == Outcome::Stopped)
             return false;
         if (m_replyText != "W") {
-            tellUser(kWriteError + signedPosition(address));
+            tellUser(Concern::Device, kWriteError + signedPosition(address));
             return false;
         }
         address += kBlockSize;
@@ -215,7 +235,7 @@ bool DeviceLink::loadImage(platform::RawFile& file, const QString& memoryFileNam
     if (!failure)
         failure = readImageBytes(file, image.data(), kMemorySize);
     if (failure) {
-        tellUser(failure->text());
+        tellUser(Concern::File, failure->text());
         return false;
     }
     return true;
@@ -231,7 +251,7 @@ bool DeviceLink::verify(const MemoryImage& image)
     if (!same)
         return false;
     setStatus(QStringLiteral("Memory checked"));
-    tellUser(kCompared);
+    tellUser(Concern::Result, kCompared);
     return true;
 }
 
@@ -258,7 +278,7 @@ bool DeviceLink::readBack(const std::function<bool(int address, std::uint8_t val
         // An empty notification carries no byte to compare, so it counts as none.
         if (!m_replyArrived || m_replyText.isEmpty() ||
             !take(address, static_cast<std::uint8_t>(m_replyText.at(0)))) {
-            tellUser(kReadError + signedPosition(address));
+            tellUser(Concern::Device, kReadError + signedPosition(address));
             return false;
         }
         emit progressValueSet(address);

@@ -34,6 +34,9 @@ public:
     // abandon(). A run asked for while one is under way does not start and
     // counts as failed.
     enum class Result { Succeeded, Failed, Abandoned };
+    // What a message of the run is about: the run's result, the display's
+    // replies, the port, or the memory image file.
+    enum class Concern { Result, Device, Port, File };
 
     static constexpr int kReplyTimeMs = 300;
     static constexpr int kProbeCount = 4;
@@ -46,11 +49,18 @@ public:
     // The same run without the writing phase: the display's memory is compared
     // with the file, and nothing is written.
     Result verifyChip(const QString& deviceName, const QString& memoryFileName);
+    // The same runs with the image given rather than read from a file (the
+    // command line's standard input, or one image for several displays).
+    Result programImage(const QString& deviceName, const MemoryImage& image);
+    Result verifyImage(const QString& deviceName, const MemoryImage& image);
     // Detects the display and reads all of its memory into `memory`, which is
     // complete only when the run succeeded. Success shows no message.
     Result readChip(const QString& deviceName, MemoryImage& memory);
 
     Phase phase() const { return m_phase; }
+    // Whether the last run sent any of the image, so that a run that did not
+    // succeed may have left part of it in the display.
+    bool hasWrittenMemory() const { return m_wroteMemory; }
     bool isRunning() const { return m_phase != Phase::Idle; }
     // The program is closing: the run ends at its next wake-up, silently,
     // closing its file and port on the way.
@@ -67,6 +77,8 @@ signals:
     void progressMaximumSet(int maximum);
     void progressValueSet(int value);
     void runningChanged(bool running);
+    // Each message of the run, as it goes to the message box.
+    void told(whirlan::programmer::DeviceLink::Concern concern, const QString& text);
 
 private:
     enum class Outcome { Waited, Stopped };
@@ -78,11 +90,16 @@ private:
 
     enum class RunKind { Program, Verify, Read };
 
-    Result run(RunKind kind, const QString& deviceName, const QString& memoryFileName, MemoryImage& image);
+    // image holds the image already when imageGiven; otherwise the run reads
+    // it from memoryFileName into image (or, for a read, from the display).
+    Result run(RunKind kind, const QString& deviceName, const QString& memoryFileName, MemoryImage& image,
+               bool imageGiven = false);
     // The run's phases, in order; each sets its phase, shows its own failure
     // and returns whether the run goes on.
     bool detect(const QString& deviceName);
-    bool writeImage(platform::RawFile& file, const QString& memoryFileName, MemoryImage& image);
+    // With imageGiven the image is there already and no file is opened.
+    bool writeImage(platform::RawFile& file, const QString& memoryFileName, MemoryImage& image,
+                    bool imageGiven);
     // Verify's stand-in for the writing phase: the image the comparison needs,
     // straight from the file.
     bool loadImage(platform::RawFile& file, const QString& memoryFileName, MemoryImage& image);
@@ -105,7 +122,7 @@ private:
     Outcome exchange(const QByteArray& message, const QByteArray& exactReply = QByteArray());
     bool stopRequested() const { return m_abandoned || m_lineFailure.has_value(); }
     void setStatus(const QString& text) { emit statusTextSet(text); }
-    void tellUser(const QString& text);
+    void tellUser(Concern concern, const QString& text);
 
     ByteChannel& m_channel;
     platform::UserDialogs& m_dialogs;
@@ -115,6 +132,7 @@ private:
     bool m_replyTimedOut = false;
     Phase m_phase = Phase::Idle;
     bool m_abandoned = false;
+    bool m_wroteMemory = false;
     std::optional<platform::Failure> m_lineFailure;
 };
 

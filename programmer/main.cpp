@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/core/systemname.h"
 #include "platform/core/windowfont.h"
 #include "platform/widgets/qtuserdialogs.h"
 #include "programmer/commandline.h"
@@ -11,7 +12,7 @@ int main(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << whirlan::platform::nameFromSystem(argv[i]);
     const whirlan::programmer::StartRequest start = whirlan::programmer::startRequestFor(arguments);
     // The command line runs without a window, so it needs no display.
     if (!start.window) {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programmer/serialchannel.h"
 
+#include "platform/serial/devicelock.h"
+#include "platform/serial/serialportname.h"
+
 #include <QFileInfo>
 
 namespace whirlan::programmer {
@@ -38,7 +41,10 @@ SerialChannel::SerialChannel(QObject* parent) : ByteChannel(parent), m_port(this
 std::optional<platform::Failure> SerialChannel::open(const QString& deviceName)
 {
     close();
-    m_port.setPortName(deviceName);
+    // The device itself, whatever name it was given by: a relative path
+    // works, and every name of one device takes one lock.
+    const QString device = platform::serialDevicePath(deviceName);
+    m_port.setPortName(device);
     m_port.setBaudRate(QSerialPort::Baud19200);
     m_port.setDataBits(QSerialPort::Data8);
     m_port.setParity(QSerialPort::NoParity);
@@ -46,12 +52,16 @@ std::optional<platform::Failure> SerialChannel::open(const QString& deviceName)
     m_port.setFlowControl(QSerialPort::NoFlowControl);
     if (!m_port.open(QIODevice::ReadWrite)) {
         // A port that is no file (COM1 on Windows) has no permissions to check.
-        const QFileInfo device(deviceName);
-        const bool mayUseDevice = !device.exists() || (device.isReadable() && device.isWritable());
+        const QFileInfo info(device);
+        const bool mayUseDevice = !info.exists() || (info.isReadable() && info.isWritable());
         const platform::Failure failure =
             describePortFailure(m_port.error(), m_port.errorString(), PortStage::Opening, mayUseDevice);
         m_port.clearError();
         return failure;
+    }
+    if (!platform::lockSerialDevice(m_port.handle())) {
+        m_port.close();
+        return describePortFailure(QSerialPort::PermissionError, QString(), PortStage::Opening, true);
     }
     // Each exchange waits for a one-byte reply, which an adapter would
     // otherwise hold back for its latency timer.

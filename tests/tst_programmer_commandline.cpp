@@ -89,6 +89,19 @@ QByteArray plainProgress(const QStringList& statuses)
     return lines;
 }
 
+// The line a failure leaves on standard error: the program, what it concerns, the text.
+QString failurePattern(const QString& subject, const QString& text)
+{
+    return "^" + QRegularExpression::escape(QStringLiteral("whirlan-programmer: ") + subject + ": ") +
+           (text.startsWith('^') ? text.mid(1) : QRegularExpression::escape(text)) + "$";
+}
+
+bool hasLine(const QByteArray& output, const QString& pattern)
+{
+    const QRegularExpression line(pattern, QRegularExpression::MultilineOption);
+    return line.match(QString::fromLocal8Bit(output)).hasMatch();
+}
+
 QByteArray withDarkRest(const QByteArray& start)
 {
     return start + QByteArray(3072 - start.size(), '\xFF');
@@ -99,36 +112,42 @@ QByteArray withDarkRest(const QByteArray& start)
 class ProgrammerCommandLineTest : public QObject {
     Q_OBJECT
 private slots:
-    // --program is the window's run: its words on standard output, the exit
-    // status, and what the display then holds.
+    // --program is the window's run: its words on standard output when it
+    // succeeds and on standard error, naming the port, when it fails; the
+    // exit status; what the display then holds, and a word when that may be
+    // part of the image.
     void programOnEachDisplay_data()
     {
         QTest::addColumn<QStringList>("switches");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QByteArray>("memory");
+        QTest::addColumn<bool>("partly");
         const QByteArray image = patternImage();
         const QByteArray untouched(3072, '\xFF');
-        QTest::newRow("healthy") << QStringList{} << 0 << "Memory succesfull compared" << image;
+        QTest::newRow("healthy") << QStringList{} << 0 << "Memory succesfull compared" << image << false;
         QTest::newRow("healthy on a timed line")
-            << QStringList{"--baud", "115200"} << 0 << "Memory succesfull compared" << image;
-        QTest::newRow("silent") << QStringList{"--silent"} << 1 << "No answer from device" << untouched;
+            << QStringList{"--baud", "115200"} << 0 << "Memory succesfull compared" << image << false;
+        QTest::newRow("silent") << QStringList{"--silent"} << 1 << "No answer from device" << untouched
+                                << false;
         QTest::newRow("three probes answered")
-            << QStringList{"--probes", "3"} << 1 << "No answer from device" << untouched;
+            << QStringList{"--probes", "3"} << 1 << "No answer from device" << untouched << false;
         QTest::newRow("trailing carriage return")
-            << QStringList{"--cr"} << 1 << "No answer from device" << untouched;
-        QTest::newRow("block at 96 refused") << QStringList{"--refuse-block", "96"} << 1
-                                             << "Write error, adress:  96" << withDarkRest(image.left(96));
+            << QStringList{"--cr"} << 1 << "No answer from device" << untouched << false;
+        QTest::newRow("block at 96 refused")
+            << QStringList{"--refuse-block", "96"} << 1 << "Write error, adress:  96"
+            << withDarkRest(image.left(96)) << true;
         QTest::newRow("wrong last byte")
-            << QStringList{"--wrong-byte", "3071"} << 1 << "Read error, adress:  3071" << image;
+            << QStringList{"--wrong-byte", "3071"} << 1 << "Read error, adress:  3071" << image << true;
         // Only the first probe is answered, 1050 ms late: inside the fourth
         // probe's wait (900 to 1200 ms), so the device counts as present; the
         // first block is stored, but its "W" is as late.
         QTest::newRow("late replies") << QStringList{"--probes", "1", "--delay", "1050"} << 1
-                                      << "Write error, adress:  0" << withDarkRest(image.left(32));
+                                      << "Write error, adress:  0" << withDarkRest(image.left(32)) << true;
         // The port's error number and text, whichever way the system reports
         // the hang-up; every block was written by then.
-        QTest::newRow("dropped line") << QStringList{"--drop-after", "200"} << 1 << "^\\d+\\D" << image;
+        QTest::newRow("dropped line")
+            << QStringList{"--drop-after", "200"} << 1 << "^\\d+\\D.*" << image << true;
     }
     void programOnEachDisplay()
     {
@@ -136,6 +155,7 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, result);
         QFETCH(QByteArray, memory);
+        QFETCH(bool, partly);
         Simulator sim;
         QVERIFY(sim.start(switches));
         const QString file = sim.filePath("image.bin");
@@ -143,10 +163,14 @@ private slots:
 
         const Outcome run = runProgrammer({"--port", sim.linkPath(), "--program", file});
         QCOMPARE(run.exitCode, exitCode);
-        if (result.startsWith('^'))
-            QVERIFY2(QRegularExpression(result).match(QString::fromLocal8Bit(run.out)).hasMatch(), run.out);
-        else
+        if (exitCode == 0) {
             QCOMPARE(run.out, result.toLatin1() + '\n');
+        } else {
+            QCOMPARE(run.out, QByteArray());
+            QVERIFY2(hasLine(run.err, failurePattern(sim.linkPath(), result)), run.err);
+        }
+        QCOMPARE(hasLine(run.err, failurePattern(sim.linkPath(), "the display may now hold part of " + file)),
+                 partly);
         QCOMPARE(sim.stopAndDump(), memory);
     }
 
@@ -197,7 +221,9 @@ private slots:
         QVERIFY(writeBytes(otherFile, other));
         const Outcome differing = runProgrammer({"--port", sim.linkPath(), "--verify", otherFile});
         QCOMPARE(differing.exitCode, 1);
-        QCOMPARE(differing.out, QByteArray("Read error, adress:  1000\n"));
+        QCOMPARE(differing.out, QByteArray());
+        QVERIFY(differing.err.endsWith("whirlan-programmer: " + sim.linkPath().toLocal8Bit() +
+                                       ": Read error, adress:  1000\n"));
         QCOMPARE(sim.stopAndDump(), image);
     }
 
@@ -226,17 +252,21 @@ private slots:
     {
         QTest::addColumn<QStringList>("switches");
         QTest::addColumn<QString>("outName");
+        QTest::addColumn<QString>("concerns");
         QTest::addColumn<QString>("result");
         QTest::addColumn<int>("bytesSent");
         QTest::newRow("a byte without its reply") << QStringList{"--drop-after", "104"} << "read.bin"
-                                                  << "^\\d+\\D" << 16 + 101 * 4;
+                                                  << "port"
+                                                  << "^\\d+\\D.*" << 16 + 101 * 4;
         QTest::newRow("a folder that does not exist") << QStringList{} << "missing/read.bin"
-                                                      << "^Cannot save .*missing/read.bin$" << 0;
+                                                      << "file"
+                                                      << "cannot save: 2No such file or directory" << 0;
     }
     void failedReadWritesNothing()
     {
         QFETCH(QStringList, switches);
         QFETCH(QString, outName);
+        QFETCH(QString, concerns);
         QFETCH(QString, result);
         QFETCH(int, bytesSent);
         Simulator sim;
@@ -244,8 +274,9 @@ private slots:
         const QString out = sim.filePath(outName);
         const Outcome run = runProgrammer({"--port", sim.linkPath(), "--read", out});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(QRegularExpression(result).match(QString::fromLocal8Bit(run.out).trimmed()).hasMatch(),
-                 run.out);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(hasLine(run.err, failurePattern(concerns == "port" ? sim.linkPath() : out, result)),
+                 run.err);
         QVERIFY(!QFile::exists(out));
         QCOMPARE(sim.received().size(), bytesSent);
     }
@@ -256,13 +287,17 @@ private slots:
     {
         QTest::addColumn<int>("signalNumber");
         QTest::addColumn<bool>("outExisted");
-        QTest::newRow("Ctrl+C, no file before") << int(SIGINT) << false;
-        QTest::newRow("SIGTERM, a file before") << int(SIGTERM) << true;
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Ctrl+C, no file before") << int(SIGINT) << false << 130 << "interrupted";
+        QTest::newRow("SIGTERM, a file before") << int(SIGTERM) << true << 143 << "terminated";
     }
     void interruptedReadLeavesNoFile()
     {
         QFETCH(int, signalNumber);
         QFETCH(bool, outExisted);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
         Simulator sim;
         // Late replies make the read take half a minute.
         QVERIFY(sim.start({"--delay", "10"}));
@@ -277,9 +312,10 @@ private slots:
         ::kill(static_cast<pid_t>(programmer.processId()), signalNumber);
         QVERIFY(programmer.waitForFinished(10000));
         QCOMPARE(programmer.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(programmer.exitCode(), 130);
+        QCOMPARE(programmer.exitCode(), exitCode);
         QCOMPARE(programmer.readAllStandardOutput(), QByteArray());
-        QVERIFY(programmer.readAllStandardError().endsWith("whirlan-programmer: interrupted\n"));
+        QVERIFY(programmer.readAllStandardError().endsWith(
+            "whirlan-programmer: " + sim.linkPath().toLocal8Bit() + ": " + said.toLatin1() + "\n"));
         if (outExisted)
             QCOMPARE(fileBytes(out), QByteArray("earlier"));
         else
@@ -413,7 +449,8 @@ private slots:
             report.statusSet("Checking memory, please wait.");
             report.progressMaximumSet(3071);
             report.progressValueSet(1535);
-            report.showMessage("Read error, adress:  1536");
+            report.failure("COM1", "Read error, adress:  1536");
+            report.result("Memory succesfull compared");
         }
         std::fclose(err);
         std::fclose(out);
@@ -430,9 +467,10 @@ private slots:
         // Drawn once per percentage, not once per block.
         QCOMPARE(errBytes.count(writing), percents.size());
         QVERIFY(errBytes.contains(writing + QByteArray(30, '#') + "] 100%\nMemory writed\n"));
-        QVERIFY(errBytes.endsWith("\rChecking memory, please wait. [" + QByteArray(14, '#') +
-                                  QByteArray(16, '.') + "]  49%\n"));
-        QCOMPARE(outBytes, QByteArray("Read error, adress:  1536\n"));
+        QVERIFY(errBytes.endsWith(
+            "\rChecking memory, please wait. [" + QByteArray(14, '#') + QByteArray(16, '.') + "]  49%\n" +
+            QCoreApplication::applicationName().toLatin1() + ": COM1: Read error, adress:  1536\n"));
+        QCOMPARE(outBytes, QByteArray("Memory succesfull compared\n"));
     }
 
     void missingImageFileFailsAfterDetection()
@@ -442,7 +480,9 @@ private slots:
         const Outcome run =
             runProgrammer({"--port", sim.linkPath(), "--program", sim.filePath("nothing.bin")});
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.out, QByteArray("2No such file or directory\n"));
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY(run.err.endsWith("whirlan-programmer: " + sim.filePath("nothing.bin").toLocal8Bit() +
+                                 ": 2No such file or directory\n"));
         QCOMPARE(sim.received(), QByteArray(16, '\0'));
     }
 };

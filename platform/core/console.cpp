@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <utility>
@@ -13,6 +14,7 @@
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 #endif
 
@@ -41,22 +43,93 @@ bool isTerminal(std::FILE* stream)
 #endif
 }
 
+int terminalColumns(std::FILE* stream)
+{
+    if (!isTerminal(stream))
+        return 0;
+#ifndef _WIN32
+    winsize size{};
+    if (::ioctl(::fileno(stream), TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+#endif
+    return 80;
+}
+
+QString stopSignalText(int signalNumber)
+{
+    switch (signalNumber) {
+#ifndef _WIN32
+    case SIGHUP:
+        return QStringLiteral("hung up");
+    case SIGPIPE:
+        return QStringLiteral("output closed");
+#endif
+    case SIGTERM:
+        return QStringLiteral("terminated");
+    default:
+        return QStringLiteral("interrupted");
+    }
+}
+
+namespace {
+void (*g_lastWords)() = nullptr;
+}  // namespace
+
+void InterruptWatch::setLastWords(void (*lastWords)())
+{
+    g_lastWords = lastWords;
+}
+
 #ifndef _WIN32
 
 namespace {
 
-// The handler may only do what is safe inside a signal: it writes one byte
-// into a pipe, and the event loop reads it on the notifier.
-int g_signalPipe[2] = {-1, -1};
-struct sigaction g_previousInt;
-struct sigaction g_previousTerm;
+constexpr std::array<int, 4> kStopSignals{SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
-void onStopSignal(int)
+// The handler may only do what is safe inside a signal: it writes the
+// signal's number into a pipe, and the event loop reads it on the notifier.
+int g_signalPipe[2] = {-1, -1};
+std::array<struct sigaction, kStopSignals.size()> g_previous;
+
+void restorePrevious()
+{
+    for (std::size_t i = 0; i < kStopSignals.size(); ++i)
+        ::sigaction(kStopSignals[i], &g_previous[i], nullptr);
+}
+
+void onStopSignal(int number)
 {
     const int saved = errno;
-    const char byte = 1;
+    const auto byte = static_cast<char>(number);
     [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &byte, 1);
     errno = saved;
+}
+
+// A second stop signal, for a run that does not stop: the last words, then
+// the end the signal would have brought without us.
+void onSecondStopSignal(int number)
+{
+    if (g_lastWords)
+        g_lastWords();
+    restorePrevious();
+    if (number == SIGPIPE)
+        ::signal(SIGPIPE, SIG_IGN);
+    else
+        ::raise(number);
+}
+
+void install(void (*handler)(int))
+{
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    // A signal that came ignored stays ignored: a shell starts a script's
+    // background job so, and Ctrl+C meant for the script must not cut a run
+    // short; nohup leaves SIGHUP ignored.
+    for (std::size_t i = 0; i < kStopSignals.size(); ++i)
+        if (g_previous[i].sa_handler != SIG_IGN)
+            ::sigaction(kStopSignals[i], &action, nullptr);
 }
 
 }  // namespace
@@ -71,26 +144,20 @@ InterruptWatch::InterruptWatch(QObject* parent) : QObject(parent)
     }
     m_notifier = std::make_unique<QSocketNotifier>(g_signalPipe[0], QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &InterruptWatch::onSignalled);
-
-    struct sigaction action {};
-    action.sa_handler = onStopSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    // A signal that came ignored stays ignored: a shell starts a script's
-    // background job so, and Ctrl+C meant for the script must not cut a run short.
-    for (auto [number, previous] : {std::pair{SIGINT, &g_previousInt}, std::pair{SIGTERM, &g_previousTerm}}) {
-        ::sigaction(number, nullptr, previous);
-        if (previous->sa_handler != SIG_IGN)
-            ::sigaction(number, &action, nullptr);
-    }
+    for (std::size_t i = 0; i < kStopSignals.size(); ++i)
+        ::sigaction(kStopSignals[i], nullptr, &g_previous[i]);
+    install(onStopSignal);
 }
 
 InterruptWatch::~InterruptWatch()
 {
     if (!m_notifier)
         return;
-    ::sigaction(SIGINT, &g_previousInt, nullptr);
-    ::sigaction(SIGTERM, &g_previousTerm, nullptr);
+    restorePrevious();
+    // A reader that went away stays gone: what the program still writes fails
+    // quietly rather than ending it.
+    if (m_signalNumber == SIGPIPE)
+        ::signal(SIGPIPE, SIG_IGN);
     m_notifier.reset();
     for (int& fd : g_signalPipe) {
         ::close(fd);
@@ -101,12 +168,16 @@ InterruptWatch::~InterruptWatch()
 void InterruptWatch::onSignalled()
 {
     char bytes[16];
-    while (::read(g_signalPipe[0], bytes, sizeof bytes) > 0) {
+    ssize_t n = 0;
+    while ((n = ::read(g_signalPipe[0], bytes, sizeof bytes)) > 0) {
+        if (m_signalNumber == 0)
+            m_signalNumber = bytes[0];
     }
-    // A second Ctrl+C, for a run that does not stop, ends the program at once.
-    ::sigaction(SIGINT, &g_previousInt, nullptr);
-    ::sigaction(SIGTERM, &g_previousTerm, nullptr);
-    m_interrupted = true;
+    if (m_signalNumber == 0)
+        return;
+    install(onSecondStopSignal);
+    if (m_signalNumber == SIGPIPE)
+        ::signal(SIGPIPE, SIG_IGN);
     emit interrupted();
 }
 
@@ -116,9 +187,9 @@ namespace {
 
 volatile std::sig_atomic_t g_signalled = 0;
 
-void onStopSignal(int)
+void onStopSignal(int number)
 {
-    g_signalled = 1;
+    g_signalled = number;
 }
 
 }  // namespace
@@ -131,7 +202,7 @@ InterruptWatch::InterruptWatch(QObject* parent) : QObject(parent)
     std::signal(SIGTERM, onStopSignal);
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, [this] {
-        if (g_signalled && !m_interrupted)
+        if (g_signalled && !wasInterrupted())
             onSignalled();
     });
     poll->start(100);
@@ -145,7 +216,7 @@ InterruptWatch::~InterruptWatch()
 
 void InterruptWatch::onSignalled()
 {
-    m_interrupted = true;
+    m_signalNumber = g_signalled;
     emit interrupted();
 }
 

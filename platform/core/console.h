@@ -26,9 +26,18 @@ bool writeError(const QString& text);
 // redraws itself reads well) rather than to a file or a pipe.
 bool isTerminal(std::FILE* stream);
 
-// Ctrl+C (SIGINT) and SIGTERM, while an object of this class lives, as a Qt
-// signal in the event loop instead of the end of the process, so a run can
-// close its port and its files before the program ends. Only one lives at a time.
+// The width in characters of the terminal that stream goes to, as it is now
+// (the user may resize it); 80 when the system does not tell, 0 when the
+// stream goes to no terminal.
+int terminalColumns(std::FILE* stream);
+
+// The stop signals, while an object of this class lives, as a Qt signal in
+// the event loop instead of the end of the process, so a run can close its
+// port and its files before the program ends: Ctrl+C (SIGINT), SIGTERM, a
+// closed terminal or session (SIGHUP) and a reader of an output that went away
+// (SIGPIPE; from then on a write to it fails instead of ending the program).
+// A second stop signal ends the program at once, after the last words.
+// Only one lives at a time.
 class InterruptWatch : public QObject {
     Q_OBJECT
 public:
@@ -37,7 +46,14 @@ public:
     InterruptWatch(const InterruptWatch&) = delete;
     InterruptWatch& operator=(const InterruptWatch&) = delete;
 
-    bool wasInterrupted() const { return m_interrupted; }
+    bool wasInterrupted() const { return m_signalNumber != 0; }
+    // The first stop signal that came, 0 for none.
+    int signalNumber() const { return m_signalNumber; }
+
+    // What the program must still do when a second stop signal ends it at
+    // once (put a port back as it was): called inside the signal handler, so
+    // only async-signal-safe calls. Nothing by default.
+    static void setLastWords(void (*lastWords)());
 
 signals:
     void interrupted();
@@ -45,8 +61,12 @@ signals:
 private:
     void onSignalled();
 
-    bool m_interrupted = false;
+    int m_signalNumber = 0;
     std::unique_ptr<QSocketNotifier> m_notifier;
 };
+
+// The stop signal's name as a message says it: "interrupted" for Ctrl+C,
+// "terminated", "hung up", "output closed".
+QString stopSignalText(int signalNumber);
 
 }  // namespace whirlan::platform

@@ -2,8 +2,8 @@
 #include "platform/core/filecalls.h"
 
 #include "platform/core/rawfile.h"
+#include "platform/core/systemname.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -61,7 +61,7 @@ std::optional<Failure> openRegular(const QString& path, Access access, int& fd)
 {
     const int flags = access == Access::Read ? O_RDONLY : O_WRONLY;
     fd = -1;
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = systemName(path);
     StatBuffer status{};
     if (WHIRLAN_STAT(name.constData(), &status) != 0)
         return lastError();
@@ -135,8 +135,7 @@ bool mayWrite(const QString& path, bool folder)
     return QFileInfo(path).isWritable();
 #else
     // The effective user decides, as it does for every open.
-    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), folder ? W_OK | X_OK : W_OK,
-                       AT_EACCESS) == 0;
+    return ::faccessat(AT_FDCWD, systemName(path).constData(), folder ? W_OK | X_OK : W_OK, AT_EACCESS) == 0;
 #endif
 }
 
@@ -155,7 +154,7 @@ QString resolvedPath(const QString& path)
 std::optional<Failure> refusalAt(const QString& path)
 {
     StatBuffer status{};
-    if (WHIRLAN_STAT(QFile::encodeName(path).constData(), &status) != 0)
+    if (WHIRLAN_STAT(systemName(path).constData(), &status) != 0)
         return lastError();
     return refusalOf(status);
 }
@@ -189,8 +188,8 @@ bool sameFileNumbers(const QString& first, const QString& second, bool& known)
     known = true;
     StatBuffer a{};
     StatBuffer b{};
-    if (WHIRLAN_STAT(QFile::encodeName(first).constData(), &a) == 0 &&
-        WHIRLAN_STAT(QFile::encodeName(second).constData(), &b) == 0)
+    if (WHIRLAN_STAT(systemName(first).constData(), &a) == 0 &&
+        WHIRLAN_STAT(systemName(second).constData(), &b) == 0)
         return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
     known = false;
     return false;

@@ -44,12 +44,20 @@ public:
     std::optional<Failure> commit();
 
 private:
+    std::optional<Failure> writeThroughSystemCalls(const QByteArray& bytes, FileTail tail, int previousFd);
+
     QString m_path;
     std::unique_ptr<QSaveFile> m_file;
+    // For a name that QSaveFile cannot give: the temporary and the file it replaces.
+    QByteArray m_temporary;
+    QByteArray m_target;
 };
 
 // Whether this process can save at path: the folder takes new files, and the
 // file, where it exists, is a regular file it may write.
 bool canSave(const QString& path);
+// Why this process cannot save at path, as the save would fail; nothing when
+// it can.
+std::optional<Failure> saveRefusal(const QString& path);
 
 }  // namespace whirlan::platform

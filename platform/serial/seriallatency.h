@@ -31,13 +31,23 @@ public:
     // port is still open. Does nothing when requestLow changed nothing.
     void restore();
 
+    ~SerialLatency() { restore(); }
+
     // Whether the open port behind handle is in low-latency mode; nothing when
     // it has no such mode.
     static std::optional<bool> isLow(SerialPortHandle handle);
 
+    // Puts every port that this process put into low-latency mode, and has
+    // not yet restored, back at once: for the last words of a program that a
+    // second stop signal ends, so only async-signal-safe calls. (A killed
+    // program, SIGKILL, leaves the port in low-latency mode: nothing runs then.)
+    static void restoreAllNow();
+
 private:
     SerialPortHandle m_handle{};
     bool m_changed = false;
+    // This object's entry among the ports restoreAllNow puts back; -1 for none.
+    int m_slot = -1;
 };
 
 }  // namespace whirlan::platform

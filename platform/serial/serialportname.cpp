@@ -2,6 +2,7 @@
 #include "platform/serial/serialportname.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFileInfo>
 #include <QSerialPortInfo>
 #include <QStringList>
@@ -77,6 +78,17 @@ SerialDevices systemSerialDevices()
     }
     sortSerialDevices(devices);
     return devices;
+}
+
+QString serialDevicePath(const QString& portName)
+{
+    if (!portName.contains(QLatin1Char('/')))
+        return portName;
+    const QFileInfo info(portName);
+    const QString device = info.canonicalFilePath();
+    // A name that leads nowhere stays as it was given, made absolute, so the
+    // failure to open it names the right place.
+    return device.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : device;
 }
 
 QString serialPortCaption(int portNumber)

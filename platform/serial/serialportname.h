@@ -26,6 +26,13 @@ void sortSerialDevices(SerialDevices& devices);
 // The serial devices the system reports now, in port order.
 SerialDevices systemSerialDevices();
 
+// The device a port name opens. A path (a name with a slash, relative to the
+// working folder or absolute) is followed through its symbolic links to the
+// device itself, so that every name of one device (a link, /dev/serial/by-id/...,
+// /dev/pts/N) opens, and locks, that one device; a bare name is left to the
+// system (ttyUSB0, COM3).
+QString serialDevicePath(const QString& portName);
+
 // The loader's port numbers run from 1 to this, in its window's list and on
 // its command line alike.
 inline constexpr int kPortCount = 10;
