@@ -39,7 +39,8 @@ struct ParallelRun::Worker {
     std::atomic<bool> stopping{false};
 };
 
-ParallelRun::ParallelRun(std::vector<PortRun>& runs, const MemoryImage& image, bool verifyOnly, QObject* parent)
+ParallelRun::ParallelRun(std::vector<PortRun>& runs, const MemoryImage& image, bool verifyOnly,
+                         QObject* parent)
     : QObject(parent), m_runs(runs), m_image(image), m_verifyOnly(verifyOnly)
 {
 }

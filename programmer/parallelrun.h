@@ -29,7 +29,8 @@ struct PortRun {
 class ParallelRun : public QObject {
     Q_OBJECT
 public:
-    ParallelRun(std::vector<PortRun>& runs, const MemoryImage& image, bool verifyOnly, QObject* parent = nullptr);
+    ParallelRun(std::vector<PortRun>& runs, const MemoryImage& image, bool verifyOnly,
+                QObject* parent = nullptr);
     ~ParallelRun() override;
 
     void run();

@@ -67,7 +67,8 @@ PendingSave::~PendingSave()
 // that are no UTF-8); the same save spelled in system calls: a temporary
 // beside the file (after its links) with the file's permissions, the data on
 // the disk; commit() renames it over the file.
-std::optional<Failure> PendingSave::writeThroughSystemCalls(const QByteArray& bytes, FileTail tail, int previousFd)
+std::optional<Failure> PendingSave::writeThroughSystemCalls(const QByteArray& bytes, FileTail tail,
+                                                            int previousFd)
 {
     m_target = systemName(m_path);
     if (char* resolved = ::realpath(m_target.constData(), nullptr)) {
@@ -85,11 +86,12 @@ std::optional<Failure> PendingSave::writeThroughSystemCalls(const QByteArray& by
         return lastError();
     m_temporary = temporary;
     struct stat before {};
-    if (previousFd >= 0 && (::fstat(previousFd, &before) != 0 || ::fchmod(written.fd, before.st_mode & 07777) != 0))
+    if (previousFd >= 0 &&
+        (::fstat(previousFd, &before) != 0 || ::fchmod(written.fd, before.st_mode & 07777) != 0))
         return lastError();
     if (auto failure = writeContent(
-            [&](const char* data, std::int64_t size) { return writeAll(written.fd, data, size); }, bytes, tail,
-            previousFd))
+            [&](const char* data, std::int64_t size) { return writeAll(written.fd, data, size); }, bytes,
+            tail, previousFd))
         return failure;
     return flushToDisk(written.fd);
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/serial/devicelock.h"
 
-
 #ifndef _WIN32
 #include <cerrno>
 #include <sys/file.h>
