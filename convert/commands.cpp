@@ -82,6 +82,22 @@ Conversion traceConversion(const QCommandLineParser& parser, QString& problem)
         settings.placement = QRect((*corner)[0], (*corner)[1], (*size)[0], (*size)[1]);
     }
     loadPictureDecoders();
+    if (parser.isSet(QStringLiteral("fit"))) {
+        const QString fit = parser.value(QStringLiteral("fit"));
+        if (parser.isSet(QStringLiteral("place"))) {
+            problem = QStringLiteral("give --place or --fit, not both");
+            return {};
+        }
+        if (fit == QLatin1String("cover")) {
+            settings.fit = Fit::Cover;
+        } else if (fit == QLatin1String("contain")) {
+            settings.fit = Fit::Contain;
+        } else {
+            problem = QStringLiteral("--fit takes cover or contain");
+            return {};
+        }
+    }
+    settings.dither = parser.isSet(QStringLiteral("dither"));
     settings.backdropFile =
         platform::programDataFile(platform::programFolder(), whirlan::editor::kBackdropFileName);
     return [settings](const QString& input, Workspace& workspace) {
@@ -92,7 +108,11 @@ Conversion traceConversion(const QCommandLineParser& parser, QString& problem)
 Conversion exportConversion(const QCommandLineParser& parser, QString& problem)
 {
     const whirlan::editor::ColourOffsets offsets = offsetsFrom(parser, problem);
-    return [offsets](const QString& input, Workspace&) { return exportProject(input, offsets); };
+    const auto dumpText = parser.isSet(QStringLiteral("dump")) ? whirlan::editor::DumpText::Build
+                                                               : whirlan::editor::DumpText::Leave;
+    return [offsets, dumpText](const QString& input, Workspace&) {
+        return exportProject(input, offsets, dumpText);
+    };
 }
 
 Conversion importConversion(const QCommandLineParser& parser, QString& problem)
@@ -126,7 +146,7 @@ const std::vector<Command>& commands()
         {QStringLiteral("trace"),
          R"(photographs (JPG, BMP, GIF, PNG) to project files (.pov), as the
 editor's "Load" and "Trace" do)",
-         R"(Usage: whirlan-convert trace PHOTO... -o DIR|FILE.pov [--threshold R,G,B] [--place X,Y,W,H]
+         R"(Usage: whirlan-convert trace PHOTO... -o DIR|FILE.pov [--threshold R,G,B] [--place X,Y,W,H | --fit cover|contain] [--dither]
 
 Traces each photograph into a project file exactly as the editor's "Load" and
 "Trace" do with the same settings: the photograph is stretched into its place
@@ -138,11 +158,21 @@ pixels under it.
   --place X,Y,W,H     the "Size" bars: the photograph's top left corner X, Y
                       (-200 to 200) and its drawn width W and height H (100 to
                       1200) (default 60,30,670,670)
+  --fit cover         the photograph scaled with its proportions kept to cover
+                      the whole disc, centred, the overflow cut off (the
+                      editor's "Photo" > "Cover the Disc")
+  --fit contain       the whole photograph inside the disc, proportions kept,
+                      centred; the cells beside it stay dark
+  --dither            "Trace" with "Dither" on: the eight colours mixed cell by
+                      cell so that, seen from a few steps away, they give the
+                      photograph's colours (the thresholds are not used)
 )",
          QStringLiteral(".pov"),
          QString(),
          {QCommandLineOption(QStringLiteral("threshold"), QString(), QStringLiteral("r,g,b")),
-          QCommandLineOption(QStringLiteral("place"), QString(), QStringLiteral("x,y,w,h"))},
+          QCommandLineOption(QStringLiteral("place"), QString(), QStringLiteral("x,y,w,h")),
+          QCommandLineOption(QStringLiteral("fit"), QString(), QStringLiteral("cover|contain")),
+          QCommandLineOption(QStringLiteral("dither"))},
          traceConversion},
         {QStringLiteral("export"), R"(project files to memory images (.BIN), as the editor's "Export" does)",
          R"(Usage: whirlan-convert export PROJECT.pov... -o DIR|FILE.BIN [--offsets FILE | --offset G,GREEN,BLUE] [--dump PATH]

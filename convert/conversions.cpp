@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/conversions.h"
 
+#include "editor/dither.h"
 #include "editor/export.h"
 #include "editor/import.h"
 #include "editor/model.h"
+#include "editor/placement.h"
 #include "editor/projectfile.h"
 #include "platform/core/picturefile.h"
 #include "platform/core/rawfile.h"
@@ -83,8 +85,14 @@ programmer::LedSpotTable& Workspace::ledSpots()
 Converted tracePhotograph(const QString& photo, const TraceSettings& settings, Workspace& workspace)
 {
     QImage picture;
-    if (const auto failure = platform::loadPicture(photo, picture))
+    if (const auto failure = platform::loadPicture(photo, picture, kLargestPlacement))
         return failed(failure->description);
+    QRect placement = settings.placement;
+    const Centre centre = centreOf(QSize(kClientWidth, kClientHeight));
+    if (settings.fit == Fit::Cover)
+        placement = coverPlacement(picture.size(), centre);
+    else if (settings.fit == Fit::Contain)
+        placement = containPlacement(picture.size(), centre);
 
     // "Load" paints the backdrop and the photograph in its place over the
     // cleared canvas and keeps that as the canvas's background picture, which
@@ -98,13 +106,25 @@ Converted tracePhotograph(const QString& photo, const TraceSettings& settings, W
     // the pixels Trace reads are made what the cleared canvas and the
     // backdrop make them: painted afresh when the backdrop changed, restored
     // otherwise. The other pixels still show earlier photographs and are never read.
+    //
+    // A photograph that lies inside the disc lies on dark: the whole canvas
+    // under it is black, so the cells beside it stay off.
     TraceScene& scene = workspace.traceScene();
     const PositionTable& PointPos = workspace.scene().session.positions().PointPos;
-    const QImage backdrop = readBackdrop(settings.backdropFile);
-    if (scene.underPhoto.empty() || backdrop != scene.backdrop) {
+    QImage backdrop;
+    QRect backdropRect = kBackdropRect;
+    if (settings.fit == Fit::Contain) {
+        backdrop = QImage(1, 1, QImage::Format_RGB32);
+        backdrop.fill(Qt::black);
+        backdropRect = QRect(0, 0, scene.canvas.width(), scene.canvas.height());
+    } else {
+        backdrop = readBackdrop(settings.backdropFile);
+    }
+    if (scene.underPhoto.empty() || backdrop != scene.backdrop || backdropRect != scene.backdropRect) {
         scene.canvas.clear();
-        scene.canvas.paintStretched(backdrop, kBackdropRect);
+        scene.canvas.paintStretched(backdrop, backdropRect);
         scene.backdrop = backdrop;
+        scene.backdropRect = backdropRect;
         scene.underPhoto.clear();
         for (int cell = kFirstCell; cell <= kLastCell; ++cell) {
             const PixelPos& p = PointPos[static_cast<std::size_t>(cell)];
@@ -119,18 +139,21 @@ Converted tracePhotograph(const QString& photo, const TraceSettings& settings, W
     } else {
         scene.canvas.setPixels(scene.underPhoto);
     }
-    scene.canvas.paintStretched(picture, settings.placement);
+    scene.canvas.paintStretched(picture, placement);
     PointColorTable PointColor{};
-    TraceCells(scene.canvas, PointPos, settings.thresholds, PointColor);
+    if (settings.dither)
+        DitherCells(scene.canvas, PointPos, PointColor);
+    else
+        TraceCells(scene.canvas, PointPos, settings.thresholds, PointColor);
     return made(projectFileBytes(PointColor));
 }
 
-Converted exportProject(const QString& project, const ColourOffsets& offsets)
+Converted exportProject(const QString& project, const ColourOffsets& offsets, DumpText dumpText)
 {
     PointColorTable PointColor{};
     if (const auto failure = readProjectFile(project, PointColor))
         return failed(failure->description);
-    ExportData data = buildExport(PointColor, offsets);
+    ExportData data = buildExport(PointColor, offsets, dumpText);
     return made(QByteArray(reinterpret_cast<const char*>(data.image.data()), kMemoryImageSize),
                 std::move(data.dump));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/editorsession.h"
+#include "editor/export.h"
 #include "editor/grid.h"
 #include "editor/offsets.h"
 #include "editor/trace.h"
@@ -45,9 +46,10 @@ struct EditorScene {
 struct TraceScene {
     TraceScene();
     platform::Canvas canvas;
-    // The backdrop the canvas was last painted with, and the pixels Trace
-    // reads as the background colour and that backdrop left them.
+    // The backdrop the canvas was last painted with and where, and the
+    // pixels Trace reads as the background colour and that backdrop left them.
     QImage backdrop;
+    QRect backdropRect;
     std::vector<platform::PixelWrite> underPhoto;
 };
 
@@ -64,18 +66,28 @@ private:
     std::unique_ptr<programmer::LedSpotTable> m_ledSpots;
 };
 
+// Where the photograph goes: into the placement given, or scaled with its
+// proportions kept to cover the disc of the grid (as the editor's "Cover the
+// Disc" sets the "Size" bars) or to lie wholly inside it on dark.
+enum class Fit { Placement, Cover, Contain };
+
 // The editor's "Load" and "Trace" with the "Size" and "Color Threshold" bars
 // at these values; the defaults are the editor's start-up values.
 struct TraceSettings {
     whirlan::editor::Thresholds thresholds;
     QRect placement = whirlan::editor::BackgroundLayer().placement;
+    Fit fit = Fit::Placement;
+    // Trace with "Dither" on.
+    bool dither = false;
     QString backdropFile;
 };
 
 // A project file (.pov) of the photograph traced.
 Converted tracePhotograph(const QString& photo, const TraceSettings& settings, Workspace& workspace);
-// The memory image (.BIN) of a project file and its dump, as "Export" writes them.
-Converted exportProject(const QString& project, const whirlan::editor::ColourOffsets& offsets);
+// The memory image (.BIN) of a project file and, where one is written, its
+// dump, as "Export" writes them.
+Converted exportProject(const QString& project, const whirlan::editor::ColourOffsets& offsets,
+                        whirlan::editor::DumpText dumpText);
 // The project file whose export is the memory image.
 Converted importImage(const QString& image, const whirlan::editor::ColourOffsets& offsets);
 // A PNG of the "Preview" window after "Load File" of the memory image.

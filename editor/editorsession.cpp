@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/editorsession.h"
 
+#include "editor/placement.h"
 #include "editor/projectfile.h"
 #include "platform/core/canvas.h"
 #include "platform/core/mousebuttons.h"
@@ -144,7 +145,7 @@ Redraw EditorSession::trace()
 Outcome EditorSession::loadPhotograph(const QString& path)
 {
     QImage picture;
-    if (auto failure = platform::loadPicture(path, picture))
+    if (auto failure = platform::loadPicture(path, picture, kLargestPlacement))
         return {Redraw::Nothing, std::move(failure)};
     m_background.BackgroundPicture = std::move(picture);
     m_background.PictureShown = true;

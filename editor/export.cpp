@@ -53,12 +53,14 @@ SamplingSectors samplingSectors(int column, const ColourOffsets& offsets)
     return {wrapSector(P0), wrapSector(P0 + offsets.GreenOffset), wrapSector(P0 + offsets.BlueOffset)};
 }
 
-ExportData buildExport(const PointColorTable& PointColor, const ColourOffsets& offsets)
+ExportData buildExport(const PointColorTable& PointColor, const ColourOffsets& offsets, DumpText dumpText)
 {
+    const bool withDump = dumpText == DumpText::Build;
     const ColorBitsTable ColorBits = makeColorBits();
     ExportData data;
     data.image = format::darkImage();
-    data.dump.reserve(kColumnCount * 200);
+    if (withDump)
+        data.dump.reserve(kColumnCount * 200);
     // A failed lookup counts as a 0 bit: that LED lit.
     const auto lit = [&](std::uint8_t colour, LedChannel channel) {
         return colourBit(ColorBits, colour, channel).value_or(0) == 0;
@@ -68,7 +70,8 @@ ExportData buildExport(const PointColorTable& PointColor, const ColourOffsets& o
     for (int i = 1; i <= kColumnCount; ++i) {
         const SamplingSectors s = samplingSectors(i, offsets);
         QByteArray text;
-        text.reserve(2 * kLedRowCount);
+        if (withDump)
+            text.reserve(2 * kLedRowCount);
         for (int q = kRingCount - 1; q >= 0; --q) {
             const std::uint8_t cB = PointColor[static_cast<std::size_t>(cellNumber(q, s.Pb))];
             const std::uint8_t c0 = PointColor[static_cast<std::size_t>(cellNumber(q, s.P0))];
@@ -78,6 +81,8 @@ ExportData buildExport(const PointColorTable& PointColor, const ColourOffsets& o
             format::setLit(data.image, i, format::ledRow(q, LedColour::Red), lit(cB, LedChannel::Red));
             format::setLit(data.image, i, format::ledRow(q, LedColour::Blue), lit(c0, LedChannel::Blue));
             format::setLit(data.image, i, format::ledRow(q, LedColour::Green), lit(cG, LedChannel::Green));
+            if (!withDump)
+                continue;
             // The dump prints other channels of the same three samples, and
             // drops the ring's three digits when any of them has no row.
             const auto dB = colourBit(ColorBits, cB, LedChannel::Blue);
@@ -90,6 +95,8 @@ ExportData buildExport(const PointColorTable& PointColor, const ColourOffsets& o
                 }
             }
         }
+        if (!withDump)
+            continue;
         data.dump.append(' ');
         data.dump.append(QByteArray::number(i));
         data.dump.append(": ");

@@ -55,9 +55,14 @@ struct ExportData {
     QByteArray dump;
 };
 
+// Whether the text of "debug.txt" is made too: only where one is written, as
+// it costs about half the time of an export.
+enum class DumpText { Build, Leave };
+
 // Samples the picture for every column and LED and packs the image; builds
-// the dump beside it. Reads cells 1..8192 only.
-ExportData buildExport(const PointColorTable& PointColor, const ColourOffsets& offsets);
+// the dump beside it unless told not to. Reads cells 1..8192 only.
+ExportData buildExport(const PointColorTable& PointColor, const ColourOffsets& offsets,
+                       DumpText dumpText = DumpText::Build);
 
 // What went wrong while writing; each file is written as far as it can be,
 // whatever happened to the other.

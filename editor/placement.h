@@ -14,6 +14,8 @@ inline constexpr int kPlaceOffsetMinimum = -200;
 inline constexpr int kPlaceOffsetMaximum = 200;
 inline constexpr int kPlaceSizeMinimum = 100;
 inline constexpr int kPlaceSizeMaximum = 1200;
+// The largest a photograph is ever drawn: what its decoding must keep.
+inline constexpr QSize kLargestPlacement{kPlaceSizeMaximum, kPlaceSizeMaximum};
 
 // The placement brought into the bars' ranges: the size first, then the
 // corner, so a photograph larger than the disc still covers it.

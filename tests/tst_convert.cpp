@@ -9,6 +9,7 @@
 #include "tests/support/testmain.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -123,6 +124,11 @@ private slots:
         QTest::newRow("folder that cannot be made")
             << QStringList{"trace", photo, photo, "-o", "/dev/null/out/"}
             << "cannot make the folder /dev/null/out/: Not a directory";
+        QTest::newRow("fit and place")
+            << QStringList{"trace", photo, "-o", "a.pov", "--fit", "cover", "--place", "60,30,670,670"}
+            << "give --place or --fit, not both";
+        QTest::newRow("fit unknown") << QStringList{"trace", photo, "-o", "a.pov", "--fit", "fill"}
+                                     << "--fit takes cover or contain";
     }
     void usageErrorsChangeNothing()
     {
@@ -224,6 +230,125 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.lines, QStringList{"ok two\\nlines\\t.bmp -> out/two\\nlines\\t.pov"});
         QCOMPARE(fileBytes(folder.filePath("out/two\nlines\t.pov")).size(), kProjectFileSize);
+    }
+
+    // --fit cover puts the photograph over every cell: an all-red one gives
+    // red everywhere, where the start placement lets the outer ring read the
+    // white backdrop and the grey canvas. --fit contain keeps the cells
+    // beside the photograph dark; only its corners reach the outer ring.
+    void fitPlacesThePhotograph_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("outerRed");
+        QTest::newRow("start placement") << QStringList{} << QSize(640, 480) << 238;
+        QTest::newRow("cover, landscape") << QStringList{"--fit", "cover"} << QSize(640, 480) << 256;
+        QTest::newRow("cover, portrait") << QStringList{"--fit", "cover"} << QSize(300, 700) << 256;
+        QTest::newRow("cover, dithered")
+            << QStringList{"--fit", "cover", "--dither"} << QSize(640, 480) << 256;
+        QTest::newRow("contain") << QStringList{"--fit", "contain"} << QSize(640, 480) << 6;
+    }
+    void fitPlacesThePhotograph()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QSize, size);
+        QFETCH(int, outerRed);
+        QTemporaryDir folder;
+        QImage red(size, QImage::Format_RGB32);
+        red.fill(qRgb(255, 0, 0));
+        QVERIFY(red.save(folder.filePath("red.png")));
+        const ConvertRun run =
+            runConvert(QStringList{"trace", "red.png", "-o", "red.pov"} + options, folder.path());
+        QCOMPARE(run.exitCode, 0);
+        PointColorTable traced{};
+        QVERIFY(!readProjectFile(folder.filePath("red.pov"), traced));
+        int red31 = 0;
+        for (int s = 1; s <= kSectorCount; ++s)
+            red31 += traced[std::size_t(cellNumber(kRingCount - 1, s))] == 1 ? 1 : 0;
+        QCOMPARE(red31, outerRed);
+        if (options.contains("contain")) {
+            for (int s = 1; s <= kSectorCount; ++s)
+                QVERIFY(traced[std::size_t(cellNumber(kRingCount - 1, s))] <= 1);
+        }
+        // Inside the photograph every cell is red, also where it is contained.
+        for (int s = 1; s <= kSectorCount; ++s)
+            QCOMPARE(int(traced[std::size_t(cellNumber(10, s))]), 1);
+    }
+
+    // The dithered trace is the same on every run and with any number of
+    // conversions at once.
+    void ditherIsTheSameWithEveryJobCount()
+    {
+        QTemporaryDir folder;
+        QStringList inputs;
+        for (int i = 0; i < 3; ++i) {
+            QImage photo(400, 300, QImage::Format_RGB32);
+            QRandomGenerator random(std::uint32_t(40 + i));
+            for (int y = 0; y < photo.height(); ++y)
+                for (int x = 0; x < photo.width(); ++x)
+                    photo.setPixel(x, y,
+                                   qRgb((x + int(random.bounded(40))) % 256, (y * 2 + i * 50) % 256,
+                                        int(random.bounded(256))));
+            inputs << QStringLiteral("photo%1.png").arg(i);
+            QVERIFY(photo.save(folder.filePath(inputs.last())));
+        }
+        for (const char* jobs : {"1", "3"})
+            QCOMPARE(runConvert(QStringList{"trace", "--dither", "--fit", "cover", "-j", jobs, "-o",
+                                            QStringLiteral("out%1/").arg(jobs)} +
+                                    inputs,
+                                folder.path())
+                         .exitCode,
+                     0);
+        for (const QString& input : inputs) {
+            const QString name = QFileInfo(input).completeBaseName() + ".pov";
+            QCOMPARE(fileBytes(folder.filePath("out1/" + name)), fileBytes(folder.filePath("out3/" + name)));
+        }
+        QVERIFY(fileBytes(folder.filePath("out1/photo0.pov")) !=
+                fileBytes(folder.filePath("out1/photo1.pov")));
+    }
+
+    // A photograph as a current phone makes it (8160 x 6120, 50 megapixels,
+    // past Qt's 128 MB for one picture) is decoded at the size it is drawn
+    // and traced; a picture that would still need too much says so.
+    void largePhotographsAreTraced()
+    {
+        QTemporaryDir folder;
+        {
+            QImage phone(8160, 6120, QImage::Format_RGB32);
+            phone.fill(qRgb(255, 255, 255));
+            QPainter painter(&phone);
+            painter.fillRect(QRect(4080, 0, 4080, 3060), QColor(255, 0, 0));
+            painter.fillRect(QRect(0, 3060, 4080, 3060), QColor(0, 255, 0));
+            painter.fillRect(QRect(4080, 3060, 4080, 3060), QColor(0, 0, 255));
+            painter.end();
+            QVERIFY(phone.save(folder.filePath("phone.jpg"), "JPG", 80));
+        }
+        // A JPEG whose header claims 65000 x 65000 pixels: even an eighth of
+        // it would take 264 MB.
+        QImage small(16, 16, QImage::Format_RGB32);
+        small.fill(Qt::gray);
+        QVERIFY(small.save(folder.filePath("bomb.jpg"), "JPG"));
+        QByteArray bomb = fileBytes(folder.filePath("bomb.jpg"));
+        const int frame = bomb.indexOf("\xff\xc0");
+        QVERIFY(frame > 0);
+        for (const int at : {frame + 5, frame + 7}) {
+            bomb[at] = char(65000 >> 8);
+            bomb[at + 1] = char(65000 & 255);
+        }
+        QVERIFY(writeBytes(folder.filePath("bomb.jpg"), bomb));
+
+        const ConvertRun run = runConvert({"trace", "phone.jpg", "bomb.jpg", "-o", "out/"}, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.lines[0], QString("ok phone.jpg -> out/phone.pov"));
+        QVERIFY2(run.lines[1].startsWith("failed bomb.jpg: The picture is too large: 65000 x 65000 pixels"),
+                 qPrintable(run.lines[1]));
+        PointColorTable traced{};
+        QVERIFY(!readProjectFile(folder.filePath("out/phone.pov"), traced));
+        // Ring 20 in the four quadrants: white, red, green, blue.
+        QCOMPARE(int(traced[std::size_t(cellNumber(20, 161))]), 7);
+        QCOMPARE(int(traced[std::size_t(cellNumber(20, 225))]), 1);
+        QCOMPARE(int(traced[std::size_t(cellNumber(20, 97))]), 3);
+        QCOMPARE(int(traced[std::size_t(cellNumber(20, 33))]), 5);
     }
 
     // A conversion does not depend on what its thread converted before: a
