@@ -287,6 +287,9 @@ private slots:
         const Run validate = run("appstreamcli", {"validate", "--no-net", "--pedantic",
                                                   m_root + "/usr/share/metainfo/" + id + ".metainfo.xml"});
         QVERIFY2(validate.exitCode == 0, qPrintable(validate.output));
+        // The release it lists is this one, so the two never drift apart.
+        const QByteArray metainfo = fileBytes(m_root + "/usr/share/metainfo/" + id + ".metainfo.xml");
+        QVERIFY(metainfo.contains("<release version=\"" WHIRLAN_VERSION "\""));
     }
 
     // man shows a page for every command, made from its --help, with the
