@@ -88,7 +88,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "bench_convert: cannot write %s\n", qPrintable(photo));
             return 1;
         }
-        jobs.append({photo, folder.filePath(QStringLiteral("photo%1.pov").arg(i)), QString(), QString()});
+        jobs.append(
+            {photo, folder.filePath(QStringLiteral("photo%1.pov").arg(i)), QString(), QString(), QString()});
     }
     whirlan::convert::TraceSettings settings;
     settings.backdropFile = QString::fromUtf8(WHIRLAN_RESOURCES_DIR "/whitebmp.bmp");

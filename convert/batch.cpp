@@ -46,7 +46,7 @@ std::pair<bool, QString> runJob(const Job& job, const Conversion& conversion, Wo
     };
     if (!job.refused.isEmpty())
         return failedLine(job.refused);
-    const Converted converted = conversion(job.input, workspace);
+    const Converted converted = conversion(job.source.isEmpty() ? job.input : job.source, workspace);
     if (!converted.error.isEmpty())
         return failedLine(converted.error);
     // The dump first, as the editor writes it; a job that cannot write one

@@ -17,6 +17,7 @@ struct Job {
     QString output;
     QString dump;     // an export's dump, when asked for
     QString refused;  // why the job must not run at all (its output clashes)
+    QString source;   // the file the input is read from, when not the input itself (standard input's copy)
 };
 
 // Turns one input into its output's bytes on a worker thread.

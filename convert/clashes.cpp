@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/clashes.h"
 
+#include "convert/outputs.h"
 #include "platform/core/fileidentity.h"
 
 #include <QHash>
@@ -10,8 +11,9 @@ namespace whirlan::convert {
 void refuseClashes(QList<Job>& jobs)
 {
     QHash<QString, QString> inputs;  // file key -> the input that names it first
+    const auto inputFile = [](const Job& job) { return job.source.isEmpty() ? job.input : job.source; };
     for (const Job& job : jobs)
-        inputs.insert(platform::fileKey(job.input), job.input);
+        inputs.insert(platform::fileKey(inputFile(job)), job.input);
     struct Writer {
         QString role;
         QString input;
@@ -27,12 +29,14 @@ void refuseClashes(QList<Job>& jobs)
         if (!job.dump.isEmpty())
             targets.append({job.dump, QStringLiteral("dump"), platform::fileKey(job.dump)});
         targets.append({job.output, QStringLiteral("output"), platform::fileKey(job.output)});
-        const QString inputKey = platform::fileKey(job.input);
+        const QString inputKey = platform::fileKey(inputFile(job));
         if (targets.size() == 2 && targets[0].key == targets[1].key)
             job.refused = QStringLiteral("its dump %1 would replace its output %2").arg(job.dump, job.output);
         for (const Target& target : targets) {
             if (!job.refused.isEmpty())
                 break;
+            if (target.path == kStandardStream)
+                continue;
             if (target.key == inputKey)
                 job.refused = QStringLiteral("its %1 %2 would replace it").arg(target.role, target.path);
             else if (inputs.contains(target.key))
@@ -47,8 +51,10 @@ void refuseClashes(QList<Job>& jobs)
         }
         if (!job.refused.isEmpty())
             continue;
-        for (const Target& target : targets)
-            written.insert(target.key, Writer{target.role, job.input});
+        for (const Target& target : targets) {
+            if (target.path != kStandardStream)
+                written.insert(target.key, Writer{target.role, job.input});
+        }
     }
 }
 

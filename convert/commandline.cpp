@@ -4,16 +4,21 @@
 #include "convert/batch.h"
 #include "convert/clashes.h"
 #include "convert/commands.h"
+#include "convert/outputs.h"
+#include "platform/core/console.h"
+#include "platform/core/exitstatus.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <optional>
 
 namespace whirlan::convert {
 
@@ -95,14 +100,32 @@ QStringList targetsFor(const QStringList& inputs, const QString& target, const Q
     return targets;
 }
 
-int usageError(const Command& command, const QString& problem, QTextStream& err)
+int usageError(const Command& command, const QString& problem)
 {
-    err << kProgram << ' ' << command.name << ": " << problem << '\n'
-        << "Try '" << kProgram << ' ' << command.name << " --help'.\n";
-    return kUsageError;
+    platform::writeText(
+        stderr, QStringLiteral("%1 %2: %3\nTry '%1 %2 --help'.\n").arg(kProgram, command.name, problem));
+    return platform::exitCode(platform::ExitStatus::Usage);
 }
 
-int run(const Command& command, const QStringList& arguments, QTextStream& out, QTextStream& err)
+// Standard input, given as "-", as a file the conversions can open like any
+// other: a temporary that lives as long as the batch.
+std::optional<QString> standardInputFile(QTemporaryFile& file, QString& problem)
+{
+    QByteArray bytes;
+    if (const auto failure = platform::readStandardInput(bytes)) {
+        problem = QStringLiteral("cannot read standard input: ") + failure->description;
+        return std::nullopt;
+    }
+    file.setFileTemplate(QDir(QDir::tempPath()).filePath(QStringLiteral("whirlan-convert-XXXXXX")));
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()) {
+        problem =
+            QStringLiteral("cannot keep standard input in %1: %2").arg(file.fileName(), file.errorString());
+        return std::nullopt;
+    }
+    return file.fileName();
+}
+
+int run(const Command& command, const QStringList& arguments)
 {
     QCommandLineParser parser;
     const QCommandLineOption output({"o", "output"}, QString(), "path");
@@ -113,110 +136,133 @@ int run(const Command& command, const QStringList& arguments, QTextStream& out, 
 
     const int cores = std::max(1, QThread::idealThreadCount());
     if (!parser.parse(QStringList{kProgram} + arguments))
-        return usageError(command, parser.errorText(), err);
+        return usageError(command, parser.errorText());
     if (parser.isSet(help)) {
-        out << command.help
-            << QString::fromLatin1(kCommonOptions).arg(command.suffix).arg(cores).arg(mostJobs(cores));
-        return kAllConverted;
+        platform::writeText(
+            stdout,
+            QString::fromUtf8(command.help) +
+                QString::fromLatin1(kCommonOptions).arg(command.suffix).arg(cores).arg(mostJobs(cores)));
+        return platform::exitCode(platform::ExitStatus::Success);
     }
 
     const QStringList inputs = parser.positionalArguments();
     if (inputs.isEmpty())
-        return usageError(command, QStringLiteral("no input files"), err);
+        return usageError(command, QStringLiteral("no input files"));
     if (!parser.isSet(output))
-        return usageError(command, QStringLiteral("-o names where the output goes"), err);
+        return usageError(command, QStringLiteral("-o names where the output goes"));
     // An empty name is no file: a script whose variable came out empty.
     if (inputs.contains(QString()))
-        return usageError(command, QStringLiteral("an input name is empty"), err);
+        return usageError(command, QStringLiteral("an input name is empty"));
     if (parser.value(output).isEmpty())
-        return usageError(command, QStringLiteral("-o takes a name, and it is empty"), err);
-    if (!command.dumpSuffix.isEmpty() && parser.isSet(QStringLiteral("dump")) &&
-        parser.value(QStringLiteral("dump")).isEmpty())
-        return usageError(command, QStringLiteral("--dump takes a name, and it is empty"), err);
+        return usageError(command, QStringLiteral("-o takes a name, and it is empty"));
+    const QString dump = QStringLiteral("dump");
+    const bool dumps = !command.dumpSuffix.isEmpty() && parser.isSet(dump);
+    if (dumps && parser.value(dump).isEmpty())
+        return usageError(command, QStringLiteral("--dump takes a name, and it is empty"));
     int threads = cores;
     if (parser.isSet(jobsOption)) {
         const auto n = numberList(parser.value(jobsOption), 1, 1, std::numeric_limits<int>::max());
         if (!n)
-            return usageError(command, QStringLiteral("--jobs takes a whole number from 1"), err);
+            return usageError(command, QStringLiteral("--jobs takes a whole number from 1"));
         threads = std::min(n->front(), mostJobs(cores));
     }
+    // "-" is standard input as the one input, standard output for the one
+    // input's output or dump; with it the result line goes to standard
+    // error, so standard output holds the output's bytes alone.
+    const bool fromStandardInput = inputs.contains(kStandardStream);
+    if (fromStandardInput && inputs.size() > 1)
+        return usageError(command, QStringLiteral("- (standard input) can only be the one input"));
+    const bool outputToStandard = parser.value(output) == kStandardStream;
+    const bool dumpToStandard = dumps && parser.value(dump) == kStandardStream;
+    if (outputToStandard && dumpToStandard)
+        return usageError(command, QStringLiteral("only one of -o and --dump can be - (standard output)"));
+    if ((outputToStandard || dumpToStandard) && inputs.size() > 1)
+        return usageError(command, QStringLiteral("- (standard output) takes the output of one input only"));
 
     QString problem;
     const Conversion conversion = command.conversion(parser, problem);
     if (!problem.isEmpty())
-        return usageError(command, problem, err);
+        return usageError(command, problem);
     QStringList folders;
-    const QStringList outputs =
-        targetsFor(inputs, parser.value(output), command.suffix, QStringLiteral("-o"), folders, problem);
-    QStringList dumps;
-    const QString dump = QStringLiteral("dump");
-    if (problem.isEmpty() && !command.dumpSuffix.isEmpty() && parser.isSet(dump))
-        dumps = targetsFor(inputs, parser.value(dump), command.dumpSuffix, QStringLiteral("--dump"), folders,
-                           problem);
+    const auto targets = [&](const QString& option, const QString& target, const QString& suffix) {
+        if (target == kStandardStream)
+            return QStringList{target};
+        const QStringList made = targetsFor(inputs, target, suffix, option, folders, problem);
+        if (problem.isEmpty() && fromStandardInput && made.first() != target)
+            problem = QStringLiteral("standard input has no name to name the file in %1 after: give %2 a "
+                                     "file")
+                          .arg(target, option);
+        return made;
+    };
+    const QStringList outputs = targets(QStringLiteral("-o"), parser.value(output), command.suffix);
+    QStringList dumpTargets;
+    if (problem.isEmpty() && dumps)
+        dumpTargets = targets(QStringLiteral("--dump"), parser.value(dump), command.dumpSuffix);
     if (!problem.isEmpty())
-        return usageError(command, problem, err);
+        return usageError(command, problem);
+    QTemporaryFile standardInput;
+    QString source;
+    if (fromStandardInput) {
+        const auto file = standardInputFile(standardInput, problem);
+        if (!file)
+            return usageError(command, problem);
+        source = *file;
+    }
     // Made only once every argument has passed, so a usage error makes nothing.
     for (const QString& folder : folders) {
         std::error_code failure;
         std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), failure);
         if (failure)
-            return usageError(command,
-                              QStringLiteral("cannot make the folder %1: %2")
-                                  .arg(folder, QString::fromLocal8Bit(failure.message().c_str())),
-                              err);
+            return usageError(command, QStringLiteral("cannot make the folder %1: %2")
+                                           .arg(folder, QString::fromLocal8Bit(failure.message().c_str())));
     }
     QList<Job> jobs;
     for (int i = 0; i < inputs.size(); ++i)
-        jobs.append(Job{inputs[i], outputs[i], dumps.isEmpty() ? QString() : dumps[i], QString()});
+        jobs.append(Job{inputs[i], outputs[i], dumpTargets.isEmpty() ? QString() : dumpTargets[i], QString(),
+                        source});
     refuseClashes(jobs);
 
     // A reader that goes away (a pipe into head) or a full disk under the
     // results costs only the lines: every conversion still runs, and the
     // exit status and the closing count still tell.
+    std::FILE* const results = outputToStandard || dumpToStandard ? stderr : stdout;
     bool resultsDropped = false;
     const auto report = [&](const QString& line) {
-        if (resultsDropped)
-            return;
-        out << line << '\n';
-        out.flush();
-        if (out.status() == QTextStream::Ok)
+        if (resultsDropped || platform::writeText(results, line + QLatin1Char('\n')))
             return;
         resultsDropped = true;
-        err << kProgram << ": standard output cannot be written; the remaining result lines are dropped, "
-            << "the conversions go on\n";
-        err.flush();
+        platform::writeError(
+            QStringLiteral("standard output cannot be written; the remaining result lines are "
+                           "dropped, the conversions go on"));
     };
-    const auto notice = [&](const QString& text) {
-        err << kProgram << ": " << text << '\n';
-        err.flush();
-    };
+    const auto notice = [](const QString& text) { platform::writeError(text); };
     const BatchResult result = runBatch(jobs, conversion, threads, report, notice);
-    err << kProgram << ": " << result.converted << " converted, " << result.failed << " failed\n";
-    return result.failed > 0 ? kSomeFailed : kAllConverted;
+    platform::writeError(QStringLiteral("%1 converted, %2 failed").arg(result.converted).arg(result.failed));
+    return platform::exitCode(result.failed > 0 ? platform::ExitStatus::Failure
+                                                : platform::ExitStatus::Success);
 }
 
 }  // namespace
 
-int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
+int runCommandLine(const QStringList& arguments)
 {
     const QString first = arguments.value(1);
     if (first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("help")) {
-        out << overview();
-        return kAllConverted;
+        platform::writeText(stdout, overview());
+        return platform::exitCode(platform::ExitStatus::Success);
     }
     if (first == QLatin1String("--version")) {
-        out << kProgram << ' ' << WHIRLAN_VERSION << '\n';
-        return kAllConverted;
+        platform::writeText(stdout, QStringLiteral("%1 %2\n").arg(kProgram, QStringLiteral(WHIRLAN_VERSION)));
+        return platform::exitCode(platform::ExitStatus::Success);
     }
     const Command* command = findCommand(first);
     if (!command) {
-        err << (first.isEmpty() ? QStringLiteral("%1: no command given").arg(kProgram)
-                                : QStringLiteral("%1: unknown command '%2'").arg(kProgram, first))
-            << "\n\n"
-            << overview();
-        return kUsageError;
+        const QString problem = first.isEmpty() ? QStringLiteral("no command given")
+                                                : QStringLiteral("unknown command '%1'").arg(first);
+        platform::writeText(stderr, QStringLiteral("%1: %2\n\n").arg(kProgram, problem) + overview());
+        return platform::exitCode(platform::ExitStatus::Usage);
     }
-    return run(*command, arguments.mid(2), out, err);
+    return run(*command, arguments.mid(2));
 }
 
 }  // namespace whirlan::convert

@@ -4,8 +4,6 @@
 
 #include <QGuiApplication>
 
-#include <cstdio>
-
 int main(int argc, char** argv)
 {
     whirlan::platform::prepareResultStreams();
@@ -22,7 +20,5 @@ int main(int argc, char** argv)
     QGuiApplication app(qtArgc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("whirlan-convert"));
 
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    return whirlan::convert::runCommandLine(arguments, out, err);
+    return whirlan::convert::runCommandLine(arguments);
 }

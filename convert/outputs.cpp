@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/outputs.h"
 
+#include "platform/core/console.h"
 #include "platform/core/fileidentity.h"
 #include "platform/core/savefile.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace whirlan::convert {
@@ -28,25 +30,36 @@ std::optional<QString> plantedLink(const QString& path)
 
 std::optional<QString> writeOutputs(const QList<Output>& outputs)
 {
-    std::vector<std::unique_ptr<platform::PendingSave>> saves;
+    std::vector<std::pair<QString, std::unique_ptr<platform::PendingSave>>> saves;
+    const Output* toStandardOutput = nullptr;
     for (const Output& output : outputs) {
+        if (output.path == kStandardStream) {
+            toStandardOutput = &output;
+            continue;
+        }
         if (auto refused = plantedLink(output.path))
             return refused;
         // An output is the conversion's product alone: a longer file it
         // replaces keeps nothing of its own.
-        saves.push_back(std::make_unique<platform::PendingSave>(output.path));
-        if (const auto failure = saves.back()->write(output.bytes, platform::FileTail::Drop))
+        saves.emplace_back(output.path, std::make_unique<platform::PendingSave>(output.path));
+        if (const auto failure = saves.back().second->write(output.bytes, platform::FileTail::Drop))
             return output.path + QStringLiteral(": ") + failure->description;
     }
     // Looked at again: a link planted while the temporaries were written
     // would be followed by the rename.
     for (const Output& output : outputs) {
+        if (output.path == kStandardStream)
+            continue;
         if (auto refused = plantedLink(output.path))
             return refused;
     }
-    for (std::size_t i = 0; i < saves.size(); ++i) {
-        if (const auto failure = saves[i]->commit())
-            return outputs[static_cast<int>(i)].path + QStringLiteral(": ") + failure->description;
+    if (toStandardOutput) {
+        if (const auto failure = platform::writeBytes(stdout, toStandardOutput->bytes))
+            return QStringLiteral("standard output: ") + failure->description;
+    }
+    for (const auto& save : saves) {
+        if (const auto failure = save.second->commit())
+            return save.first + QStringLiteral(": ") + failure->description;
     }
     return std::nullopt;
 }

@@ -9,6 +9,10 @@
 
 namespace whirlan::convert {
 
+// The name that stands for standard input as an input, and for standard
+// output as an output or a dump.
+inline const QString kStandardStream = QStringLiteral("-");
+
 // One file a job writes and its whole content.
 struct Output {
     QString path;
@@ -21,7 +25,8 @@ struct Output {
 // write one of them (a full disk, a folder it may not write) leaves every old
 // file as it was. An output is never written through a symbolic link that
 // another user could have planted (see followsForeignLink). The failure names
-// its file: "PATH: why".
+// its file: "PATH: why". An output named kStandardStream goes to standard
+// output, after every file is ready and before any is renamed.
 std::optional<QString> writeOutputs(const QList<Output>& outputs);
 
 }  // namespace whirlan::convert

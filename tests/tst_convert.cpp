@@ -121,6 +121,15 @@ private slots:
                                   << "-o takes a name, and it is empty";
         QTest::newRow("empty --dump") << QStringList{"export", "a.pov", "-o", "a.BIN", "--dump", ""}
                                       << "--dump takes a name, and it is empty";
+        QTest::newRow("standard input among others") << QStringList{"trace", "-", photo, "-o", "out/"}
+                                                     << "- (standard input) can only be the one input";
+        QTest::newRow("standard input into a folder")
+            << QStringList{"trace", "-", "-o", "out/"}
+            << "standard input has no name to name the file in out/";
+        QTest::newRow("standard output for several")
+            << QStringList{"trace", photo, photo, "-o", "-"} << "- (standard output) takes the output of one";
+        QTest::newRow("standard output twice") << QStringList{"export", "a.pov", "-o", "-", "--dump", "-"}
+                                               << "only one of -o and --dump can be -";
         QTest::newRow("folder that cannot be made")
             << QStringList{"trace", photo, photo, "-o", "/dev/null/out/"}
             << "cannot make the folder /dev/null/out/: Not a directory";
@@ -218,6 +227,52 @@ private slots:
         const ConvertRun allGood = runConvert({"trace", good.first(), "-o", "one.pov"}, folder.path());
         QCOMPARE(allGood.exitCode, 0);
         QCOMPARE(fileBytes(folder.filePath("one.pov")), expected);
+    }
+
+    // "-" is standard input as the one input and standard output for its
+    // output or its dump, byte for byte; the result line then goes to
+    // standard error, so standard output holds the output alone.
+    void dashIsTheStandardStreams_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("fromStandardInput");
+        QTest::addColumn<QString>("printed");  // what standard output holds: "image", "dump" or a file
+        QTest::newRow("standard input to standard output")
+            << QStringList{"export", "-", "-o", "-"} << true << "image";
+        QTest::newRow("standard input to a file") << QStringList{"export", "-", "-o", "p.BIN"} << true << "";
+        QTest::newRow("the dump to standard output")
+            << QStringList{"export", "p.pov", "-o", "p.BIN", "--dump", "-"} << false << "dump";
+    }
+    void dashIsTheStandardStreams()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, fromStandardInput);
+        QFETCH(QString, printed);
+        QTemporaryDir folder;
+        QRandomGenerator random(21);
+        const PointColorTable picture = randomPicture(random);
+        const ExportData expected = buildExport(picture, {});
+        QVERIFY(writeBytes(folder.filePath("p.pov"), projectFileBytes(picture)));
+        const int input = ::open(QFile::encodeName(folder.filePath("p.pov")).constData(), O_RDONLY);
+        QVERIFY(input >= 0);
+        const ConvertRun run = runConvert(arguments, folder.path(), QProcessEnvironment::systemEnvironment(),
+                                          [fromStandardInput, input] {
+                                              if (fromStandardInput)
+                                                  ::dup2(input, STDIN_FILENO);
+                                          });
+        ::close(input);
+        QCOMPARE(run.exitCode, 0);
+        const QString source = fromStandardInput ? "-" : "p.pov";
+        if (printed.isEmpty()) {
+            QCOMPARE(run.lines, QStringList{"ok - -> p.BIN"});
+            QCOMPARE(fileBytes(folder.filePath("p.BIN")), imageBytes(expected));
+            return;
+        }
+        QCOMPARE(run.output, printed == "image" ? imageBytes(expected) : expected.dump);
+        QVERIFY2(run.errors.contains(QStringLiteral("ok %1 -> ").arg(source)), qPrintable(run.errors));
+        if (printed == "dump")
+            QCOMPARE(fileBytes(folder.filePath("p.BIN")), imageBytes(expected));
+        QVERIFY(!QFileInfo::exists(folder.filePath("-")));
     }
 
     // A name with a newline or a tab in it does not split its result line:

@@ -34,7 +34,7 @@ private slots:
         QList<Job> jobs;
         for (int i = 0; i < 30; ++i) {
             const QString name = QStringLiteral("in%1").arg(i);
-            jobs.append(Job{name, folder.filePath(name + ".out"), QString(), QString()});
+            jobs.append(Job{name, folder.filePath(name + ".out"), QString(), QString(), QString()});
         }
         std::mutex seen;
         std::set<std::thread::id> threadsUsed;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #else
 #include <fcntl.h>
@@ -32,6 +33,38 @@ bool writeError(const QString& text)
 {
     return writeText(stderr,
                      QCoreApplication::applicationName() + QStringLiteral(": ") + text + QLatin1Char('\n'));
+}
+
+std::optional<Failure> writeBytes(std::FILE* stream, const QByteArray& bytes)
+{
+#ifdef _WIN32
+    _setmode(_fileno(stream), _O_BINARY);
+#endif
+    errno = 0;
+    const std::size_t written =
+        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    if (std::fflush(stream) != 0 || written != static_cast<std::size_t>(bytes.size()))
+        return failureFromErrno(errno != 0 ? errno : EIO);
+    return std::nullopt;
+}
+
+std::optional<Failure> readStandardInput(QByteArray& bytes)
+{
+#ifdef _WIN32
+    _setmode(_fileno(stdin), _O_BINARY);
+#endif
+    bytes.clear();
+    char chunk[65536];
+    for (;;) {
+        errno = 0;
+        const std::size_t got = std::fread(chunk, 1, sizeof chunk, stdin);
+        bytes.append(chunk, static_cast<qsizetype>(got));
+        if (got == sizeof chunk)
+            continue;
+        if (std::ferror(stdin))
+            return failureFromErrno(errno != 0 ? errno : EIO);
+        return std::nullopt;
+    }
 }
 
 bool isTerminal(std::FILE* stream)

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/core/failure.h"
+
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 class QSocketNotifier;
 
@@ -21,6 +25,12 @@ bool writeText(std::FILE* stream, const QString& text);
 // error, prefixed with the program's name ("whirlan-convert: ..."), the name
 // being the application's name.
 bool writeError(const QString& text);
+
+// Bytes as they are (an output file's content) to a stream, and all of
+// standard input, with nothing translated on the way. The failure carries the
+// system's reason (a reader that went away: "Broken pipe").
+std::optional<Failure> writeBytes(std::FILE* stream, const QByteArray& bytes);
+std::optional<Failure> readStandardInput(QByteArray& bytes);
 
 // Whether a stream of a command-line run goes to a terminal (where a bar that
 // redraws itself reads well) rather than to a file or a pipe.

@@ -14,6 +14,7 @@ struct ConvertRun {
     int exitCode = -1;
     bool crashed = false;
     QStringList lines;  // what it printed, line by line
+    QByteArray output;  // what it printed, byte for byte
     QString errors;     // what it printed on its error channel
 };
 
@@ -43,7 +44,8 @@ runConvert(const QStringList& arguments, const QString& folder,
     }
     run.crashed = process.exitStatus() != QProcess::NormalExit;
     run.exitCode = process.exitCode();
-    run.lines = QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    run.output = process.readAllStandardOutput();
+    run.lines = QString::fromLocal8Bit(run.output).split('\n', Qt::SkipEmptyParts);
     run.errors = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
 }
