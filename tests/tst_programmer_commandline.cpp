@@ -18,6 +18,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
+#include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -31,8 +34,7 @@ struct Outcome {
 // platform, so a window (or a QApplication) would end the program at once.
 // `ignoring` names a signal the programmer inherits as ignored, as a shell
 // starts a script's background job with SIGINT ignored.
-void startProgrammer(QProcess& process, const QStringList& arguments, const QStringList& variables = {},
-                     const QString& ignoring = {})
+QProcessEnvironment programmerEnvironment(const QStringList& variables)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -41,7 +43,13 @@ void startProgrammer(QProcess& process, const QStringList& arguments, const QStr
         environment.remove(QStringLiteral("PROGRAMMER_COM%1").arg(n));
     for (const QString& variable : variables)
         environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
-    process.setProcessEnvironment(environment);
+    return environment;
+}
+
+void startProgrammer(QProcess& process, const QStringList& arguments, const QStringList& variables = {},
+                     const QString& ignoring = {})
+{
+    process.setProcessEnvironment(programmerEnvironment(variables));
     if (ignoring.isEmpty())
         process.start(QStringLiteral(PROGRAMMER_PATH), arguments);
     else
@@ -100,6 +108,46 @@ bool hasLine(const QByteArray& output, const QString& pattern)
 {
     const QRegularExpression line(pattern, QRegularExpression::MultilineOption);
     return line.match(QString::fromLocal8Bit(output)).hasMatch();
+}
+
+// Runs the programmer through the shell, for arguments that are bytes rather
+// than text: script gets the program as $0 and then `arguments`.
+Outcome runThroughShell(const QString& script, const QStringList& arguments, const QString& shell = "/bin/sh")
+{
+    QProcess process;
+    process.setProcessEnvironment(programmerEnvironment({}));
+    process.start(shell, QStringList{"-c", script, QStringLiteral(PROGRAMMER_PATH)} + arguments);
+    Outcome outcome;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return outcome;
+    outcome.exitCode = process.exitCode();
+    outcome.out = process.readAllStandardOutput();
+    outcome.err = process.readAllStandardError();
+    return outcome;
+}
+
+// The status and progress a report writes to a terminal of this width.
+QByteArray reportedOnATerminal(int columns,
+                               const std::function<void(whirlan::programmer::ConsoleReport&)>& run)
+{
+    char* errText = nullptr;
+    std::size_t errSize = 0;
+    std::FILE* err = ::open_memstream(&errText, &errSize);
+    {
+        whirlan::programmer::ConsoleReport report(stdout, err, true, [columns] { return columns; });
+        run(report);
+        report.finishLine();
+    }
+    std::fclose(err);
+    const QByteArray bytes(errText, int(errSize));
+    std::free(errText);
+    return bytes;
+}
+
+// The lock file Qt's serial port leaves for the device while it holds it.
+QString qtLockFileOf(const QString& link)
+{
+    return "/run/lock/LCK.." + QFileInfo(link).canonicalFilePath().mid(5).replace('/', '_');
 }
 
 QByteArray withDarkRest(const QByteArray& start)
@@ -354,6 +402,8 @@ private slots:
         QTest::newRow("file missing") << QStringList{"--program"};
         QTest::newRow("empty file name") << QStringList{"--verify="};
         QTest::newRow("value for --list-ports") << QStringList{"--list-ports=1"};
+        QTest::newRow("one display twice") << QStringList{"--port", "1", "--port", "1", "--program", "x.bin"};
+        QTest::newRow("a read from two") << QStringList{"--port", "1", "--port", "2", "--read", "x.bin"};
     }
     void wrongCommandLines()
     {
@@ -471,6 +521,288 @@ private slots:
             "\rChecking memory, please wait. [" + QByteArray(14, '#') + QByteArray(16, '.') + "]  49%\n" +
             QCoreApplication::applicationName().toLatin1() + ": COM1: Read error, adress:  1536\n"));
         QCOMPARE(outBytes, QByteArray("Memory succesfull compared\n"));
+    }
+
+    // A terminal narrower than the status and a bar gets plain lines; a
+    // narrower one than usual a shorter bar.
+    void barFitsTheTerminal_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("barWidth");
+        QTest::newRow("wide") << 200 << 30;
+        QTest::newRow("fifty columns") << 50 << 12;
+        QTest::newRow("too narrow for a bar") << 40 << 0;
+    }
+    void barFitsTheTerminal()
+    {
+        QFETCH(int, columns);
+        QFETCH(int, barWidth);
+        const QByteArray err = reportedOnATerminal(columns, [](whirlan::programmer::ConsoleReport& report) {
+            report.statusSet("Checking memory, please wait.");
+            report.progressMaximumSet(3071);
+            for (int address = 0; address <= 3071; ++address)
+                report.progressValueSet(address);
+        });
+        if (barWidth == 0) {
+            QCOMPARE(err, plainProgress({"Checking memory, please wait."}));
+            return;
+        }
+        QVERIFY(err.endsWith("\rChecking memory, please wait. [" + QByteArray(barWidth, '#') + "] 100%\n"));
+        for (const QByteArray& line : err.split('\r'))
+            QVERIFY(line.trimmed().size() < columns);
+    }
+
+    // SIGHUP (a closed terminal or session) and SIGTERM in the middle of
+    // --program end it as Ctrl+C does: port closed with its lock file, exit
+    // 128 + the signal, and a word that the display may hold part of the image.
+    void stopSignalsMidProgram_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("SIGHUP") << int(SIGHUP) << 129 << "hung up";
+        QTest::newRow("SIGTERM") << int(SIGTERM) << 143 << "terminated";
+    }
+    void stopSignalsMidProgram()
+    {
+        QFETCH(int, signalNumber);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        Simulator sim;
+        QVERIFY(sim.start({"--delay", "10"}));
+        const QString file = sim.filePath("image.bin");
+        QVERIFY(writeBytes(file, patternImage()));
+        QProcess programmer;
+        startProgrammer(programmer, {"--port", sim.linkPath(), "--program", file});
+        QVERIFY(waitForErrorText(programmer, "10%\n"));
+        QVERIFY(QFile::exists(qtLockFileOf(sim.linkPath())));
+        ::kill(static_cast<pid_t>(programmer.processId()), signalNumber);
+        QVERIFY(programmer.waitForFinished(10000));
+        QCOMPARE(programmer.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programmer.exitCode(), exitCode);
+        QVERIFY(programmer.readAllStandardError().endsWith(
+            "whirlan-programmer: " + sim.linkPath().toLocal8Bit() + ": " + said.toLatin1() +
+            "; the display may now hold part of " + file.toLocal8Bit() + "\n"));
+        QVERIFY(!QFile::exists(qtLockFileOf(sim.linkPath())));
+        QCOMPARE(sim.stopAndDump().left(32), patternImage().left(32));
+    }
+
+    // A reader that goes away (`... 2>&1 | head -n 3`) ends the run as Ctrl+C
+    // does, with 141, instead of killing it mid-write with the lock left.
+    void closedPipeEndsTheRun()
+    {
+        Simulator sim;
+        QVERIFY(sim.start({"--delay", "10"}));
+        const QString file = sim.filePath("image.bin");
+        QVERIFY(writeBytes(file, patternImage()));
+        const Outcome run =
+            runThroughShell("\"$0\" --port \"$1\" --program \"$2\" 2>&1 | head -n 3 >/dev/null; "
+                            "exit \"${PIPESTATUS[0]}\"",
+                            {sim.linkPath(), file}, "/bin/bash");
+        QCOMPARE(run.exitCode, 141);
+        QVERIFY(!QFile::exists(qtLockFileOf(sim.linkPath())));
+    }
+
+    // Two names of one device (the simulator's link and the terminal it
+    // points to) are one port: the second run is refused before it sends a
+    // byte, also as root, whom the terminal's exclusive mode lets through.
+    void twoNamesOfOnePortAreOneLock()
+    {
+        Simulator sim;
+        QVERIFY(sim.start({"--delay", "10"}));
+        QProcess first;
+        startProgrammer(first, {"--port", sim.linkPath(), "--read", sim.filePath("first.bin")});
+        QVERIFY(waitForErrorText(first, "Reading memory, please wait.\n"));
+        const QString device = QFileInfo(sim.linkPath()).canonicalFilePath();
+        const Outcome second = runProgrammer({"--port", device, "--read", sim.filePath("second.bin")});
+        ::kill(static_cast<pid_t>(first.processId()), SIGINT);
+        QVERIFY(first.waitForFinished(10000));
+        QCOMPARE(second.exitCode, 1);
+        QCOMPARE(second.err, "whirlan-programmer: " + device.toLocal8Bit() +
+                                 ": 2The port is in use by another program\n");
+    }
+
+    // A port named by a path relative to the working folder opens.
+    void relativePortPath()
+    {
+        Simulator sim;
+        QVERIFY(sim.start());
+        const QFileInfo link(sim.linkPath());
+        QProcess programmer;
+        programmer.setWorkingDirectory(QFileInfo(link.absolutePath()).absolutePath());
+        const QString relative = link.dir().dirName() + "/" + link.fileName();
+        startProgrammer(programmer, {"--port", relative, "--read", sim.filePath("read.bin")});
+        QVERIFY(programmer.waitForFinished(30000));
+        QCOMPARE(programmer.exitCode(), 0);
+        QCOMPARE(fileBytes(sim.filePath("read.bin")), QByteArray(3072, '\xFF'));
+    }
+
+    // A file name that is no UTF-8 (a Latin-1 "é") opens, saves, and comes out
+    // in the messages as the bytes it is.
+    void namesThatAreNoUtf8()
+    {
+        Simulator sim;
+        QVERIFY(sim.start());
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path());
+        std::FILE* image = std::fopen(folder + "/caf\xe9.bin", "wb");
+        QVERIFY(image);
+        const QByteArray pattern = patternImage();
+        QCOMPARE(std::fwrite(pattern.constData(), 1, 3072, image), std::size_t(3072));
+        std::fclose(image);
+
+        const Outcome program =
+            runThroughShell("exec \"$0\" --quiet --port \"$1\" --program \"$2/caf$(printf '\\351').bin\"",
+                            {sim.linkPath(), dir.path()});
+        QCOMPARE(program.err, QByteArray());
+        QCOMPARE(program.exitCode, 0);
+        const Outcome read =
+            runThroughShell("exec \"$0\" --port \"$1\" --read \"$2/r$(printf '\\351')sum\xc3\xa9.bin\"",
+                            {sim.linkPath(), dir.path()});
+        QCOMPARE(read.exitCode, 0);
+        const QByteArray out = folder + "/r\xe9sum\xc3\xa9.bin";
+        QCOMPARE(read.out, "Memory saved to " + out + '\n');
+        std::FILE* saved = std::fopen(out.constData(), "rb");
+        QVERIFY(saved);
+        QByteArray bytes(4000, '\0');
+        bytes.resize(int(std::fread(bytes.data(), 1, 4000, saved)));
+        std::fclose(saved);
+        QCOMPARE(bytes, pattern);
+        // No temporary beside them; Qt can neither list nor remove them.
+        int entries = 0;
+        DIR* listing = ::opendir(folder.constData());
+        QVERIFY(listing);
+        while (const dirent* entry = ::readdir(listing))
+            entries += entry->d_name[0] == '.' && (entry->d_name[1] == 0 || entry->d_name[1] == '.') ? 0 : 1;
+        ::closedir(listing);
+        QCOMPARE(entries, 2);
+        QCOMPARE(::unlink(out.constData()), 0);
+        QCOMPARE(::unlink(folder + "/caf\xe9.bin"), 0);
+    }
+
+    // "-" is standard input for --program and --verify, standard output for --read.
+    void dashIsAStandardStream()
+    {
+        Simulator sim;
+        QVERIFY(sim.start());
+        const QByteArray image = patternImage();
+        for (const char* action : {"--program", "--verify"}) {
+            QProcess programmer;
+            startProgrammer(programmer, {"--port", sim.linkPath(), action, "-"});
+            programmer.write(image);
+            programmer.closeWriteChannel();
+            QVERIFY(programmer.waitForFinished(30000));
+            QCOMPARE(programmer.exitCode(), 0);
+            QCOMPARE(programmer.readAllStandardOutput(), QByteArray("Memory succesfull compared\n"));
+        }
+        const Outcome read = runProgrammer({"--port", sim.linkPath(), "--read", "-"});
+        QCOMPARE(read.exitCode, 0);
+        QCOMPARE(read.out, image);
+        QCOMPARE(sim.stopAndDump(), image);
+    }
+
+    // The design's loader takes any file; one of another length (a project
+    // file, say) is taken with a word on standard error.
+    void imageOfAnotherLengthIsWarnedAbout_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("a project file")
+            << 8192
+            << "warning: longer than the 3072 bytes of a memory image; only its first 3072 bytes are used";
+        QTest::newRow("short")
+            << 100
+            << "warning: 100 bytes, not the 3072 of a memory image; the missing bytes count as "
+               "0xFF (all LEDs dark)";
+        QTest::newRow("a memory image") << 3072 << "";
+    }
+    void imageOfAnotherLengthIsWarnedAbout()
+    {
+        QFETCH(int, length);
+        QFETCH(QString, warning);
+        Simulator sim;
+        QVERIFY(sim.start());
+        const QString file = sim.filePath("image.bin");
+        QVERIFY(writeBytes(file, patternImage(length)));
+        const Outcome run = runProgrammer({"--port", sim.linkPath(), "--program", file, "--quiet"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.err, warning.isEmpty() ? QByteArray()
+                                            : "whirlan-programmer: " + file.toLocal8Bit() + ": " +
+                                                  warning.toLatin1() + '\n');
+    }
+
+    // --quiet shows no progress and no success, but still every failure.
+    void quietShowsOnlyFailures()
+    {
+        Simulator sim;
+        QVERIFY(sim.start({"--silent"}));
+        const QString file = sim.filePath("image.bin");
+        QVERIFY(writeBytes(file, patternImage()));
+        const Outcome run = runProgrammer({"-q", "--port", sim.linkPath(), "--program", file});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.err,
+                 "whirlan-programmer: " + sim.linkPath().toLocal8Bit() + ": No answer from device\n");
+    }
+
+    // Several ports: one image into every display at once, one result line
+    // per port in the order given, a summary, and 0 only when all succeeded.
+    void severalDisplaysAtOnce()
+    {
+        Simulator first;
+        Simulator silent;
+        Simulator third;
+        QVERIFY(first.start());
+        QVERIFY(silent.start({"--silent"}));
+        QVERIFY(third.start());
+        const QString file = first.filePath("image.bin");
+        QVERIFY(writeBytes(file, patternImage()));
+        const Outcome run = runProgrammer({"--port", first.linkPath(), "--port", silent.linkPath(), "--port",
+                                           third.linkPath(), "--program", file});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, first.linkPath().toLocal8Bit() + ": Memory succesfull compared\n" +
+                              third.linkPath().toLocal8Bit() + ": Memory succesfull compared\n");
+        QCOMPARE(run.err,
+                 "whirlan-programmer: " + silent.linkPath().toLocal8Bit() +
+                     ": No answer from device\nwhirlan-programmer: 3 displays: 2 programmed, 1 not\n");
+        QCOMPARE(first.stopAndDump(), patternImage());
+        QCOMPARE(silent.stopAndDump(), QByteArray(3072, '\xFF'));
+
+        const Outcome again =
+            runProgrammer({"--port", third.linkPath(), "--port", first.linkPath(), "--verify", file});
+        QCOMPARE(again.exitCode, 1);  // the first simulator has ended
+        QVERIFY(again.out.startsWith(third.linkPath().toLocal8Bit() + ": Memory succesfull compared\n"));
+        QCOMPARE(third.stopAndDump(), patternImage());
+    }
+
+    // Ctrl+C ends every display's run, each closing its port.
+    void interruptEndsEveryDisplay()
+    {
+        Simulator first;
+        Simulator second;
+        QVERIFY(first.start({"--delay", "10"}));
+        QVERIFY(second.start({"--delay", "10"}));
+        const QString file = first.filePath("image.bin");
+        QVERIFY(writeBytes(file, patternImage()));
+        QProcess programmer;
+        startProgrammer(programmer,
+                        {"--port", first.linkPath(), "--port", second.linkPath(), "--program", file});
+        // Both are writing: the probes and a block have arrived.
+        QVERIFY(QTest::qWaitFor([&] { return first.received().size() > 16 && second.received().size() > 16; },
+                                20000));
+        ::kill(static_cast<pid_t>(programmer.processId()), SIGINT);
+        QVERIFY(programmer.waitForFinished(10000));
+        QCOMPARE(programmer.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programmer.exitCode(), 130);
+        const QByteArray err = programmer.readAllStandardError();
+        for (const Simulator* sim : {&first, &second}) {
+            QVERIFY2(err.contains("whirlan-programmer: " + sim->linkPath().toLocal8Bit() +
+                                  ": interrupted; the display may now hold part of " + file.toLocal8Bit() +
+                                  "\n"),
+                     err);
+            QVERIFY(!QFile::exists(qtLockFileOf(sim->linkPath())));
+        }
     }
 
     void missingImageFileFailsAfterDetection()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/console.h"
 
+#include "platform/core/systemname.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -23,7 +25,8 @@ namespace whirlan::platform {
 
 bool writeText(std::FILE* stream, const QString& text)
 {
-    const QByteArray bytes = text.toLocal8Bit();
+    // A file name from the system comes out as the bytes it came in as.
+    const QByteArray bytes = systemName(text);
     const std::size_t written =
         std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
     return std::fflush(stream) == 0 && written == static_cast<std::size_t>(bytes.size());
