@@ -10,8 +10,8 @@
 // (scripts/bench-photos.sh puts Debian's sample photographs in build/photos).
 #include "bench/viewerdifference.h"
 #include "editor/dither.h"
-#include "editor/grid.h"
 #include "editor/placement.h"
+#include "editor/redraw.h"
 #include "editor/trace.h"
 #include "platform/core/canvas.h"
 #include "platform/core/picturefile.h"

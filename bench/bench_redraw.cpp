@@ -5,8 +5,8 @@
 // painter ellipse.
 #include "bench/benchscene.h"
 #include "bench/benchtiming.h"
-#include "editor/grid.h"
 #include "editor/model.h"
+#include "editor/redraw.h"
 #include "platform/core/canvas.h"
 #include "tests/support/naivedrawing.h"
 

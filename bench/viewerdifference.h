@@ -2,7 +2,7 @@
 #pragma once
 
 #include "editor/dither.h"
-#include "editor/grid.h"
+#include "editor/geometry.h"
 #include "editor/model.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 #include "convert/commands.h"
 
 #include "convert/conversions.h"
-#include "editor/grid.h"
 #include "editor/offsets.h"
+#include "editor/redraw.h"
 #include "platform/core/programfolder.h"
 #include "programmer/preview.h"
 

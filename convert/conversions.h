@@ -3,8 +3,8 @@
 
 #include "editor/editorsession.h"
 #include "editor/export.h"
-#include "editor/grid.h"
 #include "editor/offsets.h"
+#include "editor/redraw.h"
 #include "editor/trace.h"
 #include "platform/core/canvas.h"
 #include "programmer/preview.h"

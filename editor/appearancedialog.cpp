@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/appearancedialog.h"
 
-#include "editor/grid.h"
+#include "editor/geometry.h"
 #include "platform/core/canvas.h"
 #include "platform/core/colour.h"
 #include "platform/core/rounding.h"

@@ -3,11 +3,11 @@
 
 #include "editor/drawingtool.h"
 #include "editor/export.h"
-#include "editor/grid.h"
 #include "editor/history.h"
 #include "editor/model.h"
 #include "editor/offsets.h"
 #include "editor/picturetransforms.h"
+#include "editor/redraw.h"
 #include "editor/ringtext.h"
 #include "editor/symmetry.h"
 #include "editor/toolbox.h"

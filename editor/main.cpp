@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/commandline.h"
-#include "editor/grid.h"
+#include "editor/redraw.h"
 #include "editor/window.h"
 #include "platform/core/programfolder.h"
 #include "platform/core/windowfont.h"

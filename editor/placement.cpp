@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/placement.h"
 
+#include "editor/redraw.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/ringtext.h"
 
-#include "editor/grid.h"
+#include "editor/geometry.h"
 
 #include <QFont>
 #include <QFontMetricsF>

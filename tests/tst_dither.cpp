@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/dither.h"
-#include "editor/grid.h"
 #include "editor/placement.h"
+#include "editor/redraw.h"
 #include "platform/core/canvas.h"
 #include "tests/support/testmain.h"
 

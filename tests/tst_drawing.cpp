@@ -2,7 +2,7 @@
 // The drawing aids on the polar raster: fill, the radial symmetry, the
 // whole-picture turns, mirrors and ring moves, and the gaps a Pen stroke fills.
 #include "editor/fill.h"
-#include "editor/grid.h"
+#include "editor/geometry.h"
 #include "editor/penstroke.h"
 #include "editor/picturetransforms.h"
 #include "editor/symmetry.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/grid.h"
 #include "editor/model.h"
+#include "editor/redraw.h"
 #include "platform/core/canvas.h"
 #include "platform/core/colour.h"
 #include "tests/support/naivedrawing.h"

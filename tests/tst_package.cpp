@@ -3,7 +3,7 @@
 // by lintian, unpacked into a temporary root and looked at as an installed
 // system would see it.
 
-#include "editor/grid.h"
+#include "editor/redraw.h"
 #include "platform/core/programfolder.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/testmain.h"

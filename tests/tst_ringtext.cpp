@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Text along a ring lands where the font's own rendering of it, laid along
 // the arc, covers the dots.
-#include "editor/grid.h"
+#include "editor/geometry.h"
 #include "editor/ringtext.h"
 #include "tests/support/testmain.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/grid.h"
+#include "editor/geometry.h"
 #include "editor/model.h"
 #include "editor/tools.h"
 #include "platform/core/canvas.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "editor/grid.h"
+#include "editor/geometry.h"
 #include "editor/window.h"
 
 #include <QTest>

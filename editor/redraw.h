@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "editor/geometry.h"
 #include "editor/model.h"
-#include "format/memoryimage.h"
 #include "platform/core/canvas.h"
 
 #include <QImage>
@@ -10,32 +10,15 @@
 #include <QSize>
 #include <QString>
 
-#include <array>
 #include <cstdint>
 
+// What the canvas shows: the backdrop and the photograph, the grid, the dots.
 namespace whirlan::editor {
 
-// Angles are walked from 0 by adding these steps while the angle is at most
-// kAngleLimit; the sector step is the memory image's column step, the half
-// step has its own decimals, close to 2*pi/512.
-inline constexpr double kSectorStep = format::kAngleStep;
-inline constexpr double kHalfSectorStep = 0.0122718463030851;
-inline constexpr double kAngleLimit = 6.282;
-// Each dot sits this far clockwise of its sector's grid line.
-inline constexpr double kDotAngleOffset = 0.01;
-
-// The editor's canvas is the window's client area; the preview box draws on
-// the menu text colour.
-inline constexpr int kClientWidth = 795;
-inline constexpr int kClientHeight = 722;
+// The canvas's background; the preview box draws on the menu text colour.
 inline constexpr std::uint32_t kCanvasBackground = 0x404040;   // 3-D dark shadow
 inline constexpr std::uint32_t kPreviewBackground = 0x000000;  // menu text
 
-inline constexpr int kInnerRadius = 20;  // times the zoom factor
-inline constexpr int kRingPitch = 10;
-inline constexpr int kLastRingRadius = 330;  // times the zoom factor, inclusive
-inline constexpr int kDotRadiusAdd = 4;
-inline constexpr int kGridOuterRadius = 340;
 inline constexpr int kCrossHalfLength = 15;
 inline constexpr std::uint32_t kCrossColour = 0xFF0000;  // blue
 inline constexpr QRect kBackdropRect{60, 30, 680, 680};
@@ -43,34 +26,6 @@ inline constexpr QRect kBackdropRect{60, 30, 680, 680};
 inline const QString kBackdropFileName = QStringLiteral("whitebmp.bmp");
 inline constexpr int kDotPenWidth = 5;
 inline constexpr double kDotRadius = 1.0;
-
-struct PixelPos {
-    std::int16_t X = 0;
-    std::int16_t Y = 0;
-};
-using PositionTable = std::array<PixelPos, kPointColorSize>;
-
-// Where every cell's dot lies on the canvas and in the preview box.
-struct DotPositions {
-    PositionTable PointPos{};
-    PositionTable PreviewPos{};
-};
-
-struct Centre {
-    int x = 0;
-    int y = 0;
-};
-// The centre of a drawing area: half its size, rounded half to even.
-Centre centreOf(QSize innerSize);
-
-// Fills the positions for the given zoom factor (1, 2, 4 or 8) and returns how
-// many cells it filled. Factors 4 and 8 would need more rings than the tables
-// hold; filling stops at the table's last entry.
-int MakePoints(std::int16_t Magnifier, QSize canvasSize, QSize previewSize, DotPositions& positions);
-// The same for the canvas and the preview box as they are now; leaves the
-// canvas drawing in black, as every MakePoints does.
-int MakePoints(std::int16_t Magnifier, platform::Canvas& canvas, const platform::Canvas& preview,
-               DotPositions& positions);
 
 // The photograph under the grid, as the tracing commands leave it.
 struct BackgroundLayer {
@@ -133,10 +88,6 @@ private:
 // plain white in its place when the file cannot be read. A redraw reads the
 // file every time, so a changed file shows at once.
 QImage readBackdrop(const QString& file);
-
-// Paints the backdrop and the photograph in its place, and keeps what the
-// canvas then shows as its background picture, which every clear restores.
-void paintBackgroundLayer(platform::Canvas& canvas, const BackgroundLayer& background);
 
 // Clears canvas and preview, paints backdrop and photograph when shown (and
 // keeps them as the canvas's background picture), then the grid and the cross.
