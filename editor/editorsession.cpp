@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/editorsession.h"
 
+#include "editor/dither.h"
 #include "editor/placement.h"
 #include "editor/projectfile.h"
 #include "platform/core/canvas.h"
@@ -135,7 +136,10 @@ Redraw EditorSession::trace()
 {
     m_history.catchUp();
     m_history.record(kTraceStep, [this] {
-        traceCanvas(m_canvas, m_positions.PointPos, m_thresholds, m_picture.PointColor);
+        if (m_dither)
+            ditherCanvas(m_canvas, m_positions.PointPos, m_picture.PointColor);
+        else
+            traceCanvas(m_canvas, m_positions.PointPos, m_thresholds, m_picture.PointColor);
     });
     return Redraw::All;
 }
@@ -150,6 +154,14 @@ Outcome EditorSession::loadPhotograph(const QString& path)
     m_background.BackgroundPicture = std::move(picture);
     m_background.PictureShown = true;
     return {Redraw::All, std::nullopt};
+}
+
+std::optional<QRect> EditorSession::coverPlacement() const
+{
+    if (m_background.BackgroundPicture.isNull())
+        return std::nullopt;
+    return editor::coverPlacement(m_background.BackgroundPicture.size(),
+                                  centreOf(QSize(m_canvas.width(), m_canvas.height())));
 }
 
 Redraw EditorSession::hidePhotograph()

@@ -73,6 +73,14 @@ public:
     Redraw setPlacement(const QRect& placement);
     Redraw setZoom(std::int16_t Magnifier);
     void setThresholds(Thresholds thresholds) { m_thresholds = thresholds; }
+    // The "Photo" menu: "Trace" with "Dither" on mixes the eight colours cell
+    // by cell (one undo step "Trace" all the same); off, it is the design's
+    // Trace. The placement that covers the disc with the loaded photograph,
+    // its proportions kept, as the "Size" bars can show it; none while no
+    // photograph was loaded.
+    void setDither(bool on) { m_dither = on; }
+    bool dither() const { return m_dither; }
+    std::optional<QRect> coverPlacement() const;
     void setCurrentColour(std::int32_t colourIndex) { m_picture.CurrentColor = colourIndex; }
 
     // The "Draw" menu: the whole-picture moves; the symmetry every tool and
@@ -144,6 +152,7 @@ private:
     PictureHistory m_history;
     std::int16_t m_zoom = 1;
     Thresholds m_thresholds;
+    bool m_dither = false;
     QString m_currentFileName;
     ColourOffsets m_offsets;
     // Set when the offsets file could not be read at start-up: what that left.

@@ -108,10 +108,12 @@ private:
     void symmetryChosen();
     void showChosenChip();
 
-    // Photograph tracing (window_trace.cpp).
+    // Photograph tracing and the "Photo" menu (window_trace.cpp).
     void wireTracing();
+    void wirePhotoMenu();
     void loadPictureClicked();
     void loadPictureFile(const QString& path);
+    void coverTheDiscClicked();
 
     // Project file, offsets and export (window_files.cpp).
     void wireFiles();

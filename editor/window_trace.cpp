@@ -3,9 +3,16 @@
 
 #include "ui_window.h"
 
+#include <QAction>
+#include <QSignalBlocker>
+
+#include <array>
+#include <utility>
+
 namespace whirlan::editor {
 
-// "Load", "Hide", "Trace" and the threshold scroll bars.
+// "Load", "Hide", "Trace", the threshold scroll bars and, beyond the design,
+// the "Photo" menu.
 
 namespace {
 
@@ -29,6 +36,41 @@ void EditorWindow::wireTracing()
     wireThreshold(ui->HScroll1, &Thresholds::R);
     wireThreshold(ui->HScroll2, &Thresholds::G);
     wireThreshold(ui->HScroll3, &Thresholds::B);
+    wirePhotoMenu();
+}
+
+// "Dither" is a setting of the session, as the thresholds are: "Trace" uses
+// it. "Cover the Disc" moves the "Size" bars, so the placement stays the
+// user's to change, and is there once a photograph was loaded.
+void EditorWindow::wirePhotoMenu()
+{
+    QAction* dither = ui->mnuPhoto->addAction(QStringLiteral("Dither"));
+    dither->setObjectName(QStringLiteral("mnuDither"));
+    dither->setCheckable(true);
+    dither->setShortcut(QKeySequence(Qt::Key_D));
+    connect(dither, &QAction::toggled, this, [this](bool on) { m_session->setDither(on); });
+    QAction* cover = ui->mnuPhoto->addAction(QStringLiteral("Cover the Disc"));
+    cover->setObjectName(QStringLiteral("mnuCoverDisc"));
+    cover->setShortcut(QKeySequence(Qt::Key_C));
+    cover->setEnabled(false);
+    connect(cover, &QAction::triggered, this, &EditorWindow::coverTheDiscClicked);
+}
+
+void EditorWindow::coverTheDiscClicked()
+{
+    const std::optional<QRect> placement = m_session->coverPlacement();
+    if (!placement)
+        return;
+    // One redraw for the four bars.
+    const std::array<std::pair<QScrollBar*, int>, 4> bars{{{ui->HScroll4, placement->x()},
+                                                           {ui->HScroll5, placement->y()},
+                                                           {ui->HScroll6, placement->width()},
+                                                           {ui->HScroll7, placement->height()}}};
+    for (const auto& [bar, value] : bars) {
+        const QSignalBlocker quiet(bar);
+        bar->setValue(value);
+    }
+    placementChanged();
 }
 
 void EditorWindow::loadPictureClicked()
@@ -41,6 +83,7 @@ void EditorWindow::loadPictureClicked()
 void EditorWindow::loadPictureFile(const QString& path)
 {
     const Outcome outcome = m_session->loadPhotograph(path);
+    findChild<QAction*>(QStringLiteral("mnuCoverDisc"))->setEnabled(m_session->coverPlacement().has_value());
     showFailure(outcome.failure);
     redraw(outcome.redraw);
 }

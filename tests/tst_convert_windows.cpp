@@ -11,6 +11,7 @@
 #include "tests/support/editorfixture.h"
 #include "tests/support/testmain.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPushButton>
@@ -136,6 +137,55 @@ private slots:
         const ConvertRun run = runConvert(arguments, f.folder.path());
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(fileBytes(f.path("traced.pov")), f.cellBytes());
+    }
+
+    // The "Photo" menu against the converter's options: "Cover the Disc" sets
+    // the bars where --fit cover places the photograph, and "Trace" with
+    // "Dither" on gives the cells of --dither, as one undo step "Trace".
+    void photoMenuMatchesTheConverter_data()
+    {
+        QTest::addColumn<bool>("cover");
+        QTest::addColumn<bool>("dither");
+        QTest::newRow("cover") << true << false;
+        QTest::newRow("cover, dithered") << true << true;
+        QTest::newRow("start placement, dithered") << false << true;
+    }
+    void photoMenuMatchesTheConverter()
+    {
+        QFETCH(bool, cover);
+        QFETCH(bool, dither);
+        EditorFixture f;
+        const QString photo = f.path("noisy.bmp");
+        QVERIFY(writeNoisyPhoto(photo));
+        QVERIFY(f.start());
+        auto* coverItem = f.child<QAction>("mnuCoverDisc");
+        QVERIFY(!coverItem->isEnabled());
+        f.answer(photo);
+        click(f, "Command1");
+        QVERIFY(coverItem->isEnabled());
+        if (cover)
+            coverItem->trigger();
+        if (dither)
+            f.child<QAction>("mnuDither")->trigger();
+        const PointColorTable before = f.window->session().picture().PointColor;
+        click(f, "Command2");
+
+        QStringList arguments{"trace", photo, "-o", "traced.pov"};
+        if (cover)
+            arguments << "--fit"
+                      << "cover";
+        if (dither)
+            arguments << "--dither";
+        const ConvertRun run = runConvert(arguments, f.folder.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(fileBytes(f.path("traced.pov")), f.cellBytes());
+        if (cover)
+            QCOMPARE(f.child<QScrollBar>("HScroll6")->value(), 907);  // 640 x 480 over 680 pixels
+
+        QAction* undo = f.child<QAction>("mnuUndo");
+        QCOMPARE(undo->text(), QStringLiteral("Undo Trace"));
+        undo->trigger();
+        QVERIFY(f.window->session().picture().PointColor == before);
     }
 
     // One batch traces photograph after photograph on the same canvas; each

@@ -146,7 +146,7 @@ private slots:
         QStringList titles;
         for (QAction* a : f.window->menuBar()->actions())
             titles << a->text();
-        QCOMPARE(titles, (QStringList{"File", "Edit", "Draw", "Setup", "About"}));
+        QCOMPARE(titles, (QStringList{"File", "Edit", "Draw", "Photo", "Setup", "About"}));
         QStringList file;
         for (QAction* a : f.child<QMenu>("mnuFile")->actions())
             file << a->text();

@@ -442,7 +442,7 @@ private slots:
         QStringList menus;
         for (QAction* menu : w.window->menuBar()->actions())
             menus << menu->text();
-        QCOMPARE(menus, (QStringList{"File", "Edit", "Draw", "Setup", "About"}));
+        QCOMPARE(menus, (QStringList{"File", "Edit", "Draw", "Photo", "Setup", "About"}));
         QStringList items;
         for (QAction* item : w.child<QMenu>("mnuEdit")->actions())
             items << item->objectName();
