@@ -47,8 +47,7 @@ DeviceLink::DeviceLink(ByteChannel& channel, platform::UserDialogs& dialogs, QOb
     m_replyTimer.setObjectName(QStringLiteral("Timer1"));
     m_replyTimer.setInterval(kReplyTimeMs);
     m_replyTimer.setSingleShot(true);
-    // Precise: the coarse default may fire up to 5 % early or late.
-    m_replyTimer.setTimerType(Qt::PreciseTimer);
+    m_replyTimer.setTimerType(platform::neverEarlyTimerType());
     connect(&m_replyTimer, &QTimer::timeout, this, &DeviceLink::onReplyTimedOut);
     connect(&m_channel, &ByteChannel::dataReceived, this, &DeviceLink::onDataReceived);
     connect(&m_channel, &ByteChannel::lineFailed, this, &DeviceLink::onLineFailed);

@@ -4,15 +4,21 @@
 #include "platform/core/rawfile.h"
 #include "platform/core/systemname.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 
 #ifdef _WIN32
 #include <io.h>
-#define WHIRLAN_OPEN(path, flags) ::_open(path, (flags) | _O_BINARY, _S_IREAD | _S_IWRITE)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#define WHIRLAN_OPEN(path, flags) ::_wopen(path, (flags) | _O_BINARY, _S_IREAD | _S_IWRITE)
 #define WHIRLAN_READ ::_read
 #define WHIRLAN_WRITE ::_write
 #define WHIRLAN_CLOSE ::_close
@@ -21,7 +27,7 @@
 #define S_ISREG(mode) (((mode)&_S_IFMT) == _S_IFREG)
 #define S_ISDIR(mode) (((mode)&_S_IFMT) == _S_IFDIR)
 using StatBuffer = struct _stat64;
-#define WHIRLAN_STAT ::_stat64
+#define WHIRLAN_STAT ::_wstat64
 #define WHIRLAN_FSTAT ::_fstat64
 #else
 #include <unistd.h>
@@ -42,6 +48,21 @@ namespace whirlan::platform::filecalls {
 
 namespace {
 
+// A path as the system calls take it. Windows' narrow calls read names in the
+// ANSI code page, which cannot spell every name a user gives: its wide ones
+// take them all.
+#ifdef _WIN32
+std::wstring nativeName(const QString& path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+#else
+QByteArray nativeName(const QString& path)
+{
+    return systemName(path);
+}
+#endif
+
 // The failure for what stat found, nothing for a regular file.
 std::optional<Failure> refusalOf(const StatBuffer& status)
 {
@@ -61,13 +82,21 @@ std::optional<Failure> openRegular(const QString& path, Access access, int& fd)
 {
     const int flags = access == Access::Read ? O_RDONLY : O_WRONLY;
     fd = -1;
-    const QByteArray name = systemName(path);
+    const auto name = nativeName(path);
     StatBuffer status{};
-    if (WHIRLAN_STAT(name.constData(), &status) != 0)
+    if (WHIRLAN_STAT(name.data(), &status) != 0) {
+#ifdef _WIN32
+        // Windows' devices (NUL, COM1, ...) have no stat but a name in every
+        // folder; opening one does not wait, and the fstat below refuses it.
+        if (errno != ENOENT)
+            return lastError();
+#else
         return lastError();
-    if (auto refused = refusalOf(status))
+#endif
+    } else if (auto refused = refusalOf(status)) {
         return refused;
-    const int opened = WHIRLAN_OPEN(name.constData(), flags | WHIRLAN_NO_WAIT);
+    }
+    const int opened = WHIRLAN_OPEN(name.data(), flags | WHIRLAN_NO_WAIT);
     if (opened < 0)
         return lastError();
     std::optional<Failure> failure;
@@ -123,9 +152,53 @@ std::optional<Failure> writeAll(int fd, const char* in, std::int64_t size)
     return std::nullopt;
 }
 
+#ifdef _WIN32
+namespace {
+
+// The errno value that stands for a Windows error code, as the C library
+// maps those its own calls meet.
+int errnoFromWindowsError(DWORD error)
+{
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_WRITE_PROTECT:
+        return EACCES;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return EEXIST;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    case ERROR_INVALID_NAME:
+        return EINVAL;
+    default:
+        return EIO;
+    }
+}
+
+}  // namespace
+#endif
+
 Failure qtFailure()
 {
-    return failureFromErrno(errno != 0 ? errno : EIO);
+    if (errno != 0)
+        return failureFromErrno(errno);
+#ifdef _WIN32
+    // Qt calls Windows itself, which leaves its own error code, not errno.
+    return failureFromErrno(errnoFromWindowsError(::GetLastError()));
+#else
+    return failureFromErrno(EIO);
+#endif
 }
 
 bool mayWrite(const QString& path, bool folder)
@@ -154,9 +227,19 @@ QString resolvedPath(const QString& path)
 std::optional<Failure> refusalAt(const QString& path)
 {
     StatBuffer status{};
-    if (WHIRLAN_STAT(systemName(path).constData(), &status) != 0)
-        return lastError();
-    return refusalOf(status);
+    if (WHIRLAN_STAT(nativeName(path).data(), &status) == 0)
+        return refusalOf(status);
+    const Failure missing = lastError();
+#ifdef _WIN32
+    // A device name has no stat; openRegular opens it and refuses it for
+    // what it is.
+    if (missing.number == ENOENT) {
+        Descriptor opened;
+        if (auto refused = openRegular(path, Access::Read, opened.fd); refused && refused->number != ENOENT)
+            return refused;
+    }
+#endif
+    return missing;
 }
 
 std::optional<Failure> seekTo(int fd, std::int64_t offset)
