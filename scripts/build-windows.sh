@@ -314,7 +314,11 @@ for dir in "${dll_dirs[@]}"; do
   wine_path+="$(winepath -w "$dir" 2>/dev/null);"
 done
 export WINEPATH=$wine_path
-export QT_QPA_PLATFORM=offscreen
+# Wine hands the programs no variable of the Linux side that begins with QT_
+# (they would be meant for the Linux Qt); one prefixed with WINE reaches them
+# without the prefix. Qt Test writes its results to the Windows debug channel
+# unless stderr logging is forced.
+export WINEQT_QPA_PLATFORM=offscreen WINEQT_FORCE_STDERR_LOGGING=1
 
 # Wine's windows need an X display even for the offscreen platform: Qt's event
 # loop runs on a hidden window.
