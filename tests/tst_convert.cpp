@@ -14,11 +14,13 @@
 #include <QTemporaryDir>
 
 #include <csignal>
-#include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 using namespace whirlan;
 using namespace whirlan::editor;
@@ -165,12 +167,19 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(QImage(folder.filePath("p.png")).size(), QSize(795, 722));
 
+#ifdef _WIN32
+        // The names of the DLLs a program imports stand in it as plain text.
+        const QByteArray needed = fileBytes(QStringLiteral(WHIRLAN_CONVERT_PATH));
+        QVERIFY(needed.contains("Qt6Gui.dll"));
+        QVERIFY(!needed.contains("Qt6Widgets.dll"));
+#else
         QProcess readelf;
         readelf.start("readelf", {"-d", QStringLiteral(WHIRLAN_CONVERT_PATH)});
         QVERIFY(readelf.waitForFinished());
         const QByteArray needed = readelf.readAllStandardOutput();
         QVERIFY(needed.contains("libQt6Gui"));
         QVERIFY(!needed.contains("libQt6Widgets"));
+#endif
     }
 
     // Good and bad inputs in one parallel batch: one line per input in the
@@ -182,7 +191,14 @@ private slots:
         QDir dir(folder.path());
         QVERIFY(dir.mkpath("out") && dir.mkpath("folder.jpg"));
         QVERIFY(writeBytes(folder.filePath("text.jpg"), "not a picture"));
-        QVERIFY(mkfifo(QFile::encodeName(folder.filePath("fifo.jpg")).constData(), 0600) == 0);
+#ifdef _WIN32
+        // Not a regular file: on Windows the device that the name NUL stands
+        // for in every folder.
+        const QString notAFile = "NUL";
+#else
+        const QString notAFile = "fifo.jpg";
+        QVERIFY(mkfifo(QFile::encodeName(folder.filePath(notAFile)).constData(), 0600) == 0);
+#endif
         QVERIFY(writeBytes(folder.filePath("out/text.pov"), "earlier"));
         QStringList inputs;
         QStringList good;
@@ -197,7 +213,7 @@ private slots:
                 inputs << "text.jpg"
                        << "folder.jpg";
             if (i == 6)
-                inputs << "fifo.jpg";
+                inputs << notAFile;
         }
 
         const ConvertRun run =
@@ -219,7 +235,7 @@ private slots:
         QCOMPARE(run.lines[2], QString("failed missing.jpg: No such file or directory"));
         QCOMPARE(run.lines[5], QString("failed text.jpg: Unsupported image format"));
         QCOMPARE(run.lines[6], QString("failed folder.jpg: Is a directory"));
-        QCOMPARE(run.lines[10], QString("failed fifo.jpg: Operation not supported"));
+        QCOMPARE(run.lines[10], "failed " + notAFile + ": Operation not supported");
         QCOMPARE(fileBytes(folder.filePath("out/text.pov")), QByteArray("earlier"));
         QVERIFY(!QFileInfo::exists(folder.filePath("out/missing.pov")));
         QVERIFY(run.errors.contains("whirlan-convert: 9 converted, 4 failed"));
@@ -437,6 +453,8 @@ private slots:
     // A write that fails half way (the disk fills, here a file size limit)
     // or a conversion killed while writing leaves the existing output as it
     // was and no part of the new one anywhere.
+#ifndef _WIN32
+    // A file size limit and a kill while writing are POSIX's.
     void failedWriteLeavesTheExistingOutput_data()
     {
         QTest::addColumn<bool>("killed");
@@ -466,6 +484,7 @@ private slots:
         }
         QCOMPARE(folderContent(folder.path()), before);
     }
+#endif
 
     // Two inputs that would write one file: the first wins, the second is
     // refused; so is an output that would replace its own input, also
@@ -484,19 +503,29 @@ private slots:
 
         const QByteArray image(kMemoryImageSize, '\x5A');
         QVERIFY(writeBytes(folder.filePath("same"), image));
-        QVERIFY(QFile::link("same", folder.filePath("link")));
-        const ConvertRun self = runConvert({"import", "link", "-o", "same"}, folder.path());
+#ifdef _WIN32
+        // Windows has no links a program follows by itself; another spelling
+        // of the same name leads to the same file there.
+        const QString link = "SAME";
+        const QString dump = "Same";
+#else
+        const QString link = "link";
+        const QString dump = "dump";
+        QVERIFY(QFile::link("same", folder.filePath(link)));
+        QVERIFY(QFile::link("same", folder.filePath(dump)));
+#endif
+        const ConvertRun self = runConvert({"import", link, "-o", "same"}, folder.path());
         QCOMPARE(self.exitCode, 1);
-        QCOMPARE(self.lines, QStringList{"failed link: its output same would replace it"});
+        QCOMPARE(self.lines, QStringList{"failed " + link + ": its output same would replace it"});
         QCOMPARE(fileBytes(folder.filePath("same")), image);
 
         // The image written after its dump would take the dump's place.
         QVERIFY(writeBytes(folder.filePath("p.pov"), QByteArray(kCellCount, '\x03')));
-        QVERIFY(QFile::link("same", folder.filePath("dump")));
         const ConvertRun dumpOnImage =
-            runConvert({"export", "p.pov", "-o", "same", "--dump", "dump"}, folder.path());
+            runConvert({"export", "p.pov", "-o", "same", "--dump", dump}, folder.path());
         QCOMPARE(dumpOnImage.exitCode, 1);
-        QCOMPARE(dumpOnImage.lines, QStringList{"failed p.pov: its dump dump would replace its output same"});
+        QCOMPARE(dumpOnImage.lines,
+                 QStringList{"failed p.pov: its dump " + dump + " would replace its output same"});
         QCOMPARE(fileBytes(folder.filePath("same")), image);
     }
 
@@ -505,6 +534,8 @@ private slots:
     // name of) another job's output, a dump that is another job's output and
     // the other way round. The job that would write is refused before
     // anything is written, and every input stays byte for byte.
+#ifndef _WIN32
+    // Symbolic and hard links, which Windows programs do not meet as such.
     void clashesThroughLinksAreRefused_data()
     {
         QTest::addColumn<QStringList>("links");  // "NAME->TARGET" symbolic, "NAME=>TARGET" hard
@@ -575,6 +606,7 @@ private slots:
         for (const QString& input : inputs)
             QCOMPARE(fileBytes(folder.filePath(input)), before.value(input));
     }
+#endif
 
     // A job whose output cannot be written leaves its dump as it was: the
     // two replace their old files together or not at all.
@@ -594,6 +626,7 @@ private slots:
     // there (a link of another user, or any link in another user's folder)
     // is not followed: the file it points to stays as it is. The user's own
     // link in the user's own folder is followed, as the editor follows it.
+#ifndef _WIN32
     void plantedLinksAreNotFollowed_data()
     {
         QTest::addColumn<QString>("planted");  // whose the link or its folder is
@@ -635,11 +668,14 @@ private slots:
         QCOMPARE(fileBytes(folder.filePath("victim")), QByteArray("the user's own file"));
         QVERIFY(QFileInfo(folder.filePath("shared/p.BIN")).isSymLink());
     }
+#endif
 
     // Results that cannot be written cost only their lines: a reader that
     // goes away mid-batch (a pipe into head), or a standard output that came
     // closed, stops no conversion, no result line lands in an output file, and
     // the exit status and the count still tell.
+#ifndef _WIN32
+    // Built on POSIX pipes and descriptors in the child.
     void closedStandardOutputStopsNoConversion_data()
     {
         QTest::addColumn<bool>("closedAtStart");
@@ -693,6 +729,7 @@ private slots:
         for (int i = 0; i < 30; ++i)
             QCOMPARE(fileBytes(folder.filePath(QStringLiteral("out/photo%1.pov").arg(i))), expected);
     }
+#endif
 
     // However many conversions are asked for at once, no more than four per
     // core run, as the help says.

@@ -485,8 +485,16 @@ private slots:
         const QString shipped = f.path("offset.dat");
         const QString perUser = f.path("config/offset.dat");
         QVERIFY(QDir(f.folder.path()).mkdir("config"));
+#ifdef _WIN32
+        // Unreadable there: held by another program that shares it with nobody.
+        QVERIFY(writeBytes(shipped, QByteArray("\x01\x00", 2)));
+        auto held = std::make_unique<HeldFile>(shipped);
+        QVERIFY(held->holds());
+        const QStringList unreadable{errorText(EACCES)};
+#else
         QVERIFY(::mkfifo(QFile::encodeName(shipped).constData(), 0644) == 0);  // unreadable even for root
         const QStringList unreadable{errorText(EOPNOTSUPP)};
+#endif
         for (int start = 1; start <= 2; ++start) {
             QVERIFY(f.start(perUser, shipped));
             QCOMPARE(f.dialogs.messageTexts(), unreadable);
@@ -507,6 +515,9 @@ private slots:
             QCOMPARE(fileBytes(perUser), QByteArray("\x03\x00\xfc\xff\x05\x00", 6));
         } else {
             f.window.reset();
+#ifdef _WIN32
+            held.reset();
+#endif
             QVERIFY(QFile::remove(shipped) && writeBytes(shipped, QByteArray("\x03\x00\xfc\xff\x05\x00", 6)));
         }
         f.dialogs.messages.clear();

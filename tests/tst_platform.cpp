@@ -7,7 +7,9 @@
 #include "platform/core/savefile.h"
 #include "platform/core/userdialogs.h"
 #include "tests/support/filebytes.h"
+#ifndef _WIN32
 #include "tests/support/fullfilesystem.h"
+#endif
 #include "tests/support/hostilefiles.h"
 #include "tests/support/readonlyfile.h"
 #include "tests/support/testmain.h"
@@ -21,7 +23,9 @@
 #include <cstring>
 #include <memory>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 using namespace whirlan::platform;
 
@@ -70,9 +74,13 @@ private slots:
         QTest::newRow("build tree, first start") << true << true << "none" << false << "";
         QTest::newRow("build tree, writable file") << true << true << "writable" << false << "";
         QTest::newRow("unpacked, read-only file") << true << true << "read-only" << false << "bin";
+#ifndef _WIN32
+        // A folder that takes no new files is a matter of access rights on
+        // Windows, which a test cannot take from itself.
         QTest::newRow("unpacked, read-only folder") << true << false << "writable" << false << "bin";
         QTest::newRow("installed") << false << false << "none" << false << "bin";
         QTest::newRow("installed with a calibration") << false << false << "none" << true << "share";
+#endif
         QTest::newRow("installed, bin writable (root)") << false << true << "none" << true << "share";
         QTest::newRow("installed, an earlier file in bin") << false << true << "writable" << true << "bin";
     }
@@ -99,9 +107,13 @@ private slots:
             QVERIFY(writeBytes(inProgram, "calibration"));
             QVERIFY(::chmod(QFile::encodeName(inProgram).constData(), file == "writable" ? 0666 : 0444) == 0);
         }
+#ifdef _WIN32
+        QVERIFY(folderWritable);
+#else
         QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
         QVERIFY(::chmod(QFile::encodeName(program).constData(), folderWritable ? 0777 : 0555) == 0);
         QVERIFY(::chmod(QFile::encodeName(config).constData(), 0777) == 0);
+#endif
         SettingsFile chosen;
         {
             const Unprivileged unprivileged;
@@ -117,7 +129,9 @@ private slots:
             QCOMPARE(chosen.startsFrom, startsFrom == "share" ? inShare : inProgram);
             QVERIFY(QFileInfo(user).isDir());
         }
+#ifndef _WIN32
         QVERIFY(::chmod(QFile::encodeName(program).constData(), 0700) == 0);
+#endif
     }
 
     void roundingGoesHalfToEven_data()
@@ -242,13 +256,19 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("number");  // 0: it opens and reads the content
         QTest::newRow("regular file") << "file" << 0;
+#ifndef _WIN32
         QTest::newRow("link to a file") << "link to file" << 0;
+#endif
         QTest::newRow("read-only file") << "read-only file" << 0;
         QTest::newRow("missing") << "missing" << ENOENT;
         QTest::newRow("folder") << "folder" << EISDIR;
+        QTest::newRow("device") << "/dev/zero" << notARegularFileError();
+#ifdef _WIN32
+        QTest::newRow("held by another program") << "held file" << EACCES;
+#else
         QTest::newRow("FIFO without a writer") << "fifo" << notARegularFileError();
         QTest::newRow("link to a FIFO") << "link to fifo" << notARegularFileError();
-        QTest::newRow("device") << "/dev/zero" << notARegularFileError();
+#endif
     }
     void openingTakesOnlyRegularFiles()
     {
@@ -264,8 +284,7 @@ private slots:
         if (number != 0) {
             QVERIFY(failure);
             QCOMPARE(failure->number, number);
-            QCOMPARE(failure->text(),
-                     QString::number(number) + QString::fromLocal8Bit(std::strerror(number)));
+            QCOMPARE(failure->text(), errnoText(number));
             QVERIFY(!file.isOpen());
             return;
         }
@@ -309,6 +328,7 @@ private slots:
                  QStringList{"f.bin"});
     }
 
+#ifndef _WIN32
     void saveKeepsPermissionsAndFollowsLinks()
     {
         QTemporaryDir dir;
@@ -325,6 +345,7 @@ private slots:
         QVERIFY(::stat(QFile::encodeName(target).constData(), &status) == 0);
         QCOMPARE(status.st_mode & 07777, mode_t(0640));
     }
+#endif
 
     // A save that cannot complete leaves what was there exactly as it was and
     // no temporary beside it.
@@ -334,13 +355,17 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<int>("full");  // -1, or how the file system is full
         QTest::newRow("folder") << "folder" << EISDIR << -1;
+        QTest::newRow("read-only file") << "read-only file" << EACCES << -1;
+        QTest::newRow("missing folder") << "in missing folder" << ENOENT << -1;
+#ifdef _WIN32
+        QTest::newRow("held by another program") << "held file" << EACCES << -1;
+#else
         QTest::newRow("FIFO") << "fifo" << notARegularFileError() << -1;
         QTest::newRow("link to a FIFO") << "link to fifo" << notARegularFileError() << -1;
-        QTest::newRow("read-only file") << "read-only file" << EACCES << -1;
         QTest::newRow("unwritable folder") << "file in read-only folder" << EACCES << -1;
-        QTest::newRow("missing folder") << "in missing folder" << ENOENT << -1;
         QTest::newRow("full file system") << "file" << ENOSPC << int(FullBy::Tmpfs);
         QTest::newRow("file size limit") << "file" << EFBIG << int(FullBy::FileSizeLimit);
+#endif
     }
     void failedSaveLeavesWhatWasThere()
     {
@@ -356,6 +381,9 @@ private slots:
                    (folderSnapshot(dir.path()) == before ? " unchanged" : " changed");
         };
         const QByteArray expected = QByteArray::number(number) + " unchanged";
+#ifdef _WIN32
+        Q_UNUSED(full);
+#else
         if (full >= 0) {
             const FullFolderResult result = inFullFolder(
                 FullBy(full), dir.path(), [&] { path = makeEntry(dir.path(), "entry", kind); }, attempt);
@@ -364,11 +392,26 @@ private slots:
             QCOMPARE(result.report, expected);
             return;
         }
+#endif
         path = makeEntry(dir.path(), "entry", kind);
         QVERIFY(!path.isEmpty());
         const auto readOnly = lockFor(kind, path);
         QVERIFY(isLocked(readOnly));
         QCOMPARE(attempt(), expected);
+    }
+
+    // Names in any script open and save, wherever a user's files are named in
+    // another script than the system's own code page.
+    void namesInAnyScriptOpenAndSave()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Bild \u65E5\u672C \u03A9.pov"));
+        QVERIFY(canSave(path));
+        QVERIFY(!saveFile(path, "new", FileTail::Keep));
+        QCOMPARE(fileBytes(path), QByteArray("new"));
+        RawFile file;
+        QVERIFY(!file.openForReading(path));
+        QVERIFY(canSave(path));
     }
 
     void sameFileThroughLinks()
@@ -377,20 +420,24 @@ private slots:
         const QString file = dir.filePath("a.bin");
         QVERIFY(writeBytes(file, "a"));
         QVERIFY(writeBytes(dir.filePath("b.bin"), "b"));
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
+        QVERIFY(isSameFile(file, file));
+        QVERIFY(isSameFile(file, dir.filePath("sub/../a.bin")));
+        QVERIFY(!isSameFile(file, dir.filePath("b.bin")));
+#ifdef _WIN32
+        // Windows compares names without regard to case.
+        QVERIFY(isSameFile(file, dir.filePath("A.BIN")));
+#else
         QVERIFY(QFile::link(file, dir.filePath("soft.bin")));
         QVERIFY(::link(QFile::encodeName(file).constData(),
                        QFile::encodeName(dir.filePath("hard.bin")).constData()) == 0);
         QVERIFY(QFile::link(dir.filePath("future.txt"), dir.filePath("dangling.txt")));
-        QVERIFY(QDir(dir.path()).mkdir("sub"));
-
-        QVERIFY(isSameFile(file, file));
-        QVERIFY(isSameFile(file, dir.filePath("sub/../a.bin")));
         QVERIFY(isSameFile(file, dir.filePath("soft.bin")));
         QVERIFY(isSameFile(file, dir.filePath("hard.bin")));
-        QVERIFY(!isSameFile(file, dir.filePath("b.bin")));
+        QVERIFY(isSameFile(dir.filePath("dangling.txt"), dir.filePath("future.txt")));
+#endif
         // Names that do not exist yet: the same once they would be created.
         QVERIFY(isSameFile(dir.filePath("new.txt"), dir.filePath("sub/../new.txt")));
-        QVERIFY(isSameFile(dir.filePath("dangling.txt"), dir.filePath("future.txt")));
         QVERIFY(!isSameFile(dir.filePath("new.txt"), dir.filePath("sub/new.txt")));
         QVERIFY(!isSameFile(dir.filePath("new.txt"), file));
         const QString previous = QDir::currentPath();
@@ -407,11 +454,13 @@ private slots:
         QTest::newRow("writable file") << "file" << true;
         QTest::newRow("new file") << "missing" << true;
         QTest::newRow("read-only file") << "read-only file" << false;
-        QTest::newRow("file in a read-only folder") << "file in read-only folder" << false;
-        QTest::newRow("new file in a read-only folder") << "missing in read-only folder" << false;
         QTest::newRow("missing folder") << "in missing folder" << false;
         QTest::newRow("folder") << "folder" << false;
+#ifndef _WIN32
+        QTest::newRow("file in a read-only folder") << "file in read-only folder" << false;
+        QTest::newRow("new file in a read-only folder") << "missing in read-only folder" << false;
         QTest::newRow("FIFO") << "fifo" << false;
+#endif
     }
     void canSaveWhereAFileCanBeReplaced()
     {

@@ -14,10 +14,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#ifndef _WIN32
 #include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -32,6 +34,7 @@ whirlan::platform::SerialDevices devicesFrom(const QStringList& names)
     return devices;
 }
 
+#ifndef _WIN32
 bool sameTerminalSettings(const termios& a, const termios& b)
 {
     return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
@@ -41,6 +44,14 @@ bool sameTerminalSettings(const termios& a, const termios& b)
 
 const QStringList kPlainFallback{"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyS2", "/dev/ttyS3", "/dev/ttyS4",
                                  "/dev/ttyS5", "/dev/ttyS6", "/dev/ttyS7", "/dev/ttyS8", "/dev/ttyS9"};
+// What port 1 opens when the system reports nothing, and the name of an adapter.
+const QString kFirstPlainPort = "/dev/ttyS0";
+const QString kAdapter = "/dev/ttyUSB0";
+#else
+const QStringList kComPorts{"COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "COM9", "COM10"};
+const QString kFirstPlainPort = "COM1";
+const QString kAdapter = "COM1";
+#endif
 
 }  // namespace
 
@@ -59,6 +70,17 @@ private slots:
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<QStringList>("expected");
 
+#ifdef _WIN32
+        // Port n is COMn, whatever the system reports, unless the environment
+        // says otherwise.
+        QTest::newRow("nothing reported") << QStringList{} << QStringList{} << kComPorts;
+        QTest::newRow("the reported ports play no part")
+            << QStringList{"usb:COM7", "COM1", "usb:COM3"} << QStringList{} << kComPorts;
+        QTest::newRow("the environment wins")
+            << QStringList{"usb:COM3"} << QStringList{"1=COM3", "10=\\\\.\\COM12"}
+            << QStringList{"COM3", "COM2", "COM3", "COM4", "COM5",
+                           "COM6", "COM7", "COM8", "COM9", "\\\\.\\COM12"};
+#else
         QTest::newRow("nothing reported") << QStringList{} << QStringList{} << kPlainFallback;
         const QStringList ordered =
             QStringList{"/dev/ttyACM0", "/dev/ttyUSB2", "/dev/ttyUSB10", "/dev/ttyS0"} +
@@ -74,6 +96,7 @@ private slots:
             << QStringList{"1=/tmp/display-com1", "3=/dev/ttyUSB0", "10=/dev/ttyACM5"}
             << QStringList{"/tmp/display-com1", "/dev/ttyUSB1", "/dev/ttyUSB0", "/dev/ttyS3", "/dev/ttyS4",
                            "/dev/ttyS5",        "/dev/ttyS6",   "/dev/ttyS7",   "/dev/ttyS8", "/dev/ttyACM5"};
+#endif
     }
     void portsStandForTheReportedDevices()
     {
@@ -99,6 +122,16 @@ private slots:
         QTest::addColumn<int>("port");
         QTest::addColumn<QString>("variable");
         QTest::addColumn<QString>("expected");
+#ifdef _WIN32
+        QTest::newRow("an adapter") << 1 << QString()
+                                    << "COM1\nUSB Serial Port\nFTDI\nserial number A50285BI";
+        QTest::newRow("a port the system says nothing about") << 2 << QString() << "COM2";
+        QTest::newRow("a port the system does not report")
+            << 3 << QString() << "COM3\nnot reported by the system";
+        QTest::newRow("set to a reported port")
+            << 4 << "COM1"
+            << "COM1\nUSB Serial Port\nFTDI\nserial number A50285BI\nset by PROGRAMMER_COM4";
+#else
         QTest::newRow("an adapter") << 1 << QString()
                                     << "/dev/ttyUSB0\nFT232R USB UART\nFTDI\nserial number A50285BI";
         QTest::newRow("a port the system says nothing about") << 2 << QString() << "/dev/ttyS0";
@@ -109,6 +142,7 @@ private slots:
         QTest::newRow("set to a reported device") << 5 << "/dev/ttyUSB0"
                                                   << "/dev/ttyUSB0\nFT232R USB UART\nFTDI\nserial number "
                                                      "A50285BI\nset by PROGRAMMER_COM5";
+#endif
     }
     void toolTipSaysWhatTheSystemSays()
     {
@@ -117,10 +151,23 @@ private slots:
         QFETCH(QString, expected);
         if (!variable.isEmpty())
             qputenv(("PROGRAMMER_COM" + QByteArray::number(port)).constData(), variable.toLocal8Bit());
+#ifdef _WIN32
+        LoaderWindowFixture f({{"COM1", "USB Serial Port", "FTDI", "A50285BI", true},
+                               { "COM2",
+                                 {},
+                                 {},
+                                 {},
+                                 false }});
+#else
         LoaderWindowFixture f({{"/dev/ttyS0", {}, {}, {}, false},
                                {"/dev/ttyUSB0", "FT232R USB UART", "FTDI", "A50285BI", true}});
+#endif
         QCOMPARE(f.portList()->item(port - 1)->toolTip(), expected);
     }
+
+#ifndef _WIN32
+    // Links and a port list that reorders itself as adapters come and go
+    // are Linux's; on Windows port n stays COMn.
 
     // A name given through a link (/dev/serial/by-id/...) finds what the
     // system says about the device it leads to.
@@ -131,7 +178,11 @@ private slots:
         QVERIFY(QFile::link(dir.filePath("ttyUSB7"), dir.filePath("by-id")));
         qputenv("PROGRAMMER_COM2", dir.filePath("by-id").toLocal8Bit());
         LoaderWindowFixture f(
-            {{QFileInfo(dir.filePath("ttyUSB7")).canonicalFilePath(), "CP2102", {}, {}, true}});
+            {{ QFileInfo(dir.filePath("ttyUSB7")).canonicalFilePath(),
+               "CP2102",
+               {},
+               {},
+               true }});
         QCOMPARE(f.portList()->item(1)->toolTip(),
                  dir.filePath("by-id") + "\nCP2102\nset by PROGRAMMER_COM2");
     }
@@ -166,6 +217,8 @@ private slots:
             QCOMPARE(list->item(row)->text(), QStringLiteral("COM  ") + QString::number(row + 1));
     }
 
+#endif
+
     // Nobody has to ask: the window looks again by itself, at once when the
     // system tells of the change, and every second where udev is missing.
     void listNoticesAnAdapterByItself_data()
@@ -179,16 +232,16 @@ private slots:
         QFETCH(bool, udev);
         LoaderWindowFixture f({}, udev);
         QCOMPARE(f.window.ports().isPolling(), !udev);
-        QCOMPARE(f.portList()->item(0)->toolTip(), QString("/dev/ttyS0\nnot reported by the system"));
-        f.devices = devicesFrom({"usb:/dev/ttyUSB0"});
+        QCOMPARE(f.portList()->item(0)->toolTip(), kFirstPlainPort + "\nnot reported by the system");
+        f.devices = devicesFrom({"usb:" + kAdapter});
         if (udev) {
             QVERIFY(f.monitor->isWatching());
             const int listed = f.devicesListed;
             f.monitor->announce();
             QCOMPARE(f.devicesListed, listed + 1);
-            QCOMPARE(f.portList()->item(0)->toolTip(), QString("/dev/ttyUSB0"));
+            QCOMPARE(f.portList()->item(0)->toolTip(), kAdapter);
         } else {
-            QVERIFY(QTest::qWaitFor([&] { return f.portList()->item(0)->toolTip() == "/dev/ttyUSB0"; },
+            QVERIFY(QTest::qWaitFor([&] { return f.portList()->item(0)->toolTip() == kAdapter; },
                                     3 * whirlan::platform::SerialPortList::kPollMs));
         }
     }
@@ -224,6 +277,7 @@ private slots:
         QVERIFY(told.wait(5000));
     }
 
+#ifndef _WIN32
     // A pseudo-terminal has no low-latency mode: the request says so, and the
     // terminal is exactly as it was after the port was opened and closed.
     void lowLatencyRequestLeavesAPseudoTerminalAsItWas()
@@ -258,6 +312,7 @@ private slots:
         ::close(slave);
         ::close(master);
     }
+#endif
 
     // On a port that has the mode (a USB adapter, a plain UART), it is on while
     // the channel holds the port and as before once it let go. Needs such a

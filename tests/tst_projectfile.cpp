@@ -193,10 +193,13 @@ private slots:
         QTest::addColumn<QString>("neighbour");
         QTest::newRow("brackets") << "pic[1].pov"
                                   << "pic1.pov";
+#ifndef _WIN32
+        // Windows allows neither in a file name.
         QTest::newRow("star") << "a*.pov"
                               << "ab.pov";
         QTest::newRow("question mark") << "a?.pov"
                                        << "ab.pov";
+#endif
     }
     void listedNameIsNeverAnotherFile()
     {

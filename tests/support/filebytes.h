@@ -11,6 +11,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 // Whole-file reads and writes for setting up and checking test files, and the
 // bytes a file holds for a fixed table. A write that fails returns false, so
 // the test says where: QVERIFY(writeBytes(path, bytes)).
@@ -30,6 +37,19 @@ inline QByteArray fileBytes(const QString& path)
 // a file must leave none behind, whatever its end.
 inline int openDescriptorsOn(const QString& path)
 {
+#ifdef _WIN32
+    // Windows counts no handles for us, but a file that anyone holds open
+    // cannot be opened by a handle that shares it with nobody: 1 stands for
+    // "one or more".
+    const HANDLE handle =
+        ::CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()), GENERIC_READ,
+                      0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(handle);
+        return 0;
+    }
+    return ::GetLastError() == ERROR_SHARING_VIOLATION ? 1 : 0;
+#else
     const QString target = QFileInfo(path).canonicalFilePath();
     int count = 0;
     const QDir fds(QStringLiteral("/proc/self/fd"));
@@ -37,6 +57,7 @@ inline int openDescriptorsOn(const QString& path)
         if (fd.symLinkTarget() == target)
             ++count;
     return count;
+#endif
 }
 
 // Entries first .. first + count - 1 of a byte table, in the table's order.
