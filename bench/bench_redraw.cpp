@@ -2,7 +2,7 @@
 // Times the editor's full redraw (RedrawGrid then RedrawPoints) on the
 // 795 x 722 canvas with all 8192 cells lit, against the memory's limit (one
 // copy of a whole canvas image) and against drawing every dot as its own
-// painter ellipse.
+// painter ellipse; and the same at a device pixel ratio of 2.
 #include "bench/benchscene.h"
 #include "bench/benchtiming.h"
 #include "editor/model.h"
@@ -74,6 +74,19 @@ int main(int argc, char** argv)
     });
     canvas.clearBackgroundPicture();
 
+    // On a screen of twice the pixels: the same figures also drawn at device
+    // pixels, for the window to show.
+    whirlan::platform::Canvas canvas2x(795, 722, 0x404040);
+    whirlan::platform::Canvas preview2x(133, 133, 0x000000);
+    canvas2x.setDeviceScale(2);
+    preview2x.setDeviceScale(2);
+    GridImage grid2x;
+    const double atRatio2 = medianMilliseconds(runs, [&] {
+        RedrawGrid(canvas2x, preview2x, 1, background, grid2x);
+        RedrawPoints(canvas2x, &preview2x, picture, positions);
+        (void)canvas2x.screenImage();
+    });
+
     QImage naiveImage;
     const double naive = medianMilliseconds(runs, [&] {
         canvas.clear();
@@ -93,6 +106,9 @@ int main(int argc, char** argv)
     std::printf("    the same while the photo moves:            %8.3f ms\n", photoMoved);
     std::printf("  naive (grid + painter dots):                 %8.3f ms   speed-up %.1fx\n", naive,
                 naive / fast);
-    std::printf("  target: editor redraw <= 0.6 ms and <= 5x the floor\n");
+    std::printf("  editor redraw at device pixel ratio 2:       %8.3f ms   %.1fx the redraw at ratio 1\n",
+                atRatio2, atRatio2 / fast);
+    std::printf(
+        "  target: editor redraw <= 0.6 ms and <= 5x the floor; at ratio 2 <= 4x the redraw at ratio 1\n");
     return 0;
 }

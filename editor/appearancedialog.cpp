@@ -35,6 +35,7 @@ AppearanceDialog::AppearanceDialog(ColourOffsets& offsets, QWidget* parent)
     connect(ui->HScroll3, &QScrollBar::valueChanged, this, &AppearanceDialog::greenChanged);
     connect(ui->HScroll4, &QScrollBar::valueChanged, this, &AppearanceDialog::blueChanged);
     connect(ui->cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui->Picture1, &platform::CanvasWidget::deviceScaleChanged, this, &AppearanceDialog::redrawDial);
 
     loadValues();
 }

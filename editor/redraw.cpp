@@ -58,6 +58,7 @@ GridImage::Source GridImage::sourceOf(const platform::Canvas& canvas, std::int16
                                       const BackgroundLayer& background, const QImage& backdrop)
 {
     Source source{QSize(canvas.width(), canvas.height()),
+                  canvas.deviceScale(),
                   canvas.backgroundColour(),
                   canvas.drawingColour(),
                   Magnifier,
@@ -77,16 +78,17 @@ bool GridImage::sameSource(const Source& a, const Source& b)
 {
     // A photograph is the same while it is the same image data; the backdrop
     // is read afresh at every redraw, so its pixels are compared.
-    return a.size == b.size && a.backgroundColour == b.backgroundColour &&
+    return a.size == b.size && a.deviceScale == b.deviceScale && a.backgroundColour == b.backgroundColour &&
            a.drawingColour == b.drawingColour && a.Magnifier == b.Magnifier &&
            a.PictureShown == b.PictureShown && a.placement == b.placement &&
            a.BackgroundPicture.cacheKey() == b.BackgroundPicture.cacheKey() && a.backdrop == b.backdrop;
 }
 
-const QImage* GridImage::readyFor(const platform::Canvas& canvas, std::int16_t Magnifier,
-                                  const BackgroundLayer& background, const QImage& backdrop) const
+const platform::CanvasCopy* GridImage::readyFor(const platform::Canvas& canvas, std::int16_t Magnifier,
+                                                const BackgroundLayer& background,
+                                                const QImage& backdrop) const
 {
-    if (m_ready.isNull() || !sameSource(m_source, sourceOf(canvas, Magnifier, background, backdrop)))
+    if (m_ready.image.isNull() || !sameSource(m_source, sourceOf(canvas, Magnifier, background, backdrop)))
         return nullptr;
     // A redraw starts from the canvas's background picture; it must be the
     // one the kept redraw left. Repainting an opaque backdrop and photograph
@@ -106,18 +108,19 @@ void GridImage::keep(const platform::Canvas& canvas, std::int16_t Magnifier,
 {
     m_source = sourceOf(canvas, Magnifier, background, backdrop);
     m_backgroundPictureAfter = canvas.backgroundPicture();
-    m_ready = canvas.image().copy();
+    m_ready = canvas.copy();
 }
 
-const platform::PixelLayer& GridImage::lines(QSize canvasSize, std::int16_t Magnifier, std::uint32_t colour)
+const platform::PixelLayer& GridImage::lines(QSize canvasSize, int deviceScale, std::int16_t Magnifier,
+                                             std::uint32_t colour)
 {
-    if (m_lines.width == 0 || canvasSize != m_linesSize || Magnifier != m_linesMagnifier ||
-        colour != m_linesColour) {
-        m_lines =
-            platform::Canvas::record(canvasSize.width(), canvasSize.height(), [&](platform::Canvas& scratch) {
-                drawGridLines(scratch, Magnifier, colour);
-            });
+    if (m_lines.width == 0 || canvasSize != m_linesSize || deviceScale != m_linesDeviceScale ||
+        Magnifier != m_linesMagnifier || colour != m_linesColour) {
+        m_lines = platform::Canvas::record(
+            canvasSize.width(), canvasSize.height(), deviceScale,
+            [&](platform::Canvas& scratch) { drawGridLines(scratch, Magnifier, colour); });
         m_linesSize = canvasSize;
+        m_linesDeviceScale = deviceScale;
         m_linesMagnifier = Magnifier;
         m_linesColour = colour;
     }
@@ -129,14 +132,15 @@ void RedrawGrid(platform::Canvas& canvas, platform::Canvas& preview, std::int16_
 {
     preview.clear();
     const QImage backdrop = background.PictureShown ? readBackdrop(background.backdropFile) : QImage();
-    if (const QImage* ready = grid.readyFor(canvas, Magnifier, background, backdrop)) {
-        canvas.setImage(*ready);
+    if (const platform::CanvasCopy* ready = grid.readyFor(canvas, Magnifier, background, backdrop)) {
+        canvas.restore(*ready);
         return;
     }
     canvas.clear();
     if (background.PictureShown)
         paintBackground(canvas, backdrop, background);
-    canvas.replay(grid.lines(QSize(canvas.width(), canvas.height()), Magnifier, canvas.drawingColour()));
+    canvas.replay(grid.lines(QSize(canvas.width(), canvas.height()), canvas.deviceScale(), Magnifier,
+                             canvas.drawingColour()));
     grid.keep(canvas, Magnifier, background, backdrop);
 }
 

@@ -47,19 +47,21 @@ public:
     // The kept image, when a redraw of this canvas over this background would
     // leave exactly its pixels and keep the canvas's background picture as it
     // is; otherwise null. `backdrop` is the backdrop as the redraw read it.
-    const QImage* readyFor(const platform::Canvas& canvas, std::int16_t Magnifier,
-                           const BackgroundLayer& background, const QImage& backdrop) const;
+    const platform::CanvasCopy* readyFor(const platform::Canvas& canvas, std::int16_t Magnifier,
+                                         const BackgroundLayer& background, const QImage& backdrop) const;
     // Keeps what a redraw that drew everything has just left on the canvas.
     void keep(const platform::Canvas& canvas, std::int16_t Magnifier, const BackgroundLayer& background,
               const QImage& backdrop);
 
-    // The grid lines and the cross for this size, zoom and colour, recorded
-    // afresh when any of them changed since the last call.
-    const platform::PixelLayer& lines(QSize canvasSize, std::int16_t Magnifier, std::uint32_t colour);
+    // The grid lines and the cross for this size, device scale, zoom and
+    // colour, recorded afresh when any of them changed since the last call.
+    const platform::PixelLayer& lines(QSize canvasSize, int deviceScale, std::int16_t Magnifier,
+                                      std::uint32_t colour);
 
 private:
     struct Source {
         QSize size;
+        int deviceScale = 1;
         std::uint32_t backgroundColour = 0;
         std::uint32_t drawingColour = 0;
         std::int16_t Magnifier = 0;
@@ -76,9 +78,10 @@ private:
     // The canvas's background picture after the kept redraw: the snapshot
     // of backdrop and photograph, or what the canvas held before.
     QImage m_backgroundPictureAfter;
-    QImage m_ready;  // null while nothing is kept
+    platform::CanvasCopy m_ready;  // null images while nothing is kept
 
     QSize m_linesSize;
+    int m_linesDeviceScale = 1;
     std::int16_t m_linesMagnifier = 0;
     std::uint32_t m_linesColour = 0;
     platform::PixelLayer m_lines;

@@ -81,6 +81,9 @@ EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment env
     m_redrawTimer->setInterval(kRedrawInterval);
     connect(m_redrawTimer, &QTimer::timeout, this, [this] { redraw(Redraw::Dots); });
 
+    // Drawn anew at the screen's device pixels when the window meets another.
+    for (platform::CanvasWidget* surface : {ui->canvas, ui->Picture1})
+        connect(surface, &platform::CanvasWidget::deviceScaleChanged, this, [this] { redraw(Redraw::All); });
     connect(ui->Command4, &QPushButton::clicked, this, [this] { redraw(m_session->clear()); });
     connect(ui->Command5, &QPushButton::clicked, this, [this] { redraw(m_session->invert()); });
     connect(ui->Check1, &QCheckBox::clicked, this, &EditorWindow::previewToggled);

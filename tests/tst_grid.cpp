@@ -148,13 +148,21 @@ private slots:
     void fastRedrawMatchesNaiveDrawing_data()
     {
         QTest::addColumn<bool>("photographShown");
-        QTest::newRow("grid alone") << false;
-        QTest::newRow("shown photograph") << true;
+        QTest::addColumn<int>("deviceScale");
+        QTest::newRow("grid alone") << false << 1;
+        QTest::newRow("shown photograph") << true << 1;
+        // A screen of twice the pixels: the kept image stays the same, and the
+        // screen shows the same painter calls at the device's pixels.
+        QTest::newRow("grid alone, device scale 2") << false << 2;
+        QTest::newRow("shown photograph, device scale 2") << true << 2;
     }
     void fastRedrawMatchesNaiveDrawing()
     {
         QFETCH(bool, photographShown);
+        QFETCH(int, deviceScale);
         Scene scene;
+        scene.canvas.setDeviceScale(deviceScale);
+        scene.preview.setDeviceScale(deviceScale);
         for (int cell = kFirstCell; cell <= kLastCell; ++cell)
             scene.picture.PointColor[cell] = std::uint8_t(1 + (cell * 7919) % 7);
         scene.picture.PointColor[64] = 2;  // inner-ring neighbours on one pixel, different colours
@@ -171,6 +179,7 @@ private slots:
         // line and every dot with its own painter call, and sets every preview
         // pixel by itself.
         whirlan::platform::Canvas reference(kCanvasSize.width(), kCanvasSize.height(), kBackground);
+        reference.setDeviceScale(deviceScale);
         QImage snapshot;
         if (photographShown) {
             reference.paintStretched(QImage(scene.background.backdropFile), kBackdropRect);
@@ -180,6 +189,8 @@ private slots:
         drawGridLines(reference, 1, 0x000000);
         QImage naive = reference.image();
         drawDotsNaively(naive, scene.picture, scene.positions);
+        QImage naiveScreen = reference.screenImage().copy();
+        drawDotsNaively(naiveScreen, scene.picture, scene.positions);
         QImage naivePreview(kPreviewSize, QImage::Format_RGB32);
         naivePreview.fill(Qt::black);
         for (int cell = kFirstCell; cell <= kLastCell; ++cell) {
@@ -195,7 +206,48 @@ private slots:
             QCOMPARE(scene.canvas.image(), naive);
             QCOMPARE(scene.canvas.backgroundPicture(), snapshot);
             QCOMPARE(scene.preview.image(), naivePreview);
+            QCOMPARE(scene.canvas.screenImage(), naiveScreen);
         }
+    }
+
+    // At device scale 2 a dot is the disc of radius 3.5 design pixels drawn
+    // at the device's pixels, 14 of them across, where the kept image (and a
+    // screen that doubled it) has 6 design pixels; a grid line is 2 device
+    // pixels wide along its exact course. Cell positions stay the design's.
+    void dotsAndGridAtDevicePixels()
+    {
+        Scene fine;
+        fine.canvas.setDeviceScale(2);
+        Scene plain;
+        const int cell = 31 * 256 + 1;  // outermost ring, away from the other dots
+        fine.picture.PointColor[cell] = 5;
+        plain.picture.PointColor[cell] = 5;
+        fine.redraw();
+        plain.redraw();
+        QCOMPARE(fine.positions.PointPos[cell].X, plain.positions.PointPos[cell].X);
+        QCOMPARE(fine.canvas.image(), plain.canvas.image());
+
+        const PixelPos dot = fine.positions.PointPos[cell];
+        const QImage& screen = fine.canvas.screenImage();
+        const QRgb blue = whirlan::platform::rgbFromBgr(paletteColour(fine.picture.Palette, 5));
+        const auto lit = [&](int x, int y) { return screen.pixel(x, y) == blue; };
+        int across = 0;
+        for (int x = 2 * dot.X - 10; x <= 2 * dot.X + 10; ++x)
+            across += lit(x, 2 * dot.Y) ? 1 : 0;
+        QCOMPARE(across, 14);
+        QVERIFY(lit(2 * dot.X - 7, 2 * dot.Y) && lit(2 * dot.X + 6, 2 * dot.Y));
+        QCOMPARE(fine.canvas.pixel(dot.X + 3, dot.Y), std::int32_t(kBackground));
+        QVERIFY(!lit(2 * dot.X + 6, 2 * dot.Y - 6));  // the disc's corner, not a square's
+
+        // Along the horizontal radial line right of the centre, the line's two
+        // device rows, and nothing of it a device pixel above or below.
+        const Centre c = centreOf(kCanvasSize);
+        const QRgb black = qRgb(0, 0, 0);
+        const int x = 2 * (c.x + 205);  // between two rings
+        QCOMPARE(screen.pixel(x, 2 * c.y - 1), black);
+        QCOMPARE(screen.pixel(x, 2 * c.y), black);
+        QVERIFY(screen.pixel(x, 2 * c.y - 2) != black);
+        QVERIFY(screen.pixel(x, 2 * c.y + 1) != black);
     }
 
     // A redraw from the kept grid image leaves exactly what a redraw that

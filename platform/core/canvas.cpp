@@ -16,7 +16,10 @@ namespace {
 
 // Small circles up to this radius are drawn from stamps.
 constexpr double kLargestStampRadius = 8.0;
-constexpr int kStampCentre = 32;
+constexpr int kStampCentre = 32;  // in design pixels
+// Drawings the kept image owes before it is brought up to date on its own; a
+// full redraw (a clear, a restored copy) makes the earlier ones moot.
+constexpr std::size_t kMostPendingDrawings = 64;
 
 QPen aliasedPen(std::uint32_t bgr, int width)
 {
@@ -43,6 +46,73 @@ void drawCircle(QPainter& p, QPointF centre, double radius, int penWidth, std::u
     }
 }
 
+QImage screenImageOf(int width, int height, int deviceScale)
+{
+    QImage screen(width * deviceScale, height * deviceScale, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(deviceScale);
+    return screen;
+}
+
+// Each design pixel as a block of device pixels.
+QImage enlarged(const QImage& image, int deviceScale)
+{
+    QImage screen = image.scaled(image.size() * deviceScale, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                        .convertToFormat(QImage::Format_RGB32);
+    screen.setDevicePixelRatio(deviceScale);
+    return screen;
+}
+
+void endPainting(std::unique_ptr<QPainter>& painter)
+{
+    if (painter) {
+        painter->end();
+        painter.reset();
+    }
+}
+
+// Copies source over target in one go when they match, else draws it at (0, 0).
+void copyOver(QImage& target, const QImage& source)
+{
+    if (source.size() != target.size() || source.format() != target.format() ||
+        source.devicePixelRatio() != target.devicePixelRatio()) {
+        QPainter p(&target);
+        p.drawImage(0, 0, source);
+        return;
+    }
+    // An image shared with someone would be copied before being written; a
+    // fresh one is cheaper, since every pixel is overwritten anyway.
+    if (!target.isDetached()) {
+        const qreal ratio = target.devicePixelRatio();
+        target = QImage(source.size(), source.format());
+        target.setDevicePixelRatio(ratio);
+    }
+    std::memcpy(target.bits(), source.constBits(), static_cast<std::size_t>(source.sizeInBytes()));
+}
+
+bool coversWhole(const QImage& target, const QImage& source)
+{
+    return source.size() == target.size() && source.format() == target.format();
+}
+
+// The pixels that differ from their background in either of two drawings of
+// the same figure over different backgrounds: a pixel that kept its
+// background in both was not drawn; any colour, the background's included,
+// is caught.
+void drawnPixels(const QImage& a, QRgb aBackground, const QImage& b, QRgb bBackground,
+                 std::vector<std::uint32_t>& offsets, std::vector<QRgb>& colours)
+{
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (ra[x] != aBackground || rb[x] != bBackground) {
+                offsets.push_back(static_cast<std::uint32_t>(y * a.width() + x));
+                colours.push_back(ra[x] != aBackground ? ra[x] : rb[x]);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 Canvas::Canvas(int width, int height, std::uint32_t backgroundColour)
@@ -54,35 +124,87 @@ Canvas::Canvas(int width, int height, std::uint32_t backgroundColour)
 
 Canvas::~Canvas()
 {
-    finishPainting();
+    endPainting(m_painter);
+    endPainting(m_screenPainter);
+}
+
+template <typename Draw> void Canvas::onImage(Draw&& draw)
+{
+    if (!keepsScreen()) {
+        draw();
+        return;
+    }
+    if (m_pendingOnImage.size() >= kMostPendingDrawings)
+        settleImage();
+    m_pendingOnImage.emplace_back(std::forward<Draw>(draw));
+}
+
+void Canvas::settleImage() const
+{
+    // Each drawing may queue nothing more: the queue only fills at a scale
+    // above 1, from the drawing calls, never from here.
+    std::vector<std::function<void()>> pending;
+    pending.swap(m_pendingOnImage);
+    for (const auto& draw : pending)
+        draw();
+    endPainting(m_painter);
 }
 
 void Canvas::resize(int width, int height)
 {
-    finishPainting();
+    m_pendingOnImage.clear();
+    endPainting(m_painter);
+    endPainting(m_screenPainter);
     m_image = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    if (keepsScreen())
+        m_screen = screenImageOf(m_image.width(), m_image.height(), m_deviceScale);
     clear();
 }
 
 const QImage& Canvas::image() const
 {
-    finishPainting();
+    settleImage();
     return m_image;
 }
 
-void Canvas::setImage(const QImage& image)
+const QImage& Canvas::screenImage() const
 {
-    finishPainting();
-    if (image.size() != m_image.size() || image.format() != m_image.format()) {
-        QPainter p(&m_image);
-        p.drawImage(0, 0, image);
-    } else {
-        // An image shared with someone would be copied before being written;
-        // a fresh one is cheaper, since every pixel is overwritten anyway.
-        if (!m_image.isDetached())
-            m_image = QImage(image.size(), image.format());
-        std::memcpy(m_image.bits(), image.constBits(), static_cast<std::size_t>(image.sizeInBytes()));
+    if (!keepsScreen())
+        return image();
+    endPainting(m_screenPainter);
+    return m_screen;
+}
+
+void Canvas::setDeviceScale(int scale)
+{
+    scale = std::max(scale, 1);
+    if (scale == m_deviceScale)
+        return;
+    settleImage();
+    endPainting(m_screenPainter);
+    m_deviceScale = scale;
+    m_screen = keepsScreen() ? enlarged(m_image, scale) : QImage();
+    m_screenBackgroundPicture = QImage();
+    changed();
+}
+
+CanvasCopy Canvas::copy() const
+{
+    return {image().copy(), keepsScreen() ? screenImage().copy() : QImage()};
+}
+
+void Canvas::restore(const CanvasCopy& copy)
+{
+    if (keepsScreen()) {
+        endPainting(m_screenPainter);
+        copyOver(m_screen, copy.screen.isNull() ? copy.image : copy.screen);
+        if (coversWhole(m_image, copy.image))
+            m_pendingOnImage.clear();
     }
+    onImage([this, image = copy.image] {
+        endPainting(m_painter);
+        copyOver(m_image, image);
+    });
     changed();
 }
 
@@ -96,63 +218,93 @@ QPainter& Canvas::painter()
     return *m_painter;
 }
 
-void Canvas::finishPainting() const
+QPainter& Canvas::screenPainter()
 {
-    if (m_painter) {
-        m_painter->end();
-        m_painter.reset();
+    if (!m_screenPainter) {
+        m_screenPainter = std::make_unique<QPainter>(&m_screen);
+        m_screenPainter->setRenderHint(QPainter::Antialiasing, false);
+        m_screenPainter->setBrush(Qt::NoBrush);
     }
+    return *m_screenPainter;
+}
+
+void Canvas::paint(std::function<void(QPainter&)> draw)
+{
+    if (keepsScreen())
+        draw(screenPainter());
+    onImage([this, draw = std::move(draw)] { draw(painter()); });
 }
 
 void Canvas::clear()
 {
-    finishPainting();
-    m_image.fill(rgbFromBgr(m_backgroundColour));
-    if (!m_backgroundPicture.isNull()) {
-        QPainter p(&m_image);
-        p.drawImage(0, 0, m_backgroundPicture);
+    const QRgb background = rgbFromBgr(m_backgroundColour);
+    if (keepsScreen()) {
+        endPainting(m_screenPainter);
+        m_screen.fill(background);
+        if (!m_backgroundPicture.isNull()) {
+            // A picture of design pixels is drawn at its design size, each
+            // pixel a block.
+            QPainter p(&m_screen);
+            p.drawImage(0, 0,
+                        m_screenBackgroundPicture.isNull() ? m_backgroundPicture : m_screenBackgroundPicture);
+        }
+        m_pendingOnImage.clear();
     }
+    onImage([this, background, picture = m_backgroundPicture] {
+        endPainting(m_painter);
+        m_image.fill(background);
+        if (!picture.isNull()) {
+            QPainter p(&m_image);
+            p.drawImage(0, 0, picture);
+        }
+    });
     changed();
 }
 
 void Canvas::setBackgroundPicture(const QImage& picture)
 {
     m_backgroundPicture = picture;
+    m_screenBackgroundPicture = QImage();
 }
 
 void Canvas::clearBackgroundPicture()
 {
     m_backgroundPicture = QImage();
+    m_screenBackgroundPicture = QImage();
 }
 
 void Canvas::snapshotToBackgroundPicture()
 {
-    finishPainting();
-    m_backgroundPicture = m_image.copy();
+    m_backgroundPicture = image().copy();
+    m_screenBackgroundPicture = keepsScreen() ? screenImage().copy() : QImage();
 }
 
 void Canvas::circle(QPointF centre, double radius, std::uint32_t bgr)
 {
-    drawCircle(painter(), centre, radius, m_penWidth, bgr);
+    paint([centre, radius, bgr, penWidth = m_penWidth](QPainter& p) {
+        drawCircle(p, centre, radius, penWidth, bgr);
+    });
     changed();
 }
 
-const Canvas::Stamp& Canvas::stampFor(double radius)
+const Canvas::Stamp& Canvas::stampFor(double radius, int deviceScale)
 {
     for (const Stamp& s : m_stamps)
-        if (s.radius == radius && s.penWidth == m_penWidth)
+        if (s.radius == radius && s.penWidth == m_penWidth && s.deviceScale == deviceScale)
             return s;
 
     // Render the circle once with the painter, around a whole-pixel centre, and
     // keep the offsets of the pixels it set.
-    QImage probe(2 * kStampCentre + 1, 2 * kStampCentre + 1, QImage::Format_RGB32);
+    const int centre = kStampCentre * deviceScale;
+    QImage probe(2 * centre + 1, 2 * centre + 1, QImage::Format_RGB32);
     probe.fill(Qt::black);
     {
         QPainter p(&probe);
         p.setRenderHint(QPainter::Antialiasing, false);
+        p.scale(deviceScale, deviceScale);
         drawCircle(p, QPointF(kStampCentre, kStampCentre), radius, m_penWidth, 0xFFFFFF);
     }
-    Stamp stamp{radius, m_penWidth, {}};
+    Stamp stamp{radius, m_penWidth, deviceScale, {}};
     bool first = true;
     for (int y = 0; y < probe.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
@@ -162,8 +314,8 @@ const Canvas::Stamp& Canvas::stampFor(double radius)
             int end = x;
             while (end < probe.width() && qRed(row[end]) != 0)
                 ++end;
-            const int dx = x - kStampCentre;
-            const int dy = y - kStampCentre;
+            const int dx = x - centre;
+            const int dy = y - centre;
             stamp.runs.push_back({dy, dx, end - x});
             stamp.left = first ? dx : std::min(stamp.left, dx);
             stamp.right = first ? dx + end - x - 1 : std::max(stamp.right, dx + end - x - 1);
@@ -182,11 +334,12 @@ bool Canvas::stampable(double radius) const
     return radius <= kLargestStampRadius && m_penWidth <= 2 * kLargestStampRadius;
 }
 
-void Canvas::stamp(const Stamp& stamp, QRgb* bits, int cx, int cy, QRgb colour)
+void Canvas::stamp(const Stamp& stamp, QImage& target, int cx, int cy, QRgb colour)
 {
     // Rows of 32-bit pixels carry no padding.
-    const int w = m_image.width();
-    const int h = m_image.height();
+    auto* bits = reinterpret_cast<QRgb*>(target.bits());
+    const int w = target.width();
+    const int h = target.height();
     if (cx + stamp.left >= 0 && cx + stamp.right < w && cy + stamp.top >= 0 && cy + stamp.bottom < h) {
         QRgb* centre = bits + cy * w + cx;
         for (const StampRun& run : stamp.runs)
@@ -204,16 +357,34 @@ void Canvas::stamp(const Stamp& stamp, QRgb* bits, int cx, int cy, QRgb colour)
     }
 }
 
+void Canvas::stampAll(double radius, const std::vector<PixelWrite>& centres)
+{
+    const Stamp* kept = &stampFor(radius, 1);
+    const auto stampImage = [this, kept](const std::vector<PixelWrite>& all) {
+        endPainting(m_painter);
+        for (const PixelWrite& c : all)
+            stamp(*kept, m_image, c.x, c.y, rgbFromBgr(c.bgr));
+    };
+    if (!keepsScreen()) {
+        stampImage(centres);
+        changed();
+        return;
+    }
+    const Stamp& onScreen = stampFor(radius, m_deviceScale);
+    endPainting(m_screenPainter);
+    for (const PixelWrite& c : centres)
+        stamp(onScreen, m_screen, c.x * m_deviceScale, c.y * m_deviceScale, rgbFromBgr(c.bgr));
+    onImage([stampImage, centres] { stampImage(centres); });
+    changed();
+}
+
 void Canvas::circle(int cx, int cy, double radius, std::uint32_t bgr)
 {
     if (!stampable(radius)) {
         circle(QPointF(cx, cy), radius, bgr);
         return;
     }
-    const Stamp& s = stampFor(radius);
-    finishPainting();
-    stamp(s, reinterpret_cast<QRgb*>(m_image.bits()), cx, cy, rgbFromBgr(bgr));
-    changed();
+    stampAll(radius, {{cx, cy, bgr}});
 }
 
 void Canvas::circles(const std::vector<PixelWrite>& centres, double radius)
@@ -223,80 +394,87 @@ void Canvas::circles(const std::vector<PixelWrite>& centres, double radius)
             circle(QPointF(c.x, c.y), radius, c.bgr);
         return;
     }
-    const Stamp& s = stampFor(radius);
-    finishPainting();
-    auto* bits = reinterpret_cast<QRgb*>(m_image.bits());
-    for (const PixelWrite& c : centres)
-        stamp(s, bits, c.x, c.y, rgbFromBgr(c.bgr));
-    changed();
+    stampAll(radius, centres);
 }
 
 void Canvas::line(QPointF from, QPointF to, std::uint32_t bgr)
 {
-    QPainter& p = painter();
-    p.setPen(aliasedPen(bgr, m_penWidth));
-    p.drawLine(from, to);
+    paint([from, to, bgr, penWidth = m_penWidth](QPainter& p) {
+        p.setPen(aliasedPen(bgr, penWidth));
+        p.drawLine(from, to);
+    });
     changed();
+}
+
+void Canvas::fillScreenBlock(QRgb* bits, int x, int y, QRgb colour)
+{
+    const int w = m_screen.width();
+    QRgb* row = bits + y * m_deviceScale * w + x * m_deviceScale;
+    for (int dy = 0; dy < m_deviceScale; ++dy, row += w)
+        std::fill_n(row, m_deviceScale, colour);
 }
 
 void Canvas::setPixel(int x, int y, std::uint32_t bgr)
 {
-    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
-        return;
-    finishPainting();
-    reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = rgbFromBgr(bgr);
-    changed();
+    setPixels({{x, y, bgr}});
 }
 
 void Canvas::setPixels(const std::vector<PixelWrite>& pixels)
 {
-    finishPainting();
     const int w = m_image.width();
     const int h = m_image.height();
-    // Rows of 32-bit pixels carry no padding.
-    auto* bits = reinterpret_cast<QRgb*>(m_image.bits());
+    const auto inside = [w, h](const PixelWrite& p) {
+        return static_cast<unsigned>(p.x) < static_cast<unsigned>(w) &&
+               static_cast<unsigned>(p.y) < static_cast<unsigned>(h);
+    };
+    const auto setOnImage = [this, inside, w](const std::vector<PixelWrite>& all) {
+        endPainting(m_painter);
+        // Rows of 32-bit pixels carry no padding.
+        auto* bits = reinterpret_cast<QRgb*>(m_image.bits());
+        for (const PixelWrite& p : all)
+            if (inside(p))
+                bits[p.y * w + p.x] = rgbFromBgr(p.bgr);
+    };
+    if (!keepsScreen()) {
+        setOnImage(pixels);
+        changed();
+        return;
+    }
+    endPainting(m_screenPainter);
+    auto* screenBits = reinterpret_cast<QRgb*>(m_screen.bits());
     for (const PixelWrite& p : pixels)
-        if (static_cast<unsigned>(p.x) < static_cast<unsigned>(w) &&
-            static_cast<unsigned>(p.y) < static_cast<unsigned>(h))
-            bits[p.y * w + p.x] = rgbFromBgr(p.bgr);
+        if (inside(p))
+            fillScreenBlock(screenBits, p.x, p.y, rgbFromBgr(p.bgr));
+    onImage([setOnImage, pixels] { setOnImage(pixels); });
     changed();
 }
 
 std::int32_t Canvas::pixel(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+    const QImage& kept = image();
+    if (x < 0 || y < 0 || x >= kept.width() || y >= kept.height())
         return -1;
-    finishPainting();
-    return static_cast<std::int32_t>(bgrFromRgb(reinterpret_cast<const QRgb*>(m_image.constScanLine(y))[x]));
+    return static_cast<std::int32_t>(bgrFromRgb(reinterpret_cast<const QRgb*>(kept.constScanLine(y))[x]));
 }
 
-PixelLayer Canvas::record(int width, int height, const std::function<void(Canvas&)>& draw)
+PixelLayer Canvas::record(int width, int height, int deviceScale, const std::function<void(Canvas&)>& draw)
 {
-    // Drawn over two different backgrounds, a pixel that kept its background
-    // in both was not drawn; any colour, the background's included, is caught.
     constexpr std::uint32_t kFirst = 0x000000;
     constexpr std::uint32_t kSecond = 0xFFFFFF;
     Canvas a(width, height, kFirst);
     Canvas b(width, height, kSecond);
-    draw(a);
-    draw(b);
-    const QImage& ia = a.image();
-    const QImage& ib = b.image();
-    PixelLayer layer;
-    layer.width = ia.width();
-    layer.height = ia.height();
-    const QRgb firstRgb = rgbFromBgr(kFirst);
-    const QRgb secondRgb = rgbFromBgr(kSecond);
-    for (int y = 0; y < layer.height; ++y) {
-        const auto* ra = reinterpret_cast<const QRgb*>(ia.constScanLine(y));
-        const auto* rb = reinterpret_cast<const QRgb*>(ib.constScanLine(y));
-        for (int x = 0; x < layer.width; ++x) {
-            if (ra[x] != firstRgb || rb[x] != secondRgb) {
-                layer.offsets.push_back(static_cast<std::uint32_t>(y * layer.width + x));
-                layer.colours.push_back(ra[x] != firstRgb ? ra[x] : rb[x]);
-            }
-        }
+    for (Canvas* scratch : {&a, &b}) {
+        scratch->setDeviceScale(deviceScale);
+        draw(*scratch);
     }
+    PixelLayer layer;
+    layer.width = a.width();
+    layer.height = a.height();
+    layer.deviceScale = a.deviceScale();
+    drawnPixels(a.image(), rgbFromBgr(kFirst), b.image(), rgbFromBgr(kSecond), layer.offsets, layer.colours);
+    if (a.keepsScreen())
+        drawnPixels(a.screenImage(), rgbFromBgr(kFirst), b.screenImage(), rgbFromBgr(kSecond),
+                    layer.screenOffsets, layer.screenColours);
     return layer;
 }
 
@@ -304,12 +482,33 @@ void Canvas::replay(const PixelLayer& layer)
 {
     if (layer.width != m_image.width() || layer.height != m_image.height())
         return;
-    finishPainting();
-    // Rows of 32-bit pixels carry no padding, so the offsets index the pixels directly.
-    auto* bits = reinterpret_cast<QRgb*>(m_image.bits());
-    const std::size_t n = layer.offsets.size();
-    for (std::size_t i = 0; i < n; ++i)
-        bits[layer.offsets[i]] = layer.colours[i];
+    const auto replayOnImage = [this](const std::vector<std::uint32_t>& offsets,
+                                      const std::vector<QRgb>& colours) {
+        endPainting(m_painter);
+        // Rows of 32-bit pixels carry no padding, so the offsets index the pixels directly.
+        auto* bits = reinterpret_cast<QRgb*>(m_image.bits());
+        for (std::size_t i = 0; i < offsets.size(); ++i)
+            bits[offsets[i]] = colours[i];
+    };
+    if (!keepsScreen()) {
+        replayOnImage(layer.offsets, layer.colours);
+        changed();
+        return;
+    }
+    endPainting(m_screenPainter);
+    auto* screenBits = reinterpret_cast<QRgb*>(m_screen.bits());
+    if (layer.deviceScale == m_deviceScale) {
+        for (std::size_t i = 0; i < layer.screenOffsets.size(); ++i)
+            screenBits[layer.screenOffsets[i]] = layer.screenColours[i];
+    } else {
+        const auto w = static_cast<std::uint32_t>(layer.width);
+        for (std::size_t i = 0; i < layer.offsets.size(); ++i)
+            fillScreenBlock(screenBits, static_cast<int>(layer.offsets[i] % w),
+                            static_cast<int>(layer.offsets[i] / w), layer.colours[i]);
+    }
+    onImage([replayOnImage, offsets = layer.offsets, colours = layer.colours] {
+        replayOnImage(offsets, colours);
+    });
     changed();
 }
 
@@ -317,8 +516,7 @@ void Canvas::paintStretched(const QImage& picture, const QRect& target)
 {
     if (picture.isNull())
         return;
-    QPainter& p = painter();
-    p.drawImage(target, picture);
+    paint([picture, target](QPainter& p) { p.drawImage(target, picture); });
     changed();
 }
 

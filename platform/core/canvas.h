@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,6 +25,17 @@ struct PixelLayer {
     int height = 0;
     std::vector<std::uint32_t> offsets;  // y * width + x, in drawing order
     std::vector<QRgb> colours;
+    // The same drawing at the screen's device pixels, for a canvas kept at
+    // this device scale (none at 1).
+    int deviceScale = 1;
+    std::vector<std::uint32_t> screenOffsets;  // in the screen image's pixels
+    std::vector<QRgb> screenColours;
+};
+
+// What a canvas shows, as Canvas::copy() took it, for Canvas::restore().
+struct CanvasCopy {
+    QImage image;
+    QImage screen;  // null at device scale 1
 };
 
 // One pixel of a batch for Canvas::setPixels.
@@ -36,6 +48,12 @@ struct PixelWrite {
 // A drawing surface that keeps what is drawn on it ("persistent drawing"):
 // every call paints into a kept image, and a widget only copies that image to
 // the screen. Drawing is aliased, so every result is exact to the pixel.
+//
+// On a screen with more device pixels than design pixels (a device scale of
+// 2 on most high-resolution screens) every call also draws the same figure at
+// the device's pixels into a screen image, which the widget shows, so lines
+// and dots are as fine as the screen. Sizes, positions and every pixel read
+// stay in design pixels: the kept image is exactly what it is at scale 1.
 class Canvas {
 public:
     Canvas(int width, int height, std::uint32_t backgroundColour);
@@ -50,10 +68,20 @@ public:
 
     // The kept image, complete up to the last drawing call.
     const QImage& image() const;
-    // Shows exactly this image, an earlier image() of a surface of this size:
-    // its pixels are copied over the kept ones in one go. An image of another
-    // size or format is drawn at (0, 0) instead.
-    void setImage(const QImage& image);
+    // What a widget shows: image() itself at device scale 1, else the screen
+    // image, whose devicePixelRatio() is the device scale.
+    const QImage& screenImage() const;
+    int deviceScale() const { return m_deviceScale; }
+    // Keeps the surface at this many device pixels per design pixel from now
+    // on; the screen image starts as the kept image enlarged, pixel by pixel,
+    // until the next drawing.
+    void setDeviceScale(int scale);
+
+    // What the surface shows now, and the same shown again: a copy of a
+    // surface of this size and scale is copied back in one go, another is
+    // drawn at (0, 0).
+    CanvasCopy copy() const;
+    void restore(const CanvasCopy& copy);
 
     std::uint32_t backgroundColour() const { return m_backgroundColour; }
     void setBackgroundColour(std::uint32_t bgr) { m_backgroundColour = bgr; }
@@ -93,10 +121,12 @@ public:
     // Paints the whole picture stretched into the target rectangle.
     void paintStretched(const QImage& picture, const QRect& target);
 
-    // Runs the drawing on a scratch surface of this size and keeps the pixels
-    // it set. Replaying gives the same pixels as drawing, since drawing is
-    // aliased and opaque.
-    static PixelLayer record(int width, int height, const std::function<void(Canvas&)>& draw);
+    // Runs the drawing on a scratch surface of this size and device scale and
+    // keeps the pixels it set. Replaying gives the same pixels as drawing,
+    // since drawing is aliased and opaque; a layer of another device scale
+    // gives the screen its design pixels enlarged.
+    static PixelLayer record(int width, int height, int deviceScale,
+                             const std::function<void(Canvas&)>& draw);
     void replay(const PixelLayer& layer);
 
     // Called after every change, so a widget can schedule a repaint.
@@ -114,6 +144,7 @@ private:
     struct Stamp {
         double radius;
         int penWidth;
+        int deviceScale;  // the runs are in device pixels at this scale
         std::vector<StampRun> runs;
         int left = 0;
         int right = 0;
@@ -122,25 +153,47 @@ private:
     };
 
     QPainter& painter();
-    void finishPainting() const;
+    // Draws in design pixels too: the screen image's devicePixelRatio scales it.
+    QPainter& screenPainter();
+    bool keepsScreen() const { return m_deviceScale > 1; }
+    // The figure that draw() paints with a painter, on both images.
+    void paint(std::function<void(QPainter&)> draw);
+    // A drawing on the kept image: at once at device scale 1; above it, the
+    // screen is drawn at once and the kept image only when it is read, since a
+    // window redraws far more often than anything reads its pixels.
+    template <typename Draw> void onImage(Draw&& draw);
+    // Runs the drawings the kept image still owes, in their order.
+    void settleImage() const;
     void changed() const
     {
         if (m_changed)
             m_changed();
     }
-    const Stamp& stampFor(double radius);
+    const Stamp& stampFor(double radius, int deviceScale);
     bool stampable(double radius) const;
-    void stamp(const Stamp& stamp, QRgb* bits, int cx, int cy, QRgb colour);
+    static void stamp(const Stamp& stamp, QImage& target, int cx, int cy, QRgb colour);
+    // Stamps each centre on the kept image and, at its device position, on the screen.
+    void stampAll(double radius, const std::vector<PixelWrite>& centres);
+    void fillScreenBlock(QRgb* bits, int x, int y, QRgb colour);
 
     QImage m_image;
+    QImage m_screen;  // null at device scale 1
+    int m_deviceScale = 1;
     QImage m_backgroundPicture;
+    // The screen's own copy of the background picture when it was taken from
+    // the surface; null when it is the design picture enlarged.
+    QImage m_screenBackgroundPicture;
     std::uint32_t m_backgroundColour;
     std::uint32_t m_drawingColour = 0;
     int m_penWidth = 1;
-    std::vector<Stamp> m_stamps;
+    // A deque, so a stamp stays where it is while others are made.
+    std::deque<Stamp> m_stamps;
     // Opened on the first painter call and closed before any direct pixel
     // access, so a whole grid is drawn with one painter.
     mutable std::unique_ptr<QPainter> m_painter;
+    mutable std::unique_ptr<QPainter> m_screenPainter;
+    // What the kept image owes at a device scale above 1, oldest first.
+    mutable std::vector<std::function<void()>> m_pendingOnImage;
     std::function<void()> m_changed;
 };
 

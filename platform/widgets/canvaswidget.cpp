@@ -56,10 +56,21 @@ void CanvasWidget::forgetHeldButtons()
     emit mouseLost();
 }
 
+void CanvasWidget::followScreen()
+{
+    const int scale = std::max(1, qRound(devicePixelRatioF()));
+    if (scale == m_canvas.deviceScale())
+        return;
+    m_canvas.setDeviceScale(scale);
+    emit deviceScaleChanged();
+}
+
 bool CanvasWidget::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowDeactivate)
         forgetHeldButtons();
+    if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal)
+        followScreen();
     return QFrame::event(event);
 }
 
@@ -71,10 +82,18 @@ void CanvasWidget::hideEvent(QHideEvent* event)
 
 void CanvasWidget::paintEvent(QPaintEvent* event)
 {
+    // A ratio that changed without a screen change (the desktop's scale set
+    // anew) shows here first.
+    followScreen();
     m_repaintPending = false;
     QFrame::paintEvent(event);
     QPainter p(this);
-    p.drawImage(contentsRect().topLeft(), m_canvas.image());
+    const QImage& screen = m_canvas.screenImage();
+    // Between whole ratios (1.5) the device pixels do not fall on the
+    // canvas's: the blocks are blended rather than dropped or doubled unevenly.
+    if (screen.devicePixelRatio() != devicePixelRatioF())
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(contentsRect().topLeft(), screen);
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent* event)

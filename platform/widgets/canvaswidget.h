@@ -32,6 +32,10 @@ public:
     void forgetHeldButtons();
 
 signals:
+    // The screen's pixel ratio changed (the window moved to another screen,
+    // say): the canvas is kept at the new one from now on and shows its
+    // drawing enlarged until it is drawn again.
+    void deviceScaleChanged();
     void mousePressed(std::int16_t button, float x, float y);
     void mouseMoved(std::int16_t buttons, float x, float y);
     void mouseReleased(std::int16_t button, float x, float y);
@@ -47,6 +51,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Keeps the canvas at the screen's device pixels: the ratio rounded to a
+    // whole number, so that every design pixel is a whole block of them.
+    void followScreen();
     QPointF canvasPoint(const QMouseEvent* event) const;
     bool pressIsOwn(const QMouseEvent* event);
 
