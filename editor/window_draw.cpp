@@ -153,8 +153,6 @@ void EditorWindow::designToolClicked(int id)
 // While the dialog is open, the canvas shows the picture as OK would leave it.
 void EditorWindow::writeTextClicked()
 {
-    // The dialog takes the mouse: a gesture under way ends here.
-    redraw(m_session->mouseLost());
     const std::optional<RingText> text = m_environment.askRingText(m_lastRingText, [this](const RingText& t) {
         m_lastRingText = t;
         redraw(m_session->showTextPreview(t));

@@ -2,8 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes screenshots of the real windows under Xvfb, captured with ImageMagick's
 # import: docs/editor.png (Whirlan at start-up), docs/appearance.png (its
-# "Appearance Setup" dialog, opened from the menu) and docs/programmer.png
-# (whirlan-programmer checking the memory of the display simulator).
+# "Appearance Setup" dialog, opened from the menu), docs/programmer.png
+# (whirlan-programmer checking the memory of the display simulator), and from
+# the "Draw" menu docs/ringtext.png (the text dialog with its preview on the
+# canvas) and docs/symmetry.png (lines and ellipses under 8-fold symmetry with
+# mirror images, around the text).
 # Usage: scripts/screenshot.sh [folder with the built programs] [output folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -50,10 +53,10 @@ xvfb-run -a -s '-screen 0 1024x868x24' bash -c '
   (cd "$work" && exec ./whirlan) & pids+=($!)
   editor=$(window Whirlan)
   shoot "$editor" "$out/editor.png"
-  # The menus from "File" on by keyboard: "Setup" comes after "File" and
-  # "Edit", "Arearance Setup" is its first item.
+  # The menus from "File" on by keyboard: "Setup" comes after "File",
+  # "Edit" and "Draw", "Arearance Setup" is its first item.
   click "$editor" 12 10
-  xdotool key --delay 200 Right Right Return
+  xdotool key --delay 200 Right Right Right Return
   shoot "$(window "Appearance Setup")" "$out/appearance.png"
   kill "${pids[@]}"; pids=()
 
@@ -74,4 +77,76 @@ xvfb-run -a -s '-screen 0 1024x868x24' bash -c '
   click "$loader" 56 104  # "Program Chip": writing, then checking
   sleep 2
   shoot "$loader" "$out/programmer.png"
+' _ "$work" "$(cd "$out" && pwd)"
+
+# The "Draw" menu, on a screen wide enough for the text dialog to open beside
+# the window. The keys are the menu's shortcuts; a click beside the chips,
+# inside the "Colors" frame, gives the window the keyboard.
+xvfb-run -a -s '-screen 0 1280x800x24' bash -c '
+  set -euo pipefail
+  work=$1 out=$2
+  (cd "$work" && exec ./whirlan) & pid=$!
+  trap "kill $pid 2>/dev/null || true" EXIT
+  window() {
+    for i in $(seq 1 100); do
+      id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+      [ -n "$id" ] && { echo "$id"; return; }
+      sleep 0.1
+    done
+    echo "screenshot: no window \"$1\"" >&2
+    exit 1
+  }
+  click() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.3
+  }
+  # Canvas pixels are window pixels below the menu bar.
+  menu=18
+  drag() {
+    xdotool mousemove --window "$1" "$2" $(($3 + menu)) mousedown 1
+    sleep 0.1
+    xdotool mousemove --window "$1" $((($2 + $4) / 2)) $((($3 + $5) / 2 + menu))
+    sleep 0.1
+    xdotool mousemove --window "$1" "$4" $(($5 + menu))
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.3
+  }
+  chip() { click "$editor" $((32 + 16 * $1)) 42; }
+  tool() { click "$editor" 32 $((480 + 16 + 24 * $1 + 12 + menu)); }
+
+  editor=$(window Whirlan)
+  xdotool windowmove "$editor" 20 20
+  sleep 0.5
+  click "$editor" 140 64
+  xdotool key t
+  dialog=$(window "Text along a Ring")
+  xdotool type --delay 30 "WHIRLAN"
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$editor")"; ex=$X ey=$Y ew=$WIDTH eh=$HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$dialog")"; right=$((X + WIDTH))
+  [ "$right" -gt $((ex + ew)) ] || right=$((ex + ew))
+  import -window root -crop "$((right - ex))x${eh}+${ex}+${ey}" +repage "$out/ringtext.png"
+  echo "wrote $out/ringtext.png"
+  xdotool key Return
+  sleep 0.5
+
+  click "$editor" 140 64
+  xdotool key 8 m
+  sleep 0.3
+  cx=398 cy=361
+  tool 2  # Line
+  chip 1  # yellow
+  drag "$editor" $((cx + 40)) $((cy - 10)) $((cx + 250)) $((cy - 90))
+  chip 3  # cyan
+  drag "$editor" $((cx + 120)) $((cy - 20)) $((cx + 200)) $((cy + 40))
+  tool 3  # Circle
+  chip 5  # magenta
+  drag "$editor" $((cx + 170)) $((cy - 70)) $((cx + 200)) $((cy - 40))
+  chip 2  # green
+  drag "$editor" $((cx + 100)) $((cy - 40)) $((cx + 130)) $((cy - 50))
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$editor")"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/symmetry.png"
+  echo "wrote $out/symmetry.png"
 ' _ "$work" "$(cd "$out" && pwd)"
