@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -80,6 +83,63 @@ private slots:
         QVERIFY2(run.lines.first().startsWith(usage), qPrintable(run.lines.first()));
         if (!command.isEmpty())
             QVERIFY(run.lines.join('\n').contains("-o, --output PATH"));
+    }
+
+    // The bash completion offers the commands, each command's own options
+    // (every long option its help names, so the two cannot drift apart), the
+    // values --fit takes, and as inputs only the files of the kind the
+    // command reads, in any case, and folders.
+    void bashCompletion_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("offered");  // empty: every long option of the command's help
+        QTest::newRow("commands") << QStringList{"ex"} << QStringList{"export"};
+        for (const char* command : {"trace", "export", "import", "preview", "render"})
+            QTest::newRow(command) << QStringList{command, "--"} << QStringList{};
+        QTest::newRow("export inputs") << QStringList{"export", ""} << QStringList{"B.POV", "a.pov", "sub"};
+        QTest::newRow("import inputs") << QStringList{"import", ""} << QStringList{"c.BIN", "sub"};
+        QTest::newRow("trace inputs") << QStringList{"trace", "a.pov", ""} << QStringList{"d.jpg", "sub"};
+        QTest::newRow("-o") << QStringList{"trace", "d.jpg", "-o", "c"} << QStringList{"c.BIN"};
+        QTest::newRow("--fit") << QStringList{"trace", "--fit", ""} << QStringList{"cover", "contain"};
+    }
+    void bashCompletion()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, offered);
+        if (QStandardPaths::findExecutable("bash").isEmpty())
+            QSKIP("no bash here");
+        QTemporaryDir folder;
+        QDir dir(folder.path());
+        for (const char* name : {"a.pov", "B.POV", "c.BIN", "d.jpg"})
+            QVERIFY(writeBytes(folder.filePath(name), "x"));
+        QVERIFY(dir.mkdir("sub"));
+        if (offered.isEmpty()) {
+            const ConvertRun help = runConvert({words.first(), "--help"}, folder.path());
+            static const QRegularExpression longOption("(--[a-z]+)");
+            QSet<QString> options;
+            for (const QString& line : help.lines) {
+                const QString trimmed = line.trimmed();
+                if (const auto match = longOption.match(trimmed); match.hasMatch() && trimmed.startsWith('-'))
+                    options << match.captured(1);
+            }
+            options.remove("--version");
+            offered = options.values();
+        }
+        QProcess bash;
+        bash.setWorkingDirectory(folder.path());
+        const QString script = QStringLiteral(
+            "source \"$0\"; COMP_WORDS=(whirlan-convert \"$@\"); COMP_CWORD=$#; _whirlan_convert; "
+            "printf '%s\\n' \"${COMPREPLY[@]}\"");
+        bash.start("bash",
+                   QStringList{"-c", script, WHIRLAN_RESOURCES_DIR "/completion/whirlan-convert"} + words);
+        QVERIFY(bash.waitForFinished());
+        QCOMPARE(bash.exitCode(), 0);
+        QStringList got = QString::fromUtf8(bash.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        if (words.last() == "--")
+            got = got.filter(QRegularExpression("^--"));
+        got.sort();
+        offered.sort();
+        QCOMPARE(got, offered);
     }
 
     // A usage error ends before any conversion: status 2, a message naming

@@ -98,6 +98,7 @@ private slots:
             expected << "usr/share/man/man1/" + program + ".1.gz";
         }
         expected << "usr/share/whirlan/whitebmp.bmp";
+        expected << "usr/share/bash-completion/completions/whirlan-convert";
         const auto icons = [&](const QString& name, const QString& context) {
             expected << "usr/share/icons/hicolor/scalable/" + context + "/" + name + ".svg";
             for (const QString& size : kIconSizes)
