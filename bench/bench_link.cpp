@@ -6,6 +6,7 @@
 
 #include "platform/core/userdialogs.h"
 #include "programmer/link.h"
+#include "programmer/parallelrun.h"
 #include "programmer/serialchannel.h"
 #include "tests/programmer/simulator.h"
 
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <memory>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -30,6 +32,7 @@ constexpr int kRounds = 7;
 // A run on a 19200-baud line takes ten seconds.
 constexpr int kLineRounds = 3;
 constexpr int kExchanges = 4 + 96 + 3072;
+constexpr int kDisplays = 4;
 // Bytes on the line in one complete run, both ways.
 constexpr int kLineBytes = 4 * (4 + 1) + 96 * (35 + 1) + 3072 * (4 + 1);
 
@@ -200,6 +203,41 @@ int main(int argc, char** argv)
         waitProcessor = processSeconds() - before;
     }
 
+    // Several displays at once on simulated 19200-baud lines, each run on a
+    // link and thread of its own (the command line's --port A --port B ...),
+    // against one display alone.
+    double oneDisplay = 0;
+    double fourDisplays = 0;
+    {
+        std::vector<std::unique_ptr<Simulator>> sims;
+        for (int i = 0; i < kDisplays; ++i) {
+            sims.push_back(std::make_unique<Simulator>(Simulator::Recording::Off));
+            if (!sims.back()->start({"--baud", "19200"}))
+                return 1;
+        }
+        whirlan::programmer::MemoryImage memory{};
+        std::copy(image.begin(), image.end(), reinterpret_cast<char*>(memory.data()));
+        auto programAtOnce = [&](int displays) -> double {
+            std::vector<whirlan::programmer::PortRun> runs(static_cast<std::size_t>(displays));
+            for (int i = 0; i < displays; ++i)
+                runs[static_cast<std::size_t>(i)].device = sims[static_cast<std::size_t>(i)]->linkPath();
+            QElapsedTimer clock;
+            clock.start();
+            whirlan::programmer::ParallelRun(runs, memory, false).run();
+            const double seconds = double(clock.nsecsElapsed()) * 1e-9;
+            for (const auto& run : runs)
+                if (run.result != whirlan::programmer::DeviceLink::Result::Succeeded)
+                    return -1;
+            return seconds;
+        };
+        oneDisplay = programAtOnce(1);
+        fourDisplays = programAtOnce(kDisplays);
+        if (oneDisplay < 0 || fourDisplays < 0) {
+            std::fprintf(stderr, "bench_link: a parallel run failed\n");
+            return 1;
+        }
+    }
+
     std::printf("complete run, %d exchanges, median of %d rounds:\n", kExchanges, kRounds);
     std::printf("  programmer link code     %8.3f s\n", linkMedian);
     std::printf("  blocking read/write      %8.3f s\n", blockingMedian);
@@ -219,5 +257,9 @@ int main(int argc, char** argv)
     std::printf("  wall time                %8.3f s\n", waitWall);
     std::printf("  processor time           %8.4f s = %.2f %% of the wall time (target at most 5 %%)\n",
                 waitProcessor, waitProcessor / waitWall * 100.0);
+    std::printf("%d displays programmed at once on simulated 19200-baud lines:\n", kDisplays);
+    std::printf("  one display              %8.3f s\n", oneDisplay);
+    std::printf("  %d displays at once       %8.3f s = %.3f x one (target at most 1.1)\n", kDisplays,
+                fourDisplays, fourDisplays / oneDisplay);
     return 0;
 }

@@ -38,3 +38,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/docs/editor.png ${PROJECT_SOURCE_DIR}/docs/a
         DESTINATION ${WHIRLAN_INSTALL_DOCDIR}/docs)
 
 include(${CMAKE_CURRENT_LIST_DIR}/ManualPages.cmake)
+
+# bash completion of the command lines, loaded on demand by bash-completion.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/completion/whirlan-programmer
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)

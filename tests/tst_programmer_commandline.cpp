@@ -458,6 +458,44 @@ private slots:
         QVERIFY(help.out.contains("[FILE]"));
     }
 
+    // bash completes every option --help names, and port numbers after --port.
+    void completionKnowsTheOptions()
+    {
+        const QByteArray help = runProgrammer({"--help"}).out;
+        QStringList documented;
+        const QRegularExpression option(QStringLiteral("^\\s+(?:-\\w, )?(--[a-z-]+)"),
+                                        QRegularExpression::MultilineOption);
+        for (auto match = option.globalMatch(QString::fromLatin1(help)); match.hasNext();)
+            documented << match.next().captured(1);
+        QVERIFY(documented.contains("--quiet"));
+        auto complete = [](const QString& line) {
+            QProcess bash;
+            bash.start("/bin/bash",
+                       {"-c",
+                        "source \"$0\"; COMP_WORDS=($1 ''); COMP_CWORD=$((${#COMP_WORDS[@]} - 1));"
+                        " COMP_WORDS[COMP_CWORD]=$2; _whirlan_programmer; printf '%s\\n' "
+                        "\"${COMPREPLY[@]}\"",
+                        WHIRLAN_RESOURCES_DIR "/completion/whirlan-programmer", line, "-"});
+            bash.waitForFinished();
+            return QString::fromLatin1(bash.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        };
+        QStringList completed = complete("whirlan-programmer");
+        completed.sort();
+        documented.sort();
+        QCOMPARE(completed, documented);
+        auto ports = [&] {
+            QProcess bash;
+            bash.start("/bin/bash", {"-c",
+                                     "source \"$0\"; COMP_WORDS=(whirlan-programmer --port ''); COMP_CWORD=2;"
+                                     " _whirlan_programmer; printf '%s\\n' \"${COMPREPLY[@]}\"",
+                                     WHIRLAN_RESOURCES_DIR "/completion/whirlan-programmer"});
+            bash.waitForFinished();
+            return QString::fromLatin1(bash.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        }();
+        QVERIFY(ports.contains("10"));
+        QVERIFY(ports.contains("all"));
+    }
+
     void helpAndPortList()
     {
         const Outcome help = runProgrammer({"--help"});
