@@ -112,6 +112,7 @@ private slots:
         for (const QString& type : kFileTypes)
             icons(type, "mimetypes");
         expected << "usr/share/mime/packages/whirlan.xml";
+        expected << "usr/share/bash-completion/completions/whirlan-programmer";
         for (const QString& id : kMetainfo)
             expected << "usr/share/metainfo/" + id + ".metainfo.xml";
         for (const char* doc : {"README.md", "changelog.gz", "copyright", "docs/editor.png",
