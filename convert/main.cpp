@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/commandline.h"
+#include "platform/core/offscreenplatform.h"
 #include "platform/core/standardstreams.h"
+#include "platform/core/workerthreads.h"
 
 #include <QGuiApplication>
 
 int main(int argc, char** argv)
 {
     whirlan::platform::prepareResultStreams();
-    // No window is ever shown: the offscreen platform whatever the session
-    // offers, so the converter runs without a display and draws alike
-    // everywhere.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qunsetenv("QT_QPA_PLATFORMTHEME");
+    whirlan::platform::useOffscreenPlatform();
+    whirlan::platform::prepareWorkerThreads();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
