@@ -1,7 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A manual page for each command, made by help2man from the command's own
 # --help, with the sections of resources/man/<command>.h2m.in added. Where
-# help2man is missing the build goes on without them.
+# help2man is missing the build goes on without them; Windows has no manual
+# pages, and the build machine could not run its programs for help2man.
+if(WIN32)
+  return()
+endif()
 find_program(WHIRLAN_HELP2MAN help2man)
 if(NOT WHIRLAN_HELP2MAN)
   message(STATUS "help2man not found: no manual pages")
