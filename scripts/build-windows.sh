@@ -319,6 +319,10 @@ export WINEPATH=$wine_path
 # without the prefix. Qt Test writes its results to the Windows debug channel
 # unless stderr logging is forced.
 export WINEQT_QPA_PLATFORM=offscreen WINEQT_FORCE_STDERR_LOGGING=1
+# The fonts the Linux tests measure texts in (fonts-liberation2), so the
+# windows lay out alike on both.
+WINEQT_QPA_FONTDIR=$(winepath -w /usr/share/fonts/truetype/liberation2)
+export WINEQT_QPA_FONTDIR
 
 # Wine's windows need an X display even for the offscreen platform: Qt's event
 # loop runs on a hidden window.

@@ -192,9 +192,11 @@ private slots:
             << QStringList{"trace", photo, photo, "-o", "-"} << "- (standard output) takes the output of one";
         QTest::newRow("standard output twice") << QStringList{"export", "a.pov", "-o", "-", "--dump", "-"}
                                                << "only one of -o and --dump can be -";
+#ifndef _WIN32
         QTest::newRow("folder that cannot be made")
             << QStringList{"trace", photo, photo, "-o", "/dev/null/out/"}
             << "cannot make the folder /dev/null/out/: Not a directory";
+#endif
         QTest::newRow("fit and place")
             << QStringList{"trace", photo, "-o", "a.pov", "--fit", "cover", "--place", "60,30,670,670"}
             << "give --place or --fit, not both";
@@ -305,6 +307,9 @@ private slots:
         QCOMPARE(fileBytes(folder.filePath("one.pov")), expected);
     }
 
+#ifndef _WIN32
+    // Standard input from a descriptor in the child, and names with control
+    // characters, which Windows allows in no file name.
     // "-" is standard input as the one input and standard output for its
     // output or its dump, byte for byte; the result line then goes to
     // standard error, so standard output holds the output alone.
@@ -362,6 +367,7 @@ private slots:
         QCOMPARE(run.lines, QStringList{"ok two\\nlines\\t.bmp -> out/two\\nlines\\t.pov"});
         QCOMPARE(fileBytes(folder.filePath("out/two\nlines\t.pov")).size(), kProjectFileSize);
     }
+#endif
 
     // --fit cover puts the photograph over every cell: an all-red one gives
     // red everywhere, where the start placement lets the outer ring read the

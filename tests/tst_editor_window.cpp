@@ -314,7 +314,8 @@ private slots:
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0], QString("Whirlan Editor, written by the Whirlan project's developers as a team."));
         QCOMPARE(lines[1], installed
-                               ? "For help and contact, see the README of the Whirlan project: " + readme
+                               ? "For help and contact, see the README of the Whirlan project: " +
+                                     QDir::toNativeSeparators(readme)
                                : QString("For help and contact, see the README of the Whirlan project."));
     }
 

@@ -275,8 +275,11 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::newRow("missing folder") << "no/such/folder/out.bin"
                                         << "" << ENOENT;
+#ifndef _WIN32
+        // A folder's read-only mark keeps no files out on Windows.
         QTest::newRow("write-protected folder") << "locked/out.bin"
                                                 << "locked" << EACCES;
+#endif
         QTest::newRow("read-only image file") << "ro.bin"
                                               << "ro.bin" << EACCES;
     }
@@ -326,7 +329,12 @@ private slots:
         QTest::newRow("the dump's name") << "debug.txt" << true;
         QTest::newRow("before any dump") << "debug.txt" << false;
         QTest::newRow("through another folder") << "sub/../debug.txt" << true;
+#ifdef _WIN32
+        // No links there; another spelling of the name is the same file.
+        QTest::newRow("another spelling of the dump's name") << "DEBUG.TXT" << true;
+#else
         QTest::newRow("a link to the dump") << "link.bin" << true;
+#endif
     }
     void exportToTheDumpsOwnNameIsRefused()
     {
@@ -335,7 +343,9 @@ private slots:
         EditorFixture f(kInFolder);
         QVERIFY(f.start());
         QVERIFY(QDir(f.folder.path()).mkdir("sub"));
+#ifndef _WIN32
         QVERIFY(QFile::link(f.path("debug.txt"), f.path("link.bin")));
+#endif
         if (dumpExists)
             QVERIFY(writeBytes(f.path("debug.txt"), "earlier dump"));
         f.answer(f.path(name));
@@ -344,7 +354,9 @@ private slots:
         QCOMPARE(QFile::exists(f.path("debug.txt")), dumpExists);
         if (dumpExists)
             QCOMPARE(fileBytes(f.path("debug.txt")), QByteArray("earlier dump"));
+#ifndef _WIN32
         QVERIFY(QFileInfo(f.path("link.bin")).isSymLink());
+#endif
     }
 
     void offsetsLiveFromStartUpToExit_data()

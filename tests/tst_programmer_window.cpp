@@ -63,7 +63,11 @@ private slots:
         QCOMPARE(list->count(), 10);
         QCOMPARE(list->item(0)->text(), QString("COM  1"));
         QCOMPARE(list->item(9)->text(), QString("COM  10"));
+#ifdef _WIN32
+        QCOMPARE(list->item(4)->toolTip(), QString("COM5\nnot reported by the system"));
+#else
         QCOMPARE(list->item(4)->toolTip(), QString("/dev/ttyS4\nnot reported by the system"));
+#endif
         QCOMPARE(list->currentRow(), 0);
         QCOMPARE(int(f.window.selectedPort()), 1);
 
@@ -118,7 +122,9 @@ private slots:
         QCOMPARE(f.dialogs.fileRequests.back().proposedPath, dir.filePath("one.bin"));
     }
 
-    // The label shows the path as it is, also one that reads like markup.
+#ifndef _WIN32
+    // The label shows the path as it is, also one that reads like markup
+    // (which no Windows name can: it may hold neither < nor >).
     void fileLabelShowsThePathLetterForLetter()
     {
         QTemporaryDir dir;
@@ -136,6 +142,7 @@ private slots:
         plain.resize(label2->size());
         QCOMPARE(label2->grab().toImage(), plain.grab().toImage());
     }
+#endif
 
     // A closed Preview comes back at its design position; an open one stays put.
     void previewReopensAtItsDesignPosition()

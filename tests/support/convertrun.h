@@ -18,6 +18,10 @@ struct ConvertRun {
     QString errors;     // what it printed on its error channel
 };
 
+// The converter, named absolutely before any test changes the working
+// folder: on Windows a path from the root means the working folder's drive.
+inline const QString kConvertProgram = QFileInfo(QStringLiteral(WHIRLAN_CONVERT_PATH)).absoluteFilePath();
+
 // Runs whirlan-convert with the arguments in `folder`. `childSetUp` runs in
 // the child before the program starts (limits, signal dispositions).
 inline ConvertRun
@@ -34,7 +38,7 @@ runConvert(const QStringList& arguments, const QString& folder,
 #else
     Q_UNUSED(childSetUp);  // limits and signal dispositions are POSIX's
 #endif
-    process.start(QStringLiteral(WHIRLAN_CONVERT_PATH), arguments);
+    process.start(kConvertProgram, arguments);
     ConvertRun run;
     if (!process.waitForFinished(120000)) {
         process.kill();
@@ -45,7 +49,11 @@ runConvert(const QStringList& arguments, const QString& folder,
     run.crashed = process.exitStatus() != QProcess::NormalExit;
     run.exitCode = process.exitCode();
     run.output = process.readAllStandardOutput();
-    run.lines = QString::fromLocal8Bit(run.output).split('\n', Qt::SkipEmptyParts);
+    QString printed = QString::fromLocal8Bit(run.output);
+#ifdef _WIN32
+    printed.remove(QLatin1Char('\r'));  // text streams end their lines in CR LF there
+#endif
+    run.lines = printed.split('\n', Qt::SkipEmptyParts);
     run.errors = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
 }
