@@ -27,7 +27,7 @@ whirlan::editor::ColourOffsets offsetsFrom(const QCommandLineParser& parser, QSt
     } else if (parser.isSet(file)) {
         const QString path = parser.value(file);
         // Read as it is: a mistyped name must not leave an empty offsets file.
-        if (const auto failure = whirlan::editor::readOffsetsFile(path, offsets))
+        if (const auto failure = whirlan::editor::readExistingOffsetsFile(path, offsets))
             problem = QStringLiteral("cannot read the offsets file %1: %2").arg(path, failure->description);
     } else if (parser.isSet(values)) {
         if (const auto n = numberList(parser.value(values), 3, -32768, 32767))

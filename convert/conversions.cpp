@@ -178,10 +178,10 @@ Converted importImage(const QString& image, const ColourOffsets& offsets)
 Converted previewImage(const QString& image, std::uint32_t background, Workspace& workspace)
 {
     // "Load File": a fresh geometry, then the preview drawn into the window.
-    programmer::LedSpotTable& LedSpot = workspace.ledSpots();
+    programmer::LedSpotTable& spots = workspace.ledSpots();
     platform::Canvas previewArea(programmer::kPreviewAreaWidth, programmer::kPreviewAreaHeight, background);
-    programmer::BuildPreviewGeometry(LedSpot);
-    if (const auto failure = programmer::ShowMemoryPreview(LedSpot, image, previewArea))
+    programmer::BuildPreviewGeometry(spots);
+    if (const auto failure = programmer::ShowMemoryPreview(spots, image, previewArea))
         return failed(failure->description);
     return png(previewArea.image());
 }

@@ -139,7 +139,7 @@ Redraw EditorSession::trace()
         if (m_dither)
             ditherCanvas(m_canvas, m_positions.PointPos, m_picture.PointColor);
         else
-            traceCanvas(m_canvas, m_positions.PointPos, m_thresholds, m_picture.PointColor);
+            clearAndTrace(m_canvas, m_positions.PointPos, m_thresholds, m_picture.PointColor);
     });
     return Redraw::All;
 }
@@ -215,7 +215,7 @@ std::optional<platform::Failure> EditorSession::loadOffsets(const QString& path,
 {
     // A per-user file that cannot start from the shipped one is not made at
     // all, so the next start tries the shipped one again.
-    auto failure = startOffsetsFile(path, startsFrom);
+    auto failure = copyOffsetsFileIfMissing(path, startsFrom);
     if (!failure)
         failure = LoadOffsets(path, m_offsets);
     if (failure)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "format/memoryimage.h"
+
 #include <array>
 #include <cstdint>
 
@@ -9,8 +11,9 @@ namespace whirlan::editor {
 // The picture: 32 rings of 256 sectors. Cell = ring * 256 + sector, ring 0
 // innermost, sector 1 just clockwise of the line pointing right. The table
 // keeps the design's 16385 entries; only cells 1..8192 belong to the picture.
-inline constexpr int kRingCount = 32;
-inline constexpr int kSectorCount = 256;
+// Rings and sectors are the memory image's own.
+inline constexpr int kRingCount = format::kRingCount;
+inline constexpr int kSectorCount = format::kColumnCount;
 inline constexpr int kCellCount = kRingCount * kSectorCount;
 inline constexpr int kFirstCell = 1;
 inline constexpr int kLastCell = kCellCount;

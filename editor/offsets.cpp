@@ -22,14 +22,14 @@ std::int16_t fromLittleEndian(std::uint8_t low, std::uint8_t high)
 
 std::optional<platform::Failure> LoadOffsets(const QString& path, ColourOffsets& offsets)
 {
-    auto failure = readOffsetsFile(path, offsets);
+    auto failure = readExistingOffsetsFile(path, offsets);
     // A first start creates the file, empty, so every later start finds it.
     if (failure && failure->number == ENOENT)
         return platform::saveFile(path, QByteArray(), platform::FileTail::Keep);
     return failure;
 }
 
-std::optional<platform::Failure> readOffsetsFile(const QString& path, ColourOffsets& offsets)
+std::optional<platform::Failure> readExistingOffsetsFile(const QString& path, ColourOffsets& offsets)
 {
     std::array<std::uint8_t, kOffsetsFileSize> bytes{};
     std::int64_t got = 0;
@@ -43,7 +43,7 @@ std::optional<platform::Failure> readOffsetsFile(const QString& path, ColourOffs
     return std::nullopt;
 }
 
-std::optional<platform::Failure> startOffsetsFile(const QString& path, const QString& from)
+std::optional<platform::Failure> copyOffsetsFileIfMissing(const QString& path, const QString& from)
 {
     if (from.isEmpty() || QFileInfo::exists(path))
         return std::nullopt;

@@ -38,7 +38,7 @@ inline constexpr int kOffsetsFileSize = 6;
 // Reads the offsets that an existing file holds; an offset whose two bytes lie
 // (even partly) beyond the file's end keeps its value. On a failure the
 // offsets read so far keep their new values.
-std::optional<platform::Failure> readOffsetsFile(const QString& path, ColourOffsets& offsets);
+std::optional<platform::Failure> readExistingOffsetsFile(const QString& path, ColourOffsets& offsets);
 
 // The same at start-up, where a missing file is created empty.
 std::optional<platform::Failure> LoadOffsets(const QString& path, ColourOffsets& offsets);
@@ -48,7 +48,7 @@ std::optional<platform::Failure> LoadOffsets(const QString& path, ColourOffsets&
 // written is carried over instead of being replaced by zeros. Nothing happens
 // when path exists, when from is empty or when there is no file to copy; a
 // from that cannot be read is a failure.
-std::optional<platform::Failure> startOffsetsFile(const QString& path, const QString& from);
+std::optional<platform::Failure> copyOffsetsFileIfMissing(const QString& path, const QString& from);
 
 // Rewrites the first six bytes of the file; bytes after them stay as they are,
 // and the previous file stays whole unless the new one is complete.

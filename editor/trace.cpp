@@ -53,8 +53,27 @@ std::uint8_t classifyAverage(std::uint8_t red, std::uint8_t green, std::uint8_t 
 
 namespace {
 
-AverageColour averageOf(const std::int32_t (&pixels)[4])
+// The canvas's pixels read straight from its kept image, as Canvas::pixel
+// reads them, without finishing the painting anew for each of them.
+class PixelReader {
+public:
+    explicit PixelReader(const platform::Canvas& canvas) : m_image(canvas.image()) {}
+
+    std::int32_t operator()(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+            return -1;
+        return static_cast<std::int32_t>(
+            platform::bgrFromRgb(reinterpret_cast<const QRgb*>(m_image.constScanLine(y))[x]));
+    }
+
+private:
+    const QImage& m_image;
+};
+
+AverageColour averageAt(const PixelReader& read, int px, int py)
 {
+    const std::int32_t pixels[4] = {read(px, py), read(px + 1, py), read(px, py + 1), read(px + 1, py + 1)};
     int red = 0;
     int green = 0;
     int blue = 0;
@@ -71,36 +90,22 @@ AverageColour averageOf(const std::int32_t (&pixels)[4])
 
 AverageColour averageAt(const platform::Canvas& canvas, int px, int py)
 {
-    const std::int32_t pixels[4] = {canvas.pixel(px, py), canvas.pixel(px + 1, py), canvas.pixel(px, py + 1),
-                                    canvas.pixel(px + 1, py + 1)};
-    return averageOf(pixels);
+    return averageAt(PixelReader(canvas), px, py);
 }
 
 void TraceCells(const platform::Canvas& canvas, const PositionTable& PointPos, Thresholds thresholds,
                 PointColorTable& PointColor)
 {
-    // The canvas's pixels read straight from its image, as Canvas::pixel
-    // reads them, without finishing the painting anew for each of them.
-    const QImage& image = canvas.image();
-    const int w = image.width();
-    const int h = image.height();
-    const auto read = [&](int x, int y) -> std::int32_t {
-        if (x < 0 || y < 0 || x >= w || y >= h)
-            return -1;
-        return static_cast<std::int32_t>(
-            platform::bgrFromRgb(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]));
-    };
+    const PixelReader read(canvas);
     for (int i = kFirstCell; i <= kLastCell; ++i) {
         const PixelPos& p = PointPos[static_cast<std::size_t>(i)];
-        const std::int32_t pixels[4] = {read(p.X, p.Y), read(p.X + 1, p.Y), read(p.X, p.Y + 1),
-                                        read(p.X + 1, p.Y + 1)};
-        const AverageColour a = averageOf(pixels);
+        const AverageColour a = averageAt(read, p.X, p.Y);
         PointColor[static_cast<std::size_t>(i)] = classifyAverage(a.red, a.green, a.blue, thresholds);
     }
 }
 
-void traceCanvas(platform::Canvas& canvas, const PositionTable& PointPos, Thresholds thresholds,
-                 PointColorTable& PointColor)
+void clearAndTrace(platform::Canvas& canvas, const PositionTable& PointPos, Thresholds thresholds,
+                   PointColorTable& PointColor)
 {
     canvas.clear();
     TraceCells(canvas, PointPos, thresholds, PointColor);

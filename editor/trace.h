@@ -43,7 +43,7 @@ void TraceCells(const platform::Canvas& canvas, const PositionTable& PointPos, T
 // "Trace": clears the canvas, so that only what its background picture keeps
 // remains (the backdrop and the placed photograph of the last redraw, or the
 // plain background colour), and traces every cell from that.
-void traceCanvas(platform::Canvas& canvas, const PositionTable& PointPos, Thresholds thresholds,
-                 PointColorTable& PointColor);
+void clearAndTrace(platform::Canvas& canvas, const PositionTable& PointPos, Thresholds thresholds,
+                   PointColorTable& PointColor);
 
 }  // namespace whirlan::editor

@@ -30,14 +30,14 @@ std::uint32_t previewBackground(const QPalette& palette)
     return platform::bgrFromRgb(palette.color(QPalette::Window).rgb());
 }
 
-void BuildPreviewGeometry(LedSpotTable& LedSpot)
+void BuildPreviewGeometry(LedSpotTable& spots)
 {
     // Accumulated, not multiplied: the display steps its angle the same way.
     double angle = 0.0;
     for (int column = 1; column <= kPreviewColumns; ++column) {
         for (int row = kPreviewRows; row >= 1; --row) {
             const double r = kPreviewCentre - 2.0 * row;
-            auto& spot = LedSpot.at(column, row);
+            auto& spot = spots.at(column, row);
             spot.X = platform::roundToInt16(r * std::cos(angle) + kPreviewCentre);
             spot.Y = platform::roundToInt16(r * std::sin(angle) + kPreviewCentre);
         }
@@ -45,22 +45,22 @@ void BuildPreviewGeometry(LedSpotTable& LedSpot)
     }
     for (int column = 1; column <= kPreviewColumns; ++column) {
         for (int row = 1; row <= kPreviewRows; ++row) {
-            auto& spot = LedSpot.at(column, row);
+            auto& spot = spots.at(column, row);
             spot.Color = kRowColours[static_cast<std::size_t>(format::ledColourOfRow(row))];
             spot.Lit = 0;
         }
     }
 }
 
-void lightLeds(LedSpotTable& LedSpot, const format::MemoryImage& image)
+void lightLeds(LedSpotTable& spots, const format::MemoryImage& image)
 {
     for (int column = 1; column <= kPreviewColumns; ++column)
         for (int row = 1; row <= kPreviewRows; ++row)
             if (format::isLit(image, column, row))
-                LedSpot.at(column, row).Lit = 1;
+                spots.at(column, row).Lit = 1;
 }
 
-std::optional<platform::Failure> ShowMemoryPreview(LedSpotTable& LedSpot, const QString& MemoryFileName,
+std::optional<platform::Failure> ShowMemoryPreview(LedSpotTable& spots, const QString& MemoryFileName,
                                                    platform::Canvas& previewArea)
 {
     MemoryImage image{};
@@ -71,12 +71,12 @@ std::optional<platform::Failure> ShowMemoryPreview(LedSpotTable& LedSpot, const 
         if (auto failure = readImageBytes(file, image.data(), kMemorySize))
             return failure;
     }
-    lightLeds(LedSpot, image);
+    lightLeds(spots, image);
 
     previewArea.clear();
     for (int column = 1; column <= kPreviewColumns; ++column) {
         for (int row = 1; row <= kPreviewRows; ++row) {
-            const auto& spot = LedSpot.at(column, row);
+            const auto& spot = spots.at(column, row);
             if (spot.Lit == 1)
                 drawDot(previewArea, spot.X, spot.Y, spot.Color);
         }

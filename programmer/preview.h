@@ -56,15 +56,15 @@ private:
 };
 
 // Places every LED on its circle and colours it; nothing lit.
-void BuildPreviewGeometry(LedSpotTable& LedSpot);
+void BuildPreviewGeometry(LedSpotTable& spots);
 
 // Lights every LED that the image switches on; LEDs lit before stay lit.
-void lightLeds(LedSpotTable& LedSpot, const format::MemoryImage& image);
+void lightLeds(LedSpotTable& spots, const format::MemoryImage& image);
 
 // Reads the memory image, lights the LEDs it switches on, clears the window's
 // canvas and draws them. On a failure before the clearing, the canvas keeps
 // its picture; the failure is returned for the caller's box.
-std::optional<platform::Failure> ShowMemoryPreview(LedSpotTable& LedSpot, const QString& MemoryFileName,
+std::optional<platform::Failure> ShowMemoryPreview(LedSpotTable& spots, const QString& MemoryFileName,
                                                    platform::Canvas& previewArea);
 
 }  // namespace whirlan::programmer

@@ -200,7 +200,7 @@ private slots:
         {
             const Unprivileged unprivileged;
             QVERIFY(unprivileged.isActive());
-            failure = startOffsetsFile(path, from);
+            failure = copyOffsetsFileIfMissing(path, from);
         }
         QCOMPARE(failure ? failure->number : 0, number);
         QCOMPARE(QFileInfo::exists(path), !userAfter.isNull());
