@@ -22,7 +22,7 @@ trap 'rm -rf "$work"' EXIT
 # The programs write offset.dat beside themselves; work on copies.
 cp "$bin/whirlan" "$bin/whirlan-programmer" "$bin/whirlan-displaysim" "$bin/whitebmp.bmp" "$work/"
 
-xvfb-run -a -s '-screen 0 1024x868x24' bash -c '
+xvfb-run -a -s '-screen 0 1280x868x24' bash -c '
   set -euo pipefail
   work=$1 out=$2
   pids=()
@@ -49,57 +49,6 @@ xvfb-run -a -s '-screen 0 1024x868x24' bash -c '
     xdotool mousemove --window "$1" "$2" "$3" click 1
     sleep 0.3
   }
-
-  (cd "$work" && exec ./whirlan) & pids+=($!)
-  editor=$(window Whirlan)
-  shoot "$editor" "$out/editor.png"
-  # The menus from "File" on by keyboard: "Setup" comes after "File",
-  # "Edit" and "Draw", "Arearance Setup" is its first item.
-  click "$editor" 12 10
-  xdotool key --delay 200 Right Right Right Return
-  shoot "$(window "Appearance Setup")" "$out/appearance.png"
-  kill "${pids[@]}"; pids=()
-
-  # A picture for the loader: every LED lit on the outer half of the rings.
-  perl -e "print((\"\\0\" x 6 . \"\\xFF\" x 6) x 256)" > "$work/picture.BIN"
-  "$work/whirlan-displaysim" --link "$work/COM1" --delay 5 > /dev/null & pids+=($!)
-  for i in $(seq 1 100); do [ -e "$work/COM1" ] && break; sleep 0.1; done
-  (cd "$work" && PROGRAMMER_COM1="$work/COM1" exec ./whirlan-programmer) & pids+=($!)
-  loader=$(window "RER Ivarovovar")
-  xdotool windowmove "$loader" 40 40
-  click "$loader" 56 40   # "Load File"
-  dialog=$(window "Open")
-  xdotool mousemove --window "$dialog" 20 20
-  xdotool type --delay 20 "$work/picture.BIN"
-  xdotool key Return
-  preview=$(window Preview)
-  xdotool windowmove "$preview" 520 40
-  click "$loader" 56 104  # "Program Chip": writing, then checking
-  sleep 2
-  shoot "$loader" "$out/programmer.png"
-' _ "$work" "$(cd "$out" && pwd)"
-
-# The "Draw" menu, on a screen wide enough for the text dialog to open beside
-# the window. The keys are the menu's shortcuts; a click beside the chips,
-# inside the "Colors" frame, gives the window the keyboard.
-xvfb-run -a -s '-screen 0 1280x800x24' bash -c '
-  set -euo pipefail
-  work=$1 out=$2
-  (cd "$work" && exec ./whirlan) & pid=$!
-  trap "kill $pid 2>/dev/null || true" EXIT
-  window() {
-    for i in $(seq 1 100); do
-      id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-      [ -n "$id" ] && { echo "$id"; return; }
-      sleep 0.1
-    done
-    echo "screenshot: no window \"$1\"" >&2
-    exit 1
-  }
-  click() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-    sleep 0.3
-  }
   # Canvas pixels are window pixels below the menu bar.
   menu=18
   drag() {
@@ -115,6 +64,21 @@ xvfb-run -a -s '-screen 0 1280x800x24' bash -c '
   chip() { click "$editor" $((32 + 16 * $1)) 42; }
   tool() { click "$editor" 32 $((480 + 16 + 24 * $1 + 12 + menu)); }
 
+  (cd "$work" && exec ./whirlan) & pids+=($!)
+  editor=$(window Whirlan)
+  shoot "$editor" "$out/editor.png"
+  # The menus from "File" on by keyboard: left of "File" the bar wraps round
+  # to "About", the last title, and "Setup" comes just before it, however
+  # many menus come after "Edit"; "Arearance Setup" is its first item.
+  click "$editor" 12 10
+  xdotool key --delay 200 Left Left Return
+  shoot "$(window "Appearance Setup")" "$out/appearance.png"
+  kill "${pids[@]}"; pids=()
+
+  # The "Draw" menu, the screen wide enough for the text dialog to open
+  # beside the window. The keys are shortcuts of the menu; a click beside the
+  # chips, inside the "Colors" frame, gives the window the keyboard.
+  (cd "$work" && exec ./whirlan) & pids+=($!)
   editor=$(window Whirlan)
   xdotool windowmove "$editor" 20 20
   sleep 0.5
@@ -145,8 +109,25 @@ xvfb-run -a -s '-screen 0 1280x800x24' bash -c '
   drag "$editor" $((cx + 170)) $((cy - 70)) $((cx + 200)) $((cy - 40))
   chip 2  # green
   drag "$editor" $((cx + 100)) $((cy - 40)) $((cx + 130)) $((cy - 50))
-  sleep 1
-  eval "$(xdotool getwindowgeometry --shell "$editor")"
-  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/symmetry.png"
-  echo "wrote $out/symmetry.png"
+  shoot "$editor" "$out/symmetry.png"
+  kill "${pids[@]}"; pids=()
+
+  # A picture for the loader: every LED lit on the outer half of the rings.
+  perl -e "print((\"\\0\" x 6 . \"\\xFF\" x 6) x 256)" > "$work/picture.BIN"
+  "$work/whirlan-displaysim" --link "$work/COM1" --delay 5 > /dev/null & pids+=($!)
+  for i in $(seq 1 100); do [ -e "$work/COM1" ] && break; sleep 0.1; done
+  (cd "$work" && PROGRAMMER_COM1="$work/COM1" exec ./whirlan-programmer) & pids+=($!)
+  loader=$(window "RER Ivarovovar")
+  xdotool windowmove "$loader" 40 40
+  click "$loader" 56 40   # "Load File"
+  dialog=$(window "Open")
+  xdotool mousemove --window "$dialog" 20 20
+  xdotool type --delay 20 "$work/picture.BIN"
+  xdotool key Return
+  preview=$(window Preview)
+  xdotool windowmove "$preview" 520 40
+  click "$loader" 56 104  # "Program Chip": writing, then checking
+  sleep 2
+  shoot "$loader" "$out/programmer.png"
 ' _ "$work" "$(cd "$out" && pwd)"
+

@@ -6,9 +6,8 @@
 #include "editor/penstroke.h"
 #include "editor/picturetransforms.h"
 #include "editor/symmetry.h"
+#include "tests/support/scrambledcells.h"
 #include "tests/support/testmain.h"
-
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <set>
@@ -17,16 +16,6 @@ using namespace whirlan;
 using namespace whirlan::editor;
 
 namespace {
-
-// Every byte value, also in the entries outside the picture.
-PointColorTable scrambled(quint32 seed)
-{
-    QRandomGenerator random(seed);
-    PointColorTable table{};
-    for (auto& value : table)
-        value = static_cast<std::uint8_t>(random.bounded(256));
-    return table;
-}
 
 // The entries that belong to no cell.
 bool outsideEqual(const PointColorTable& a, const PointColorTable& b)
@@ -179,7 +168,7 @@ private slots:
 
     void turnsAndMirrorsGiveThePictureBack()
     {
-        const PointColorTable original = scrambled(7);
+        const PointColorTable original = scrambledCells(7);
         PointColorTable cells = original;
 
         turnCells(cells, 1);
@@ -240,7 +229,7 @@ private slots:
 
     void ringsMoveOutwardAndInward()
     {
-        const PointColorTable original = scrambled(11);
+        const PointColorTable original = scrambledCells(11);
         PointColorTable cells = original;
         moveRings(cells, 1);
         QVERIFY(outsideEqual(cells, original));

@@ -2,28 +2,18 @@
 // The picture's undo history: the recorded cell changes, the bound, and the
 // wait while a button is held.
 #include "editor/history.h"
+#include "tests/support/scrambledcells.h"
 #include "tests/support/testmain.h"
 
 #include <QAction>
-#include <QRandomGenerator>
 
 using namespace whirlan;
 using namespace whirlan::editor;
 
 namespace {
 
-// A picture holding every byte value, also in the entries outside the picture.
-PointColorTable scrambled(quint32 seed)
-{
-    QRandomGenerator random(seed);
-    PointColorTable table{};
-    for (auto& value : table)
-        value = static_cast<std::uint8_t>(random.bounded(256));
-    return table;
-}
-
 struct History {
-    PointColorTable cells = scrambled(1);
+    PointColorTable cells = scrambledCells(1);
     int redraws = 0;
     PictureHistory history{cells, [this] { ++redraws; }};
 
@@ -60,7 +50,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         QFETCH(int, maxBytes);
-        const PointColorTable before = scrambled(2);
+        const PointColorTable before = scrambledCells(2);
         PointColorTable after = before;
         int changed = 0;
         for (int cell = first; cell <= last; cell += every) {
