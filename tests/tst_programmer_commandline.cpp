@@ -59,10 +59,9 @@ void startProgrammer(QProcess& process, const QStringList& arguments, const QStr
                           arguments);
 }
 
-Outcome runProgrammer(const QStringList& arguments, const QStringList& variables = {})
+// What a started run gave once it has ended.
+Outcome outcomeOf(QProcess& process)
 {
-    QProcess process;
-    startProgrammer(process, arguments, variables);
     Outcome outcome;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
         return outcome;
@@ -70,6 +69,13 @@ Outcome runProgrammer(const QStringList& arguments, const QStringList& variables
     outcome.out = process.readAllStandardOutput();
     outcome.err = process.readAllStandardError();
     return outcome;
+}
+
+Outcome runProgrammer(const QStringList& arguments, const QStringList& variables = {})
+{
+    QProcess process;
+    startProgrammer(process, arguments, variables);
+    return outcomeOf(process);
 }
 
 // Waits until the running programmer has written text to standard error.
@@ -117,13 +123,7 @@ Outcome runThroughShell(const QString& script, const QStringList& arguments, con
     QProcess process;
     process.setProcessEnvironment(programmerEnvironment({}));
     process.start(shell, QStringList{"-c", script, QStringLiteral(PROGRAMMER_PATH)} + arguments);
-    Outcome outcome;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return outcome;
-    outcome.exitCode = process.exitCode();
-    outcome.out = process.readAllStandardOutput();
-    outcome.err = process.readAllStandardError();
-    return outcome;
+    return outcomeOf(process);
 }
 
 // The status and progress a report writes to a terminal of this width.
