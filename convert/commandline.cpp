@@ -7,6 +7,7 @@
 #include "convert/outputs.h"
 #include "platform/core/console.h"
 #include "platform/core/exitstatus.h"
+#include "platform/core/systemname.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -81,8 +82,11 @@ int mostJobs(int cores)
 QStringList targetsFor(const QStringList& inputs, const QString& target, const QString& suffix,
                        const QString& option, QStringList& folders, QString& problem)
 {
-    const QFileInfo info(target);
-    const bool folder = info.isDir() || target.endsWith(QLatin1Char('/'));
+    // Asked of the system by the name's own bytes, which Qt's QFileInfo may
+    // not carry.
+    std::error_code unknown;
+    const bool isFolder = std::filesystem::is_directory(platform::systemName(target).toStdString(), unknown);
+    const bool folder = isFolder || target.endsWith(QLatin1Char('/'));
     if (!folder) {
         if (inputs.size() > 1) {
             problem = QStringLiteral("with several inputs, %1 names a folder (an existing one, or a path "
@@ -92,7 +96,7 @@ QStringList targetsFor(const QStringList& inputs, const QString& target, const Q
         }
         return {target};
     }
-    if (!info.isDir())
+    if (!isFolder)
         folders << target;
     QStringList targets;
     for (const QString& input : inputs)
@@ -211,7 +215,7 @@ int run(const Command& command, const QStringList& arguments)
     // Made only once every argument has passed, so a usage error makes nothing.
     for (const QString& folder : folders) {
         std::error_code failure;
-        std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), failure);
+        std::filesystem::create_directories(platform::systemName(folder).toStdString(), failure);
         if (failure)
             return usageError(command, QStringLiteral("cannot make the folder %1: %2")
                                            .arg(folder, QString::fromLocal8Bit(failure.message().c_str())));

@@ -2,6 +2,7 @@
 #include "convert/commandline.h"
 #include "platform/core/offscreenplatform.h"
 #include "platform/core/standardstreams.h"
+#include "platform/core/systemname.h"
 #include "platform/core/workerthreads.h"
 
 #include <QGuiApplication>
@@ -11,9 +12,11 @@ int main(int argc, char** argv)
     whirlan::platform::prepareResultStreams();
     whirlan::platform::useOffscreenPlatform();
     whirlan::platform::prepareWorkerThreads();
+    // Names as the system gives them, byte for byte: one that is no UTF-8
+    // (a Latin-1 "é") still opens.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << whirlan::platform::nameFromSystem(argv[i]);
     // Every argument is ours: Qt takes none of them (-platform, -geometry, ...).
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);

@@ -356,6 +356,54 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder.filePath("-")));
     }
 
+    // A name whose bytes are no UTF-8 (a Latin-1 "é") is taken as the bytes
+    // the system gives: it opens as an input, names the folder an output goes
+    // into or the output itself, and the result line gives it back byte for
+    // byte.
+    void latin1NamesOpen_data()
+    {
+        QTest::addColumn<QString>("arguments");  // for bash, with $'..' for the bytes
+        QTest::addColumn<QByteArray>("said");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("an input") << "trace $'caf\\xe9.bmp' -o out/"
+                                  << QByteArray("ok caf\xE9.bmp -> out/caf\xE9.pov")
+                                  << QByteArray("out/caf\xE9.pov");
+        QTest::newRow("a folder for the output")
+            << "export p.pov -o $'d\\xe9/'" << QByteArray("ok p.pov -> d\xE9/p.BIN")
+            << QByteArray("d\xE9/p.BIN");
+        QTest::newRow("the output") << "export p.pov -o $'n\\xe9.BIN'" << QByteArray("ok p.pov -> n\xE9.BIN")
+                                    << QByteArray("n\xE9.BIN");
+    }
+    void latin1NamesOpen()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QByteArray, said);
+        QFETCH(QByteArray, written);
+        if (QStandardPaths::findExecutable("bash").isEmpty())
+            QSKIP("no bash here");
+        QTemporaryDir folder;
+        const QByteArray root = QFile::encodeName(folder.path()) + '/';
+        QVERIFY(QFile::copy(fixture("quadrants.bmp"), folder.filePath("photo.bmp")));
+        QVERIFY(::rename(QFile::encodeName(folder.filePath("photo.bmp")).constData(),
+                         (root + "caf\xE9.bmp").constData()) == 0);
+        QVERIFY(::mkdir((root + "d\xE9").constData(), 0700) == 0);
+        QVERIFY(writeBytes(folder.filePath("p.pov"), QByteArray(kProjectFileSize, '\x03')));
+        QProcess bash;
+        bash.setWorkingDirectory(folder.path());
+        bash.start("bash", {"-c", "exec \"$0\" " + arguments, QStringLiteral(WHIRLAN_CONVERT_PATH)});
+        QVERIFY(bash.waitForFinished(60000));
+        const QByteArray output = bash.readAllStandardOutput();
+        QCOMPARE(bash.exitCode(), 0);
+        QCOMPARE(output, said + '\n');
+        struct stat status {};
+        QVERIFY(::stat((root + written).constData(), &status) == 0 && status.st_size > 0);
+        // QTemporaryDir removes names by their text, which these are not.
+        for (const QByteArray& name : {root + written, root + "caf\xE9.bmp"})
+            ::unlink(name.constData());
+        ::rmdir((root + "out").constData());
+        ::rmdir((root + "d\xE9").constData());
+    }
+
     // A name with a newline or a tab in it does not split its result line:
     // the character is shown escaped.
     void controlCharactersInNamesStayOnTheLine()

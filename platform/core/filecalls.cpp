@@ -288,7 +288,7 @@ QString fileNumbers(const QString& path)
 {
 #ifndef _WIN32
     StatBuffer status{};
-    if (WHIRLAN_STAT(QFile::encodeName(path).constData(), &status) == 0)
+    if (WHIRLAN_STAT(systemName(path).constData(), &status) == 0)
         return QStringLiteral("%1:%2").arg(quint64(status.st_dev)).arg(quint64(status.st_ino));
 #else
     Q_UNUSED(path);

@@ -2,9 +2,7 @@
 #include "platform/core/fileidentity.h"
 
 #include "platform/core/filecalls.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "platform/core/systemname.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -42,18 +40,24 @@ bool followsForeignLink(const QString& path)
 {
 #ifndef _WIN32
     const uid_t me = ::geteuid();
-    QFileInfo step(path);
+    QByteArray step = systemName(path);
     // As many steps as the system follows before it gives up (ELOOP).
     for (int depth = 0; depth < 40; ++depth) {
         struct stat link {};
-        if (::lstat(QFile::encodeName(step.absoluteFilePath()).constData(), &link) != 0 ||
-            !S_ISLNK(link.st_mode))
+        if (::lstat(step.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
             return false;
+        const int slash = step.lastIndexOf('/');
+        const QByteArray folderName = slash < 0 ? QByteArray(".") : step.left(slash == 0 ? 1 : slash);
         struct stat folder {};
-        if (link.st_uid != me || ::stat(QFile::encodeName(step.absolutePath()).constData(), &folder) != 0 ||
-            folder.st_uid != me)
+        if (link.st_uid != me || ::stat(folderName.constData(), &folder) != 0 || folder.st_uid != me)
             return true;
-        step.setFile(step.symLinkTarget());
+        QByteArray target(static_cast<int>(link.st_size) + 1, '\0');
+        const ssize_t n =
+            ::readlink(step.constData(), target.data(), static_cast<std::size_t>(target.size()));
+        if (n < 0 || n >= target.size())
+            return true;
+        target.truncate(static_cast<int>(n));
+        step = target.startsWith('/') || slash < 0 ? target : step.left(slash + 1) + target;
     }
     return true;
 #else
