@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times whirlan-convert's trace over 64 photographs of 1024 x 768 that it
 // makes itself: the whole batch (decode, place, sample, write) on one core and
-// on all of them, and one photograph's trace on one core.
+// on all of them, one photograph's trace on one core, plain and dithered, and
+// the program itself over a folder of mixed JPEG, PNG and BMP photographs
+// beside the same work as a plain Python script with Pillow
+// (bench/trace_pillow.py, Debian's python3-pil).
 #include "bench/benchtiming.h"
 #include "convert/batch.h"
 #include "convert/conversions.h"
@@ -9,6 +12,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
@@ -49,6 +53,21 @@ double batchSeconds(const QList<whirlan::convert::Job>& jobs, const whirlan::con
     if (result.failed != 0)
         std::fprintf(stderr, "bench_convert: %d photographs failed\n", result.failed);
     return std::chrono::duration<double>(end - start).count();
+}
+
+// Runs a program to its end and returns its wall time in seconds, or a
+// negative value when it could not run or failed.
+double programSeconds(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    const auto start = std::chrono::steady_clock::now();
+    process.start(program, arguments);
+    if (!process.waitForStarted() || !process.waitForFinished(-1) ||
+        process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return -1;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 double median(std::vector<double> values)
@@ -105,6 +124,15 @@ int main(int argc, char** argv)
         whirlan::convert::tracePhotograph(jobs[next++ % kPhotos].input, settings, workspace);
     });
 
+    // The same with "Dither" on, over the whole disc: decode, place, dither
+    // and the search.
+    whirlan::convert::TraceSettings dithered = settings;
+    dithered.dither = true;
+    dithered.fit = whirlan::convert::Fit::Cover;
+    const double oneDithered = medianMilliseconds(kPhotos / 2, [&] {
+        whirlan::convert::tracePhotograph(jobs[next++ % kPhotos].input, dithered, workspace);
+    });
+
     // The batches side by side, each the median of five runs.
     constexpr int kRuns = 5;
     std::vector<double> oneCore;
@@ -131,14 +159,68 @@ int main(int argc, char** argv)
     }
     const double decodeScaling = median(decodeOne) / median(decodeAll);
 
+    // whirlan-convert over a folder of mixed photographs (a third each JPEG,
+    // PNG and BMP), against the plain Python script doing the same.
+    QTemporaryDir mixedFolder;
+    QStringList mixed;
+    for (int i = 0; i < 48; ++i) {
+        const char* format = i % 3 == 0 ? "JPG" : i % 3 == 1 ? "PNG" : "BMP";
+        const QString photo = mixedFolder.filePath(
+            QStringLiteral("photo%1.%2").arg(i).arg(QString::fromLatin1(format).toLower()));
+        QImage picture;
+        if (!picture.load(jobs[i % kPhotos].input) || !picture.save(photo, format)) {
+            std::fprintf(stderr, "bench_convert: cannot write %s\n", qPrintable(photo));
+            return 1;
+        }
+        mixed << photo;
+    }
+    const QString converter = QCoreApplication::applicationDirPath() + QStringLiteral("/whirlan-convert");
+    const QString script = QString::fromUtf8(WHIRLAN_RESOURCES_DIR "/../bench/trace_pillow.py");
+    std::vector<double> programOne;
+    std::vector<double> programAll;
+    std::vector<double> pillow;
+    for (int run = 0; run < 3; ++run) {
+        programOne.push_back(programSeconds(
+            converter, QStringList{"trace", "-j", "1", "-o", mixedFolder.filePath("c1/")} + mixed));
+        programAll.push_back(
+            programSeconds(converter, QStringList{"trace", "-o", mixedFolder.filePath("call/")} + mixed));
+        pillow.push_back(
+            programSeconds(QStringLiteral("/usr/bin/python3"),
+                           QStringList{script} + mixed + QStringList{"-o", mixedFolder.filePath("py/")}));
+    }
+
     std::printf("bench_convert: trace of %d photographs of 1024 x 768 (JPEG), median of %d runs\n", kPhotos,
                 kRuns);
     std::printf("  one photograph, one core            %8.2f ms   target at most 15 ms\n", onePhoto);
+    std::printf("  one photograph dithered, one core   %8.2f ms   target at most 150 ms (decode, cover, "
+                "dither, search)\n",
+                oneDithered);
     std::printf("  batch on 1 core                     %8.1f photos/s\n", oneRate);
     std::printf("  batch on all %2d cores               %8.1f photos/s   %.2f x one core\n", cores, allRate,
                 allRate / oneRate);
     std::printf("  target: at least 0.7 x %d x one core = %.1f photos/s: %s\n", cores, 0.7 * cores * oneRate,
                 allRate >= 0.7 * cores * oneRate ? "met" : "missed");
     std::printf("  for scale: JPEG decoding alone on all %d cores  %.2f x one core\n", cores, decodeScaling);
+
+    const double pillowSeconds = median(pillow);
+    std::printf("whirlan-convert trace over %lld mixed photographs (JPEG, PNG, BMP), median of 3 runs\n",
+                static_cast<long long>(mixed.size()));
+    if (median(programOne) < 0 || median(programAll) < 0) {
+        std::printf("  whirlan-convert did not run (%s)\n", qPrintable(converter));
+    } else {
+        const double oneProgram = mixed.size() / median(programOne);
+        std::printf("  whirlan-convert -j 1                %8.1f photos/s\n", oneProgram);
+        std::printf("  whirlan-convert, all %2d cores       %8.1f photos/s\n", cores,
+                    mixed.size() / median(programAll));
+        if (pillowSeconds < 0) {
+            std::printf("  Python with Pillow did not run (/usr/bin/python3 with python3-pil, %s)\n",
+                        qPrintable(script));
+        } else {
+            const double pillowRate = mixed.size() / pillowSeconds;
+            std::printf("  Python with Pillow, one core        %8.1f photos/s\n", pillowRate);
+            std::printf("  target: -j 1 at least 3 x Pillow: %.1f x, %s\n", oneProgram / pillowRate,
+                        oneProgram >= 3 * pillowRate ? "met" : "missed");
+        }
+    }
     return 0;
 }

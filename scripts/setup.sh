@@ -11,6 +11,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick
   dpkg-dev file desktop-file-utils librsvg2-bin strace
   fonts-liberation2
+  python3-pil
   debhelper lintian help2man man-db appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
   "$@"
 )
