@@ -3,7 +3,6 @@
 
 #include "editor/trace.h"
 #include "platform/core/canvas.h"
-#include "platform/core/colour.h"
 #include "platform/core/rounding.h"
 
 #include <algorithm>
@@ -487,12 +486,6 @@ private:
     std::array<std::vector<std::int32_t>, kChannels> m_weight;
 };
 
-// The design's split of a read pixel, as Trace makes it.
-std::array<int, kChannels> channelsOf(std::int32_t c)
-{
-    return {c & 255, (c / 256) & 255, c / 65536};
-}
-
 }  // namespace
 
 std::int32_t linearLight(int srgb)
@@ -502,22 +495,12 @@ std::int32_t linearLight(int srgb)
 
 CellLight cellLightOf(const QImage& image, const PositionTable& PointPos)
 {
-    const int w = image.width();
-    const int h = image.height();
-    const auto read = [&](int x, int y) -> std::int32_t {
-        if (x < 0 || y < 0 || x >= w || y >= h)
-            return -1;
-        return static_cast<std::int32_t>(
-            platform::bgrFromRgb(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]));
-    };
     CellLight light{};
     for (int i = kFirstCell; i <= kLastCell; ++i) {
-        const PixelPos& p = PointPos[std::size_t(i)];
-        const std::int32_t pixels[4] = {read(p.X, p.Y), read(p.X + 1, p.Y), read(p.X, p.Y + 1),
-                                        read(p.X + 1, p.Y + 1)};
+        const CellPixels pixels = cellPixels(image, PointPos[std::size_t(i)]);
         std::array<std::int32_t, kChannels> sum{0, 0, 0};
         for (const std::int32_t pixel : pixels) {
-            const auto channels = channelsOf(pixel);
+            const std::array<int, 3> channels = pixelChannels(pixel);
             for (int c = 0; c < kChannels; ++c)
                 sum[std::size_t(c)] += kLinearOfSrgb[std::size_t(channels[std::size_t(c)])];
         }
@@ -545,7 +528,7 @@ void DitherCells(const platform::Canvas& canvas, const PositionTable& PointPos, 
     ditherLight(cellLightOf(canvas.image(), PointPos), PointColor);
 }
 
-void ditherCanvas(platform::Canvas& canvas, const PositionTable& PointPos, PointColorTable& PointColor)
+void clearAndDither(platform::Canvas& canvas, const PositionTable& PointPos, PointColorTable& PointColor)
 {
     canvas.clear();
     DitherCells(canvas, PointPos, PointColor);

@@ -46,7 +46,7 @@ void diffuseLight(const CellLight& light, PointColorTable& PointColor);
 void DitherCells(const platform::Canvas& canvas, const PositionTable& PointPos, PointColorTable& PointColor);
 
 // "Trace" with "Dither" on: clears the canvas as Trace does, then dithers.
-void ditherCanvas(platform::Canvas& canvas, const PositionTable& PointPos, PointColorTable& PointColor);
+void clearAndDither(platform::Canvas& canvas, const PositionTable& PointPos, PointColorTable& PointColor);
 
 // Where each ring's cells lie, as a viewer sees them: ring q fills the band
 // between the grid circles of radius 20 + 10 q and 30 + 10 q, sector s the

@@ -137,7 +137,7 @@ Redraw EditorSession::trace()
     m_history.catchUp();
     m_history.record(kTraceStep, [this] {
         if (m_dither)
-            ditherCanvas(m_canvas, m_positions.PointPos, m_picture.PointColor);
+            clearAndDither(m_canvas, m_positions.PointPos, m_picture.PointColor);
         else
             clearAndTrace(m_canvas, m_positions.PointPos, m_thresholds, m_picture.PointColor);
     });

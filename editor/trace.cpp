@@ -57,7 +57,7 @@ namespace {
 // reads them, without finishing the painting anew for each of them.
 class PixelReader {
 public:
-    explicit PixelReader(const platform::Canvas& canvas) : m_image(canvas.image()) {}
+    explicit PixelReader(const QImage& image) : m_image(image) {}
 
     std::int32_t operator()(int x, int y) const
     {
@@ -90,13 +90,24 @@ AverageColour averageAt(const PixelReader& read, int px, int py)
 
 AverageColour averageAt(const platform::Canvas& canvas, int px, int py)
 {
-    return averageAt(PixelReader(canvas), px, py);
+    return averageAt(PixelReader(canvas.image()), px, py);
+}
+
+CellPixels cellPixels(const QImage& canvasImage, PixelPos p)
+{
+    const PixelReader read(canvasImage);
+    return {read(p.X, p.Y), read(p.X + 1, p.Y), read(p.X, p.Y + 1), read(p.X + 1, p.Y + 1)};
+}
+
+std::array<int, 3> pixelChannels(std::int32_t c)
+{
+    return {redOf(c), greenOf(c), blueOf(c)};
 }
 
 void TraceCells(const platform::Canvas& canvas, const PositionTable& PointPos, Thresholds thresholds,
                 PointColorTable& PointColor)
 {
-    const PixelReader read(canvas);
+    const PixelReader read(canvas.image());
     for (int i = kFirstCell; i <= kLastCell; ++i) {
         const PixelPos& p = PointPos[static_cast<std::size_t>(i)];
         const AverageColour a = averageAt(read, p.X, p.Y);

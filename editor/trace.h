@@ -4,8 +4,10 @@
 #include "editor/geometry.h"
 #include "editor/model.h"
 
+#include <QImage>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 namespace whirlan::platform {
@@ -34,6 +36,17 @@ struct AverageColour {
     std::uint8_t blue = 0;
 };
 AverageColour averageAt(const platform::Canvas& canvas, int px, int py);
+
+// The four pixels Trace reads for a dot at p, in its order ((px, py),
+// (px + 1, py), (px, py + 1), (px + 1, py + 1)), as 0xBBGGRR, straight from
+// the canvas's image; a pixel off the image reads as -1. The dithered trace
+// reads the same.
+using CellPixels = std::array<std::int32_t, 4>;
+CellPixels cellPixels(const QImage& canvasImage, PixelPos p);
+
+// The design's split of a read pixel into red (the low byte), green and blue;
+// integer division truncates towards zero, so -1 gives (255, 0, 0).
+std::array<int, 3> pixelChannels(std::int32_t c);
 
 // Replaces every cell 1..8192 by the class of the average colour that the
 // canvas shows at the cell's position.
