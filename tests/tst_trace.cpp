@@ -6,6 +6,7 @@
 #include "tests/support/testmain.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -80,6 +81,31 @@ QString fixture(const char* name)
 class TraceTest : public QObject {
     Q_OBJECT
 private slots:
+    // A phone's photograph (8160 x 6120, 50 megapixels, past Qt's 128 MB for
+    // one picture) loads without a box, decoded at the decoder's quarter,
+    // which is still more than the "Size" bars can draw, and traces.
+    void aPhonePhotographLoadsAndTraces()
+    {
+        TraceWindow w;
+        const QString phone = w.path("phone.jpg");
+        {
+            QImage photo(8160, 6120, QImage::Format_RGB32);
+            photo.fill(Qt::white);
+            QPainter painter(&photo);
+            painter.fillRect(QRect(4080, 0, 4080, 3060), Qt::red);
+            painter.fillRect(QRect(0, 3060, 4080, 3060), Qt::green);
+            painter.fillRect(QRect(4080, 3060, 4080, 3060), Qt::blue);
+            painter.end();
+            QVERIFY(photo.save(phone, "JPG", 80));
+        }
+        QVERIFY(w.start());
+        w.load(phone);
+        QVERIFY(w.dialogs.messages.empty());
+        QCOMPARE(w.window->session().background().BackgroundPicture.size(), QSize(2040, 1530));
+        w.click("Command2");
+        w.checkQuadrants();
+    }
+
     void classification_data()
     {
         QTest::addColumn<QList<int>>("average");
