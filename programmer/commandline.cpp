@@ -13,7 +13,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -254,7 +253,8 @@ std::optional<std::vector<PortRun>> portsFor(const Request& request, const platf
     refusal = ExitStatus::Usage;
     std::vector<PortRun> runs;
     for (const QString& port : request.ports) {
-        if (port == QLatin1String("all") && !QFileInfo::exists(port)) {
+        // A device named "all" in the working folder is ./all.
+        if (port == QLatin1String("all")) {
             const std::vector<PortRun> found = allPorts(ports);
             runs.insert(runs.end(), found.begin(), found.end());
             continue;
