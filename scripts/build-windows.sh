@@ -55,7 +55,6 @@ bash "$repo/scripts/setup.sh" \
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
   wine wine64 dpkg-dev xz-utils zip unzip ca-certificates
 
-
 # --- The Qt sources of the host's Qt version --------------------------------
 # The version of the Qt the Linux build uses; its tools (moc, rcc, uic) are the
 # host tools of the cross build, so the Windows Qt must be the same version.
@@ -288,7 +287,7 @@ for plugin in "${plugins[@]}"; do
 done
 copy_imported_dlls "$stage" "$stage"/*.exe "$stage"/*.com "${plugins[@]/#/$stage/}"
 cp "$repo/README.md" "$stage/README.md"
-cp /usr/share/common-licenses/GPL-3 "$stage/LICENSE.txt"
+cp "$repo/COPYING" "$stage/COPYING.txt"
 mkdir -p "$stage/licenses/qt"
 cp "$qt_prefix"/licenses/* "$stage/licenses/qt/"
 (cd "$out" && zip -qr "$package.zip" "$package")
@@ -333,5 +332,96 @@ fi
 say "running the test suite under Wine"
 status=0
 (cd "$build" && "${with_display[@]}" ctest --output-on-failure -j "$jobs") || status=$?
+
+# --- The zip's programs against the Linux ones ------------------------------
+# The simulator and the reference editor are Linux programs, built here.
+host=$out/host
+logged "$out/host-configure.log" cmake -S "$repo" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DWHIRLAN_BUILD_TESTS=OFF -DWHIRLAN_BUILD_BENCH=OFF
+logged "$out/host-build.log" cmake --build "$host" -j "$jobs" --target whirlan whirlan-displaysim
+checks=$out/checks
+rm -rf "$checks"
+mkdir -p "$checks"
+
+# The loader's serial path: Wine's COM1 is a link in the prefix's dosdevices
+# folder, made at Wine's start from the Ports key of its registry, here to
+# the simulator's pseudo-terminal. Wine learns of received
+# bytes only from a serial driver's interrupt counters, which a
+# pseudo-terminal does not keep, so no reply reaches the program: the run
+# shows that COM1 opens the device and that the detection probes arrive, and
+# ends as it does when the device is silent.
+say "whirlan-programmer.com --port 1 over Wine's COM1 to the simulator"
+perl -e 'print((chr(0) x 6 . chr(255) x 6) x 256)' >"$checks/picture.BIN"
+"$host/bin/whirlan-displaysim" --link "$checks/com1" --record "$checks/received.bin" >/dev/null &
+simulator=$!
+for _ in $(seq 1 50); do [ -e "$checks/com1" ] && break; sleep 0.1; done
+wine_ports='HKLM\Software\Wine\Ports'
+wine reg add "$wine_ports" /v COM1 /t REG_SZ /d "$(readlink -f "$checks/com1")" /f >/dev/null 2>&1
+wineserver -k || true
+# A server of its own, so what it prints stays out of the run's output.
+wineserver -p5 >/dev/null 2>&1
+run_status=0
+(cd "$checks" && timeout 120 wine "$stage/whirlan-programmer.com" --port 1 --program picture.BIN \
+  >"$checks/run.out" 2>"$checks/run.err") || run_status=$?
+kill "$simulator"
+wait "$simulator" || true
+wine reg delete "$wine_ports" /v COM1 /f >/dev/null 2>&1 || true
+wineserver -k || true
+if [ "$(head -c 4 "$checks/received.bin" | od -An -tx1 | tr -d ' ')" = 00000000 ]; then
+  say "the probes reached the simulator through COM1; the run ended with status $run_status:" \
+    "$(tail -n 1 "$checks/run.err")"
+else
+  say "nothing reached the simulator through COM1 (see $checks)"
+  status=1
+fi
+
+# The editor's window under Wine on Xvfb draws the picture the Linux window
+# draws: the middle of the canvas, clear of the controls, compared pixel for
+# pixel between the two windows' screenshots.
+say "the editor's canvas under Wine against the Linux editor's"
+cp "$host/bin/whirlan" "$host/bin/whitebmp.bmp" "$checks/"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  set -euo pipefail
+  checks=$1 stage=$2
+  shoot() {  # waits for the window named $1 and captures it into $2
+    local id=
+    for _ in $(seq 1 200); do
+      id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+      [ -n "$id" ] && break
+      sleep 0.1
+    done
+    [ -n "$id" ] || { echo "no window $1" >&2; exit 1; }
+    sleep 2
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$2"
+  }
+  (cd "$checks" && exec ./whirlan) & linux=$!
+  shoot Whirlan "$checks/linux.png"
+  kill $linux
+  # The zip brings the windows platform only, as a user has it.
+  (cd "$checks" && exec env -u WINEQT_QPA_PLATFORM wine "$stage/whirlan.exe") & windows=$!
+  shoot Whirlan "$checks/windows.png"
+  kill $windows
+  wineserver -k || true
+' _ "$checks" "$stage"
+# 500 x 500 pixels round the centre cross, found in the Wine window by a
+# 48 x 48 patch at its middle.
+convert "$checks/linux.png" -crop 500x500+150+130 +repage "$checks/linux-middle.png"
+convert "$checks/linux-middle.png" -crop 48x48+226+226 +repage "$checks/patch.png"
+found=$(compare -metric AE -subimage-search "$checks/windows.png" "$checks/patch.png" null: 2>&1 || true)
+differing="all (the centre cross was not found)"
+if [[ "$found" == *" @ "*,* ]]; then
+  offset=${found##* @ }
+  x=$((${offset%,*} - 226))
+  y=$((${offset#*,} - 226))
+  convert "$checks/windows.png" -crop "500x500+$x+$y" +repage "$checks/windows-middle.png"
+  differing=$(compare -metric AE "$checks/linux-middle.png" "$checks/windows-middle.png" null: 2>&1 || true)
+fi
+if [ "$differing" = 0 ]; then
+  say "the canvas matches the Linux editor's pixel for pixel (screenshots in $checks)"
+else
+  say "the canvas differs from the Linux editor's in $differing pixels (screenshots in $checks)"
+  status=1
+fi
 wineserver --wait || true
 exit $status
