@@ -26,7 +26,8 @@ bool Device::receive(const std::uint8_t* data, std::size_t size, const Reply& re
 void Device::dropIncompleteMessage()
 {
     if (m_options.verbose)
-        std::fprintf(stderr, "displaysim: dropped %zu bytes of an incomplete message\n", m_pending.size());
+        std::fprintf(stderr, "whirlan-displaysim: dropped %zu bytes of an incomplete message\n",
+                     m_pending.size());
     m_pending.clear();
 }
 
@@ -56,7 +57,7 @@ bool Device::parse(const Reply& reply)
     ++m_messages;
     if (m_options.dropAfter && m_messages > *m_options.dropAfter) {
         if (m_options.verbose)
-            std::fprintf(stderr, "displaysim: dropping the line at message %ld\n", m_messages);
+            std::fprintf(stderr, "whirlan-displaysim: dropping the line at message %ld\n", m_messages);
         return false;
     }
     handle(message, reply);
@@ -122,7 +123,7 @@ void Device::send(const Reply& reply, std::uint8_t value)
 void Device::reject(const char* why)
 {
     if (m_options.verbose)
-        std::fprintf(stderr, "displaysim: %s, %zu bytes ignored\n", why, m_pending.size());
+        std::fprintf(stderr, "whirlan-displaysim: %s, %zu bytes ignored\n", why, m_pending.size());
     m_pending.clear();
 }
 
@@ -130,7 +131,7 @@ template <typename... Args> void Device::log(const char* format, Args... args)
 {
     if (!m_options.verbose)
         return;
-    std::fprintf(stderr, "displaysim: ");
+    std::fprintf(stderr, "whirlan-displaysim: ");
     std::fprintf(stderr, format, args...);
     std::fputc('\n', stderr);
 }

@@ -23,15 +23,17 @@ bool linkPathIsFree(const std::string& linkPath)
     if (::lstat(linkPath.c_str(), &status) != 0) {
         if (errno == ENOENT)
             return true;
-        std::fprintf(stderr, "displaysim: cannot use %s: %s\n", linkPath.c_str(), std::strerror(errno));
+        std::fprintf(stderr, "whirlan-displaysim: cannot use %s: %s\n", linkPath.c_str(),
+                     std::strerror(errno));
         return false;
     }
     if (S_ISLNK(status.st_mode))
         return true;
-    std::fprintf(stderr,
-                 "displaysim: %s exists and is not a symbolic link; it is left as it is (choose another "
-                 "--link PATH)\n",
-                 linkPath.c_str());
+    std::fprintf(
+        stderr,
+        "whirlan-displaysim: %s exists and is not a symbolic link; it is left as it is (choose another "
+        "--link PATH)\n",
+        linkPath.c_str());
     return false;
 }
 
@@ -42,7 +44,7 @@ bool makeLink(const char* target, const std::string& linkPath, Line& line)
 {
     const std::string fresh = linkPath + ".displaysim-" + std::to_string(::getpid());
     if (::symlink(target, fresh.c_str()) != 0) {
-        std::fprintf(stderr, "displaysim: cannot link %s to %s: %s\n", linkPath.c_str(), target,
+        std::fprintf(stderr, "whirlan-displaysim: cannot link %s to %s: %s\n", linkPath.c_str(), target,
                      std::strerror(errno));
         return false;
     }
@@ -53,7 +55,7 @@ bool makeLink(const char* target, const std::string& linkPath, Line& line)
     }
     struct stat status {};
     if (::lstat(fresh.c_str(), &status) != 0 || ::rename(fresh.c_str(), linkPath.c_str()) != 0) {
-        std::fprintf(stderr, "displaysim: cannot link %s to %s: %s\n", linkPath.c_str(), target,
+        std::fprintf(stderr, "whirlan-displaysim: cannot link %s to %s: %s\n", linkPath.c_str(), target,
                      std::strerror(errno));
         ::unlink(fresh.c_str());
         return false;
@@ -72,7 +74,7 @@ std::optional<Line> openLine(const std::string& linkPath)
     Line line;
     char slaveName[256] = {};
     if (::openpty(&line.master, &line.slave, slaveName, nullptr, nullptr) != 0) {
-        std::fprintf(stderr, "displaysim: openpty: %s\n", std::strerror(errno));
+        std::fprintf(stderr, "whirlan-displaysim: openpty: %s\n", std::strerror(errno));
         return std::nullopt;
     }
     // Raw mode, so every byte value passes unchanged. Our own slave descriptor
@@ -109,7 +111,7 @@ void closeLine(const Line& line, const std::string& linkPath)
         status.st_dev == line.linkDevice && status.st_ino == line.linkInode)
         ::unlink(linkPath.c_str());
     else
-        std::fprintf(stderr, "displaysim: %s is no longer the link it made; it is left as it is\n",
+        std::fprintf(stderr, "whirlan-displaysim: %s is no longer the link it made; it is left as it is\n",
                      linkPath.c_str());
 }
 

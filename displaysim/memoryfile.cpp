@@ -64,7 +64,7 @@ bool writeAll(int fd, const std::uint8_t* data, std::size_t size)
 bool loadMemory(const std::string& path, Memory& memory)
 {
     const auto fail = [&](const char* why) {
-        std::fprintf(stderr, "displaysim: cannot read %s: %s\n", path.c_str(), why);
+        std::fprintf(stderr, "whirlan-displaysim: cannot read %s: %s\n", path.c_str(), why);
         return false;
     };
     // Looked at before it is opened, so a device is never opened at all
@@ -107,11 +107,11 @@ bool canDumpAt(const std::string& path)
     if (::stat(path.c_str(), &status) != 0) {
         if (errno == ENOENT)
             return true;
-        std::fprintf(stderr, "displaysim: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+        std::fprintf(stderr, "whirlan-displaysim: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
         return false;
     }
     if (const char* refused = refusal(status)) {
-        std::fprintf(stderr, "displaysim: cannot write %s: %s\n", path.c_str(), refused);
+        std::fprintf(stderr, "whirlan-displaysim: cannot write %s: %s\n", path.c_str(), refused);
         return false;
     }
     return true;
@@ -127,7 +127,7 @@ void dumpMemory(const std::string& path, const Memory& memory)
     std::string temporary = target + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
-        std::fprintf(stderr, "displaysim: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+        std::fprintf(stderr, "whirlan-displaysim: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
         return;
     }
     // The dump takes the permissions of the file it replaces, or those of a
@@ -144,7 +144,7 @@ void dumpMemory(const std::string& path, const Memory& memory)
     const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, memory.data(), memory.size());
     const int error = errno;
     if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::fprintf(stderr, "displaysim: cannot write %s: %s\n", path.c_str(),
+        std::fprintf(stderr, "whirlan-displaysim: cannot write %s: %s\n", path.c_str(),
                      std::strerror(written ? errno : error));
         ::unlink(temporary.c_str());
     }

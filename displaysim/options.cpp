@@ -94,7 +94,7 @@ std::optional<Options> parseOptions(int argc, char** argv, bool& helpShown)
         const std::string arg = argv[i];
         auto value = [&](const char*& out) {
             if (i + 1 >= argc) {
-                std::fprintf(stderr, "displaysim: %s needs a value\n", arg.c_str());
+                std::fprintf(stderr, "whirlan-displaysim: %s needs a value\n", arg.c_str());
                 return false;
             }
             out = argv[++i];
@@ -106,7 +106,8 @@ std::optional<Options> parseOptions(int argc, char** argv, bool& helpShown)
             if (!value(text))
                 return false;
             if (!parseNumber(text, v)) {
-                std::fprintf(stderr, "displaysim: %s needs a decimal number, not '%s'\n", arg.c_str(), text);
+                std::fprintf(stderr, "whirlan-displaysim: %s needs a decimal number, not '%s'\n", arg.c_str(),
+                             text);
                 return false;
             }
             out = v;
@@ -158,7 +159,8 @@ std::optional<Options> parseOptions(int argc, char** argv, bool& helpShown)
                 return std::nullopt;
             // Past a minute the reply is as good as never: --silent says that.
             if (*delay < 0 || *delay > kLongestDelayMs) {
-                std::fprintf(stderr, "displaysim: --delay takes 0 to %ld milliseconds\n", kLongestDelayMs);
+                std::fprintf(stderr, "whirlan-displaysim: --delay takes 0 to %ld milliseconds\n",
+                             kLongestDelayMs);
                 return std::nullopt;
             }
             options.delayMs = *delay;
@@ -167,8 +169,8 @@ std::optional<Options> parseOptions(int argc, char** argv, bool& helpShown)
             if (!number(baud))
                 return std::nullopt;
             if (*baud < kSlowestBaud || *baud > kFastestBaud) {
-                std::fprintf(stderr, "displaysim: --baud takes %ld to %ld bits per second\n", kSlowestBaud,
-                             kFastestBaud);
+                std::fprintf(stderr, "whirlan-displaysim: --baud takes %ld to %ld bits per second\n",
+                             kSlowestBaud, kFastestBaud);
                 return std::nullopt;
             }
             options.baud = *baud;
@@ -176,12 +178,12 @@ std::optional<Options> parseOptions(int argc, char** argv, bool& helpShown)
             if (!number(options.dropAfter))
                 return std::nullopt;
         } else {
-            std::fprintf(stderr, "displaysim: unknown option '%s' (see --help)\n", arg.c_str());
+            std::fprintf(stderr, "whirlan-displaysim: unknown option '%s' (see --help)\n", arg.c_str());
             return std::nullopt;
         }
     }
     if (options.linkPath.empty()) {
-        std::fprintf(stderr, "displaysim: --link PATH is required (see --help)\n");
+        std::fprintf(stderr, "whirlan-displaysim: --link PATH is required (see --help)\n");
         return std::nullopt;
     }
     return options;

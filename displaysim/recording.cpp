@@ -28,7 +28,7 @@ bool Recording::open(const std::string& path)
 {
     m_path = path;
     const auto fail = [&](const char* why) {
-        std::fprintf(stderr, "displaysim: cannot write %s: %s\n", path.c_str(), why);
+        std::fprintf(stderr, "whirlan-displaysim: cannot write %s: %s\n", path.c_str(), why);
         return false;
     };
     // Looked at first, so a device is never opened; the open itself does not
@@ -89,7 +89,7 @@ void Recording::writeWaiting()
 
 void Recording::stop(const char* why)
 {
-    std::fprintf(stderr, "displaysim: recording to %s stops: %s\n", m_path.c_str(), why);
+    std::fprintf(stderr, "whirlan-displaysim: recording to %s stops: %s\n", m_path.c_str(), why);
     ::close(m_fd);
     m_fd = -1;
     m_waiting.clear();

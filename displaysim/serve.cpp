@@ -61,7 +61,7 @@ int serve(const Line& line, Device& device, Recording& recording, long delayMs, 
                 if (errno == EINTR)
                     continue;
                 if (errno != EAGAIN && errno != EWOULDBLOCK) {
-                    std::fprintf(stderr, "displaysim: write: %s\n", std::strerror(errno));
+                    std::fprintf(stderr, "whirlan-displaysim: write: %s\n", std::strerror(errno));
                     return 1;
                 }
                 lineFull = true;
@@ -120,7 +120,7 @@ int serve(const Line& line, Device& device, Recording& recording, long delayMs, 
         if (ready < 0) {
             if (pollError == EINTR)
                 continue;
-            std::fprintf(stderr, "displaysim: poll: %s\n", std::strerror(pollError));
+            std::fprintf(stderr, "whirlan-displaysim: poll: %s\n", std::strerror(pollError));
             return 1;
         }
         if (watched == 2 && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP)))
@@ -133,7 +133,7 @@ int serve(const Line& line, Device& device, Recording& recording, long delayMs, 
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN)
                 continue;
-            std::fprintf(stderr, "displaysim: read: %s\n", std::strerror(errno));
+            std::fprintf(stderr, "whirlan-displaysim: read: %s\n", std::strerror(errno));
             return 1;
         }
         const Clock::time_point now = Clock::now();
