@@ -95,6 +95,7 @@ Redraw EditorSession::invert()
 
 Redraw EditorSession::movePicture(PictureMove move)
 {
+    m_history.catchUp();
     m_history.record(pictureMoveName(move), [&] { editor::movePicture(m_picture.PointColor, move); });
     return Redraw::All;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo of every kind of step in the real editor window, and while a
 // button is held on the canvas.
+#include "editor/picturetransforms.h"
 #include "platform/core/canvas.h"
 #include "tests/support/filedrops.h"
 #include "tests/support/testmain.h"
@@ -258,7 +259,7 @@ private slots:
     {
         QTest::addColumn<bool>("undoFirst");
         QTest::addColumn<Action>("interrupt");
-        QTest::addColumn<QString>("expected");  // "before" the stroke, the "stroke", "cleared"
+        QTest::addColumn<QString>("expected");  // "before" the stroke, the "stroke", "cleared", "turned"
         QTest::addColumn<QString>("undoText");
         QTest::addColumn<QString>("redoText");
         const Action cancelLoad = [](UndoWindow& w) {
@@ -289,6 +290,11 @@ private slots:
             << "cleared"
             << "Undo Clear"
             << "Redo";
+        QTest::newRow("Ctrl+Z, then a turn from the keyboard") << true << Action([](UndoWindow& w) {
+            QTest::keyClick(w.window.get(), Qt::Key_Right, Qt::ControlModifier);
+        }) << "turned"
+                                                               << "Undo Turn Clockwise by One Sector"
+                                                               << "Redo";
     }
     void undoWhenTheWindowLosesTheMouse()
     {
@@ -312,7 +318,12 @@ private slots:
         if (!undoFirst)
             QTest::keyClick(w.window.get(), Qt::Key_Z, Qt::ControlModifier);
         PointColorTable cleared{};
-        const PointColorTable& want = expected == "before" ? before : expected == "stroke" ? stroke : cleared;
+        PointColorTable turned = before;
+        turnCells(turned, 1);
+        const PointColorTable& want = expected == "before"   ? before
+                                      : expected == "stroke" ? stroke
+                                      : expected == "turned" ? turned
+                                                             : cleared;
         QVERIFY(w.cells() == want);
         QCOMPARE(w.child<QAction>("mnuUndo")->text(), undoText);
         QCOMPARE(w.child<QAction>("mnuRedo")->text(), redoText);
