@@ -326,6 +326,7 @@ void warnAboutLength(const QString& shown, std::int64_t length)
 // Reads all of standard input, for FILE "-".
 std::optional<QByteArray> readStandardInput()
 {
+    platform::useBinaryMode(stdin);
     QByteArray bytes;
     char chunk[65536];
     for (;;) {
@@ -438,6 +439,7 @@ ExitStatus runOnOnePort(const Request& request, const PortRun& port)
     if (request.action == Action::Read) {
         const QByteArray bytes(reinterpret_cast<const char*>(memory.data()), static_cast<int>(memory.size()));
         if (request.file == kStandardStream) {
+            platform::useBinaryMode(stdout);
             if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) !=
                     static_cast<std::size_t>(bytes.size()) ||
                 std::fflush(stdout) != 0) {

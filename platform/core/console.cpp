@@ -70,6 +70,15 @@ std::optional<Failure> readStandardInput(QByteArray& bytes)
     }
 }
 
+void useBinaryMode(std::FILE* stream)
+{
+#ifdef _WIN32
+    _setmode(_fileno(stream), _O_BINARY);
+#else
+    Q_UNUSED(stream);
+#endif
+}
+
 bool isTerminal(std::FILE* stream)
 {
 #ifdef _WIN32
