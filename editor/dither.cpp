@@ -190,7 +190,10 @@ Footprints::Footprints()
 
     // Integers from here on: the same table, and so the same cells, on every
     // machine, whatever order the sums of the search are taken in.
-    const double scale = double(1 << 16) / largest;
+    // The largest overlap becomes 2^14: with errors of 12-bit light times
+    // weights of at most 21, and a row of G summing to less than 2^18, every
+    // cost the search adds up stays below 2^62.
+    const double scale = double(1 << 14) / largest;
     for (int a = 0; a < kRingCount; ++a) {
         m_firstRing[std::size_t(a)] = kRingCount;
         m_lastRing[std::size_t(a)] = -1;
@@ -296,8 +299,6 @@ Bits diffuse(const CellLight& light)
     return bits;
 }
 
-__extension__ using Wide = __int128;
-
 // How the eye weighs errors of the three channels against each other, in
 // the cube-root measure the weights give: lightness, red-green and
 // yellow-blue differences as CIELAB takes them from linear sRGB, the two
@@ -396,22 +397,22 @@ private:
 
     // The change of E when the channels in `mask` (bits 0, 1, 2 for red,
     // green, blue) of one cell flip together.
-    Wide flipCost(int a, int ring, int mask) const
+    std::int64_t flipCost(int a, int ring, int mask) const
     {
         std::array<std::int64_t, kChannels> d{0, 0, 0};
         for (int c = 0; c < kChannels; ++c)
             if (mask & (1 << c))
                 d[std::size_t(c)] = change(c, a);
-        Wide cost = 0;
+        std::int64_t cost = 0;
         for (int c = 0; c < kChannels; ++c) {
             if (d[std::size_t(c)] == 0)
                 continue;
-            Wide seen = 0;
+            std::int64_t seen = 0;
             for (int o = 0; o < kChannels; ++o)
-                seen += Wide(kChannelCoupling[std::size_t(c)][std::size_t(o)]) *
-                        (2 * Wide(m_spread[std::size_t(o)][std::size_t(a)]) +
-                         Wide(d[std::size_t(o)]) * m_table.self(ring));
-            cost += Wide(d[std::size_t(c)]) * seen;
+                seen += std::int64_t(kChannelCoupling[std::size_t(c)][std::size_t(o)]) *
+                        (2 * std::int64_t(m_spread[std::size_t(o)][std::size_t(a)]) +
+                         std::int64_t(d[std::size_t(o)]) * m_table.self(ring));
+            cost += std::int64_t(d[std::size_t(c)]) * seen;
         }
         return cost;
     }
@@ -429,9 +430,9 @@ private:
         const int a = cellIndex(q, k);
         // The best of the seven other colours, if any is better.
         int best = 0;
-        Wide bestCost = 0;
+        std::int64_t bestCost = 0;
         for (int mask = 1; mask < 8; ++mask) {
-            const Wide cost = flipCost(a, q, mask);
+            const std::int64_t cost = flipCost(a, q, mask);
             if (cost < bestCost) {
                 bestCost = cost;
                 best = mask;
@@ -448,12 +449,13 @@ private:
             if (n[0] >= kRingCount)
                 continue;
             const int b = cellIndex(n[0], n[1]);
-            const Wide overlap = m_table.at(q, n[0], n[1] - k);
+            const std::int64_t overlap = m_table.at(q, n[0], n[1] - k);
             for (int c = 0; c < kChannels; ++c) {
                 if (m_bits[std::size_t(c)][std::size_t(a)] == m_bits[std::size_t(c)][std::size_t(b)])
                     continue;
-                const Wide together = 2 * Wide(kChannelCoupling[std::size_t(c)][std::size_t(c)]) *
-                                      Wide(change(c, a)) * Wide(change(c, b)) * overlap;
+                const std::int64_t together =
+                    2 * std::int64_t(kChannelCoupling[std::size_t(c)][std::size_t(c)]) *
+                    std::int64_t(change(c, a)) * std::int64_t(change(c, b)) * overlap;
                 if (flipCost(a, q, 1 << c) + flipCost(b, n[0], 1 << c) + together < 0) {
                     flip(c, a);
                     flip(c, b);
