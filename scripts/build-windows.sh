@@ -278,9 +278,11 @@ stage=$out/$package
 rm -rf "$stage" "$out/$package.zip"
 mkdir -p "$stage"
 cp "$build"/bin/*.exe "$build"/bin/*.com "$build/bin/whitebmp.bmp" "$stage/"
-# The plugins the programs load: the window system, the native style and the
-# image readers for tracing photographs.
-plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qjpeg.dll imageformats/qgif.dll)
+# The plugins the programs load: the window system, the offscreen platform
+# the converter draws on, the native style and the image readers for tracing
+# photographs.
+plugins=(platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll
+  imageformats/qjpeg.dll imageformats/qgif.dll)
 for plugin in "${plugins[@]}"; do
   mkdir -p "$stage/$(dirname "$plugin")"
   cp "$qt_prefix/plugins/$plugin" "$stage/$plugin"
@@ -338,10 +340,27 @@ status=0
 host=$out/host
 logged "$out/host-configure.log" cmake -S "$repo" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DWHIRLAN_BUILD_TESTS=OFF -DWHIRLAN_BUILD_BENCH=OFF
-logged "$out/host-build.log" cmake --build "$host" -j "$jobs" --target whirlan whirlan-displaysim
+logged "$out/host-build.log" cmake --build "$host" -j "$jobs" --target whirlan whirlan-convert whirlan-displaysim
 checks=$out/checks
 rm -rf "$checks"
 mkdir -p "$checks"
+# From here on the zip's programs run as a user runs them, with only what the
+# zip holds.
+unset WINEPATH
+
+# The converter from the zip draws what the Linux converter draws.
+say "whirlan-convert.exe render against the Linux converter's"
+perl -e 'print chr(($_ * 7 + int($_ / 256)) % 8) for 0 .. 8191' >"$checks/picture.pov"
+(cd "$checks" && wine "$stage/whirlan-convert.exe" render --grid picture.pov -o windows-render.png \
+  >/dev/null 2>"$checks/convert.err") || true
+"$host/bin/whirlan-convert" render --grid "$checks/picture.pov" -o "$checks/linux-render.png" >/dev/null
+rendered=$(compare -metric AE "$checks/linux-render.png" "$checks/windows-render.png" null: 2>&1 || true)
+if [ "$rendered" = 0 ]; then
+  say "the rendering matches the Linux converter's pixel for pixel"
+else
+  say "the rendering differs from the Linux converter's: $rendered (see $checks)"
+  status=1
+fi
 
 # The loader's serial path: Wine's COM1 is a link in the prefix's dosdevices
 # folder, made at Wine's start from the Ports key of its registry, here to
