@@ -15,6 +15,7 @@
 #include "editor/tools.h"
 #include "editor/trace.h"
 #include "platform/core/canvas.h"
+#include "tests/support/pictureplots.h"
 
 #include <QGuiApplication>
 

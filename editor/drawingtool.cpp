@@ -66,18 +66,12 @@ void ToolContext::setCurrentColour(std::int32_t colourIndex)
 
 int ToolContext::setDotAt(std::int16_t x, std::int16_t y, std::int16_t button)
 {
-    const int cell = m_parts.dots.dotAt(x, y);
-    if (cell != 0)
-        setCell(cell, dotColour(button, m_parts.picture.CurrentColor));
-    return cell;
+    return SetDotAt(m_parts.dots, x, y, button, m_parts.picture.CurrentColor, m_parts.setCell);
 }
 
 int ToolContext::setNearestDot(std::int16_t x, std::int16_t y, std::int16_t button)
 {
-    const int cell = m_parts.dots.nearestDot(x, y);
-    if (cell != 0)
-        setCell(cell, dotColour(button, m_parts.picture.CurrentColor));
-    return cell;
+    return SetNearestDot(m_parts.dots, x, y, button, m_parts.picture.CurrentColor, m_parts.setCell);
 }
 
 void ToolContext::setCell(int cell, std::uint8_t colour)

@@ -3,6 +3,7 @@
 
 #include "editor/geometry.h"
 #include "editor/model.h"
+#include "editor/tools.h"
 
 #include <QPointF>
 #include <QString>
@@ -42,11 +43,6 @@ struct RubberBand {
 void drawRubberBand(platform::Canvas& canvas, const RubberBand& band);
 // The same carried by a map of the canvas (an image under the symmetry).
 void drawRubberBand(platform::Canvas& canvas, const RubberBand& band, const QTransform& image);
-
-// Sets one cell to a colour index. Every cell a tool changes goes through
-// one, so the session can add to what a tool does (mirror images, say)
-// without the tool knowing.
-using CellSetter = std::function<void(int cell, std::uint8_t colour)>;
 
 // What a tool may touch during a gesture, nothing more: the picture, the dot
 // lookup, the history step it makes, the rubber band, and the wait pointer.

@@ -168,20 +168,21 @@ int DotLookup::nearestDot(std::int16_t x, std::int16_t y) const
     return chosen;
 }
 
-int SetDotAt(Picture& picture, const DotLookup& lookup, std::int16_t x, std::int16_t y, std::int16_t button)
+int SetDotAt(const DotLookup& lookup, std::int16_t x, std::int16_t y, std::int16_t button,
+             std::int32_t CurrentColor, const CellSetter& setCell)
 {
     const int cell = lookup.dotAt(x, y);
     if (cell != 0)
-        picture.PointColor[static_cast<std::size_t>(cell)] = dotColour(button, picture.CurrentColor);
+        setCell(cell, dotColour(button, CurrentColor));
     return cell;
 }
 
-int SetNearestDot(Picture& picture, const DotLookup& lookup, std::int16_t x, std::int16_t y,
-                  std::int16_t button)
+int SetNearestDot(const DotLookup& lookup, std::int16_t x, std::int16_t y, std::int16_t button,
+                  std::int32_t CurrentColor, const CellSetter& setCell)
 {
     const int cell = lookup.nearestDot(x, y);
     if (cell != 0)
-        picture.PointColor[static_cast<std::size_t>(cell)] = dotColour(button, picture.CurrentColor);
+        setCell(cell, dotColour(button, CurrentColor));
     return cell;
 }
 
@@ -211,14 +212,6 @@ void PlotLine(float x1, float y1, float x2, float y2, std::int16_t button, const
     }
 }
 
-void PlotLine(Picture& picture, const DotLookup& lookup, float x1, float y1, float x2, float y2,
-              std::int16_t button)
-{
-    PlotLine(x1, y1, x2, y2, button, [&](std::int16_t x, std::int16_t y, std::int16_t b) {
-        SetNearestDot(picture, lookup, x, y, b);
-    });
-}
-
 void PlotEllipse(float x1, float y1, float x2, float y2, std::int16_t button, const DotSetter& setDot)
 {
     const int a = roundToInt16(std::fabs(x2 - x1));
@@ -229,13 +222,6 @@ void PlotEllipse(float x1, float y1, float x2, float y2, std::int16_t button, co
         const float py = static_cast<float>(y1 + b * std::sin(theta));
         setDot(roundToInt16(px), roundToInt16(py), button);
     }
-}
-
-void PlotEllipse(Picture& picture, const DotLookup& lookup, float x1, float y1, float x2, float y2,
-                 std::int16_t button)
-{
-    PlotEllipse(x1, y1, x2, y2, button,
-                [&](std::int16_t x, std::int16_t y, std::int16_t b) { SetDotAt(picture, lookup, x, y, b); });
 }
 
 std::vector<PixelPos> rubberBandVertices(float X1, float Y1, float X2, float Y2)

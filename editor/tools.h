@@ -68,12 +68,19 @@ private:
     std::vector<std::int16_t> m_cells;  // cell numbers, ascending within a bucket
 };
 
+// Sets one cell to a colour index. Every cell a tool changes goes through
+// one, so the session can add to what a tool does (mirror images, say)
+// without the tool knowing.
+using CellSetter = std::function<void(int cell, std::uint8_t colour)>;
+
 // SetDotAt: the first cell in cell order whose 8 x 8 box holds the point gets
-// the button's colour. SetNearestDot: the nearest cell among those whose
-// 10 x 10 box holds the point. Both return the cell they set, or 0.
-int SetDotAt(Picture& picture, const DotLookup& lookup, std::int16_t x, std::int16_t y, std::int16_t button);
-int SetNearestDot(Picture& picture, const DotLookup& lookup, std::int16_t x, std::int16_t y,
-                  std::int16_t button);
+// the button's colour (CurrentColor for the left button) through setCell.
+// SetNearestDot: the nearest cell among those whose 10 x 10 box holds the
+// point. Both return the cell they set, or 0.
+int SetDotAt(const DotLookup& lookup, std::int16_t x, std::int16_t y, std::int16_t button,
+             std::int32_t CurrentColor, const CellSetter& setCell);
+int SetNearestDot(const DotLookup& lookup, std::int16_t x, std::int16_t y, std::int16_t button,
+                  std::int32_t CurrentColor, const CellSetter& setCell);
 
 // Called by the plotting walks for every point they reach.
 using DotSetter = std::function<void(std::int16_t x, std::int16_t y, std::int16_t button)>;
@@ -81,14 +88,10 @@ using DotSetter = std::function<void(std::int16_t x, std::int16_t y, std::int16_
 // Walks from the release point (x2, y2) back to the press point (x1, y1), one
 // pixel per step along the longer axis, and calls setDot (SetNearestDot in the editor) at each step.
 void PlotLine(float x1, float y1, float x2, float y2, std::int16_t button, const DotSetter& setDot);
-void PlotLine(Picture& picture, const DotLookup& lookup, float x1, float y1, float x2, float y2,
-              std::int16_t button);
 
 // 512 points of the axis-parallel ellipse centred on the press point through
 // the release point's offsets; calls setDot (SetDotAt in the editor) at each.
 void PlotEllipse(float x1, float y1, float x2, float y2, std::int16_t button, const DotSetter& setDot);
-void PlotEllipse(Picture& picture, const DotLookup& lookup, float x1, float y1, float x2, float y2,
-                 std::int16_t button);
 
 // The 256 vertices of the rubber-band ellipse. The outline joins each to the
 // one before and never the last back to the first, so it stays open by one

@@ -3,6 +3,7 @@
 #include "editor/model.h"
 #include "editor/tools.h"
 #include "platform/core/canvas.h"
+#include "tests/support/pictureplots.h"
 #include "tests/support/testmain.h"
 
 #include <cmath>
