@@ -194,13 +194,20 @@ Outcome EditorSession::open(const QString& path)
     m_history.record(kOpenStep, [&] { failure = readProjectFile(m_currentFileName, m_picture.PointColor); });
     if (failure)
         return {Redraw::Nothing, std::move(failure)};
+    m_projectFile = path;
+    m_history.markClean();
     return {Redraw::All, std::nullopt};
 }
 
 Outcome EditorSession::save(const QString& path)
 {
     m_currentFileName = path;
-    return {Redraw::Nothing, writeProjectFile(m_currentFileName, m_picture.PointColor)};
+    std::optional<platform::Failure> failure = writeProjectFile(m_currentFileName, m_picture.PointColor);
+    if (!failure) {
+        m_projectFile = path;
+        m_history.markClean();
+    }
+    return {Redraw::Nothing, std::move(failure)};
 }
 
 Outcome EditorSession::exportImage(const QString& path, const QString& dumpPath)
@@ -209,6 +216,8 @@ Outcome EditorSession::exportImage(const QString& path, const QString& dumpPath)
     ExportFailures failures =
         writeExport(m_currentFileName, dumpPath, buildExport(m_picture.PointColor, m_offsets));
     // An image that did not reach the file in full must never pass for exported.
+    if (!failures.image)
+        m_exportedImage = path;
     return {Redraw::Nothing, std::move(failures.image)};
 }
 

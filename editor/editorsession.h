@@ -95,8 +95,17 @@ public:
     Redraw hideTextPreview();
 
     // The files: each names the current file, as the file dialogs left it.
+    // A successful open or save makes the picture the saved one (the
+    // history's clean state) and its file the window's own project.
     Outcome open(const QString& path);
     Outcome save(const QString& path);
+    // Whether the picture is what was last opened or saved (at start: the
+    // start-up picture); the history tells of each change.
+    bool isSaved() const { return m_history.isClean(); }
+    // The project last opened or saved and the image last exported: saving
+    // onto them replaces the window's own file.
+    const QString& projectFile() const { return m_projectFile; }
+    const QString& exportedImage() const { return m_exportedImage; }
     // Only the image's failure is told: the dump is a by-product.
     Outcome exportImage(const QString& path, const QString& dumpPath);
     // offset.dat at start-up (a per-user file starting as a copy of
@@ -154,6 +163,8 @@ private:
     Thresholds m_thresholds;
     bool m_dither = false;
     QString m_currentFileName;
+    QString m_projectFile;
+    QString m_exportedImage;
     ColourOffsets m_offsets;
     // Set when the offsets file could not be read at start-up: what that left.
     std::optional<ColourOffsets> m_offsetsAfterFailedStart;

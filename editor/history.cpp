@@ -76,6 +76,7 @@ PictureHistory::PictureHistory(PointColorTable& PointColor, std::function<void()
     : QObject(parent), m_cells(PointColor), m_cellsChanged(std::move(cellsChanged))
 {
     m_stack.setUndoLimit(kStepLimit);
+    connect(&m_stack, &QUndoStack::cleanChanged, this, &PictureHistory::cleanChanged);
 }
 
 PictureHistory::~PictureHistory() = default;

@@ -116,9 +116,18 @@ public:
     // Drops every step, as at start-up.
     void clear();
 
+    // The picture as it is now is what was last opened or saved; the history
+    // is clean until a step leads away from it, and again when undo or redo
+    // come back to it.
+    void markClean() { m_stack.setClean(); }
+    bool isClean() const { return m_stack.isClean(); }
+
     const QUndoStack& stack() const { return m_stack; }
     // Heap bytes held by the recorded steps.
     std::size_t heapBytes() const;
+
+signals:
+    void cleanChanged(bool clean);
 
 private:
     enum class Request { Undo, Redo };

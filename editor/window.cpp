@@ -23,6 +23,8 @@ constexpr std::array<std::int16_t, 4> kZoomFactors{1, 2, 4, 8};
 constexpr int kChosenChipBorder = 2;
 
 const QString kExitQuestion = QStringLiteral("Do you want to exit?");
+const QString kUnsavedQuestion =
+    QStringLiteral("The picture has changes that were not saved.\nDo you want to save them before you exit?");
 const QString kAboutTitle = QStringLiteral("About Whirlan Editor");
 const QString kAboutAuthors =
     QStringLiteral("Whirlan Editor, written by the Whirlan project's developers as a team.");
@@ -211,9 +213,20 @@ void EditorWindow::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (!m_dialogs.askYesNo(kExitQuestion)) {
-        event->ignore();
-        return;
+    // Unsaved work gets the question every program asks; a saved picture
+    // the design's own.
+    if (m_session->isSaved()) {
+        if (!m_dialogs.askYesNo(kExitQuestion)) {
+            event->ignore();
+            return;
+        }
+    } else {
+        const platform::UnsavedChoice choice = m_dialogs.askSaveChanges(kUnsavedQuestion);
+        if (choice == platform::UnsavedChoice::Cancel ||
+            (choice == platform::UnsavedChoice::Save && !saveProject())) {
+            event->ignore();
+            return;
+        }
     }
     saveOffsetsAtExit();
     m_ending = true;

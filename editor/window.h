@@ -121,7 +121,10 @@ private:
     void saveOffsetsAtExit();
     void openProject();
     void openProjectFile(const QString& path);
-    void saveProject();
+    // True once the picture is saved; false when cancelled or failed.
+    bool saveProject();
+    std::optional<QString> askSavePath(platform::FileDialogState& folder, const QString& filter,
+                                       const QString& suffix, const QString& ownFile);
     void exportImage();
     bool acceptsDrop(QDropEvent& event) const;
     void showAppearanceSetup();

@@ -4,6 +4,7 @@
 #include "editor/appearancedialog.h"
 #include "editor/export.h"
 #include "editor/projectfile.h"
+#include "editor/savetarget.h"
 #include "platform/core/droppedfile.h"
 #include "platform/core/picturefile.h"
 #include "ui_window.h"
@@ -24,6 +25,11 @@ namespace {
 const QString kProjectFilter = QStringLiteral("Whirlan Projects *.POV|*.pov");
 const QString kImageFilter = QStringLiteral("Binary Memory Files *.BIN|*.bin");
 const QString kCaptionPrefix = QStringLiteral("Whirlan ");
+// Qt's mark for unsaved changes: shown while the picture is not the one last
+// opened or saved.
+const QString kUnsavedMark = QStringLiteral("[*]");
+const QString kProjectSuffix = QStringLiteral("pov");
+const QString kImageSuffix = QStringLiteral("BIN");
 const QStringList kProjectSuffixes{QStringLiteral("pov")};
 
 }  // namespace
@@ -31,11 +37,14 @@ const QStringList kProjectSuffixes{QStringLiteral("pov")};
 void EditorWindow::wireFiles()
 {
     connect(ui->mnuOpen, &QAction::triggered, this, &EditorWindow::openProject);
-    connect(ui->mnuSave, &QAction::triggered, this, &EditorWindow::saveProject);
+    connect(ui->mnuSave, &QAction::triggered, this, [this] { saveProject(); });
     connect(ui->mnuExport, &QAction::triggered, this, &EditorWindow::exportImage);
     // "Arearance Setup" (and its menu item's name) keep the established spelling.
     connect(ui->mnuApearance, &QAction::triggered, this, &EditorWindow::showAppearanceSetup);
     setAcceptDrops(true);
+    setWindowTitle(windowTitle() + kUnsavedMark);
+    connect(&m_session->history(), &PictureHistory::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
 }
 
 // A project or a photograph, taken as a copy.
@@ -99,29 +108,49 @@ void EditorWindow::openProjectFile(const QString& path)
     redraw(outcome.redraw);
 }
 
-void EditorWindow::saveProject()
+// The file a save writes: the typed name with the command's suffix when it
+// has none; a file already there that is not the window's own is replaced
+// only when the user says so, and otherwise the dialog comes again.
+std::optional<QString> EditorWindow::askSavePath(platform::FileDialogState& folder, const QString& filter,
+                                                 const QString& suffix, const QString& ownFile)
 {
-    const std::optional<QString> chosen = m_dialogs.askSaveFileName(m_projectFolder, kProjectFilter);
-    if (!chosen)
-        return;
-    const Outcome outcome = m_session->save(*chosen);
+    for (;;) {
+        const std::optional<QString> chosen = m_dialogs.askSaveFileName(folder, filter);
+        if (!chosen)
+            return std::nullopt;
+        const QString path = savePathFor(*chosen, suffix);
+        folder.lastPath = path;
+        if (!replacesAnotherFile(path, ownFile) || m_dialogs.askReplace(replaceQuestion(path)))
+            return path;
+    }
+}
+
+bool EditorWindow::saveProject()
+{
+    const std::optional<QString> path =
+        askSavePath(m_projectFolder, kProjectFilter, kProjectSuffix, m_session->projectFile());
+    if (!path)
+        return false;
+    const Outcome outcome = m_session->save(*path);
     if (outcome.failure) {
         showFailure(outcome.failure);
-        return;
+        return false;
     }
     showCaption();
+    return true;
 }
 
 void EditorWindow::exportImage()
 {
-    const std::optional<QString> chosen = m_dialogs.askSaveFileName(m_exportFolder, kImageFilter);
-    if (chosen)
-        showFailure(m_session->exportImage(*chosen, kDumpFileName).failure);
+    const std::optional<QString> path =
+        askSavePath(m_exportFolder, kImageFilter, kImageSuffix, m_session->exportedImage());
+    if (path)
+        showFailure(m_session->exportImage(*path, kDumpFileName).failure);
 }
 
 void EditorWindow::showCaption()
 {
-    setWindowTitle(kCaptionPrefix + listedFileName(m_session->currentFileName()));
+    setWindowTitle(kCaptionPrefix + listedFileName(m_session->currentFileName()) + kUnsavedMark);
 }
 
 void EditorWindow::showAppearanceSetup()

@@ -43,7 +43,7 @@ struct WindowState {
 
     static WindowState of(const EditorFixture& f)
     {
-        return {f.cellBytes(), f.window->canvas().image(), f.window->windowTitle(),
+        return {f.cellBytes(), f.window->canvas().image(), f.caption(),
                 f.window->session().background().PictureShown,
                 f.window->session().background().BackgroundPicture};
     }
@@ -207,8 +207,7 @@ private slots:
             if (cells.isNull())
                 report += WindowState::of(f) == before ? "as it was" : "changed";
             else
-                report += f.cellBytes() == cells && f.window->windowTitle() == "Whirlan " + name ? "opened"
-                                                                                                 : "wrong";
+                report += f.cellBytes() == cells && f.caption() == "Whirlan " + name ? "opened" : "wrong";
             return report;
         };
         const QByteArray expected =

@@ -92,7 +92,7 @@ private slots:
         EditorFixture f;
         QVERIFY(f.start());
         EditorWindow& w = *f.window;
-        QCOMPARE(w.windowTitle(), QString("Whirlan"));
+        QCOMPARE(f.caption(), QString("Whirlan"));
         QCOMPARE(f.child<QWidget>("canvas")->size(), QSize(795, 722));
         QCOMPARE(litCells(w.session().picture()), 1);
         QCOMPARE(int(w.session().picture().PointColor[100]), 1);

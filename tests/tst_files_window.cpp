@@ -60,7 +60,7 @@ private slots:
 
         f.answer(f.path("pic.pov"));
         f.trigger("mnuSave");
-        QCOMPARE(f.window->windowTitle(), QString("Whirlan pic.pov"));
+        QCOMPARE(f.caption(), QString("Whirlan pic.pov"));
         QCOMPARE(f.window->session().currentFileName(), f.path("pic.pov"));
         QCOMPARE(fileBytes(f.path("pic.pov")), cells);
 
@@ -70,7 +70,7 @@ private slots:
         f.answer(f.path("pic.pov"));
         f.trigger("mnuOpen");
         QCOMPARE(f.cellBytes(), cells);
-        QCOMPARE(f.window->windowTitle(), QString("Whirlan pic.pov"));
+        QCOMPARE(f.caption(), QString("Whirlan pic.pov"));
         QCOMPARE(f.window->canvas().image(), drawn);
 
         // One dialog serves both commands and proposes the path chosen last.
@@ -90,7 +90,7 @@ private slots:
         QVERIFY(QDir(f.folder.path()).mkpath("sub/inner"));
         f.answer(f.path("sub/inner/Star Map.POV"));
         f.trigger("mnuSave");
-        QCOMPARE(f.window->windowTitle(), QString("Whirlan Star Map.POV"));
+        QCOMPARE(f.caption(), QString("Whirlan Star Map.POV"));
     }
 
     // A name that does not exist is a failure: naming it in the caption would
@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(f.dialogs.messageTexts(), QStringList{errorText(ENOENT)});
         QVERIFY(!QFile::exists(f.path("new.pov")));
         QCOMPARE(f.cellBytes(), cells);
-        QCOMPARE(f.window->windowTitle(), QString("Whirlan"));
+        QCOMPARE(f.caption(), QString("Whirlan"));
     }
 
     // A file named on the command line is taken by its name as a drop is: a
@@ -143,7 +143,7 @@ private slots:
 
         f.window->openGivenFile(f.path(name));
         QCOMPARE(f.dialogs.messageTexts(), messages);
-        QCOMPARE(f.window->windowTitle(), caption);
+        QCOMPARE(f.caption(), caption);
         QCOMPARE(f.window->session().background().PictureShown, photographShown);
         QCOMPARE(f.cellBytes(), caption == "Whirlan" ? cellsBefore : bytes);
         QVERIFY(f.dialogs.fileRequests.empty());
@@ -161,7 +161,7 @@ private slots:
         QTest::newRow("open in a missing folder") << "mnuOpen"
                                                   << "missing/a.pov" << ENOENT;
         QTest::newRow("save onto a folder") << "mnuSave"
-                                            << "folder" << EISDIR;
+                                            << "folder.pov" << EISDIR;
         QTest::newRow("save in a missing folder") << "mnuSave"
                                                   << "missing/a.pov" << ENOENT;
     }
@@ -173,16 +173,17 @@ private slots:
         EditorFixture f(kInFolder);
         QVERIFY(f.start());
         QVERIFY(QDir(f.folder.path()).mkdir("folder"));
+        QVERIFY(QDir(f.folder.path()).mkdir("folder.pov"));
         fillPicture(f.window->session().picture());
         f.window->session().redrawAll();
         const QByteArray cells = f.cellBytes();
         const QImage drawn = f.window->canvas().image();
-        const QString caption = f.window->windowTitle();
+        const QString caption = f.caption();
         f.answer(f.path(name));
         f.trigger(qPrintable(action));
         QCOMPARE(f.dialogs.messageTexts(), QStringList{errorText(number)});
         QVERIFY(f.dialogs.messages[0].title.isEmpty());
-        QCOMPARE(f.window->windowTitle(), caption);
+        QCOMPARE(f.caption(), caption);
         QCOMPARE(f.cellBytes(), cells);
         QCOMPARE(f.window->canvas().image(), drawn);
         QCOMPARE(f.window->session().currentFileName(), f.path(name));
@@ -205,7 +206,7 @@ private slots:
         f.answer(f.path("ro.pov"));
         f.trigger("mnuSave");
         QCOMPARE(f.dialogs.messageTexts(), QStringList{errorText(EACCES)});
-        QCOMPARE(f.window->windowTitle(), QString("Whirlan"));
+        QCOMPARE(f.caption(), QString("Whirlan"));
         QCOMPARE(fileBytes(f.path("ro.pov")), content);
     }
 
@@ -233,7 +234,7 @@ private slots:
         QVERIFY(f.dialogs.messages.empty());
         QCOMPARE(f.cellBytes(), cells);
         QCOMPARE(f.window->canvas().image(), drawn);
-        QCOMPARE(f.window->windowTitle(), QString("Whirlan"));
+        QCOMPARE(f.caption(), QString("Whirlan"));
         QVERIFY(f.window->session().currentFileName().isEmpty());
         QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files), filesBefore);
         QCOMPARE(fileBytes(f.path("debug.txt")), QByteArray("earlier dump"));
@@ -247,7 +248,7 @@ private slots:
         f.window->session().offsets() = ColourOffsets{5, -3, 2};
         const ExportData expected =
             buildExport(f.window->session().picture().PointColor, f.window->session().offsets());
-        const QString caption = f.window->windowTitle();
+        const QString caption = f.caption();
         f.answer(f.path("out.bin"));
         f.trigger("mnuExport");
         QVERIFY(f.dialogs.messages.empty());
@@ -256,7 +257,7 @@ private slots:
         QCOMPARE(fileBytes(f.path("out.bin")), bytesOf(expected.image));
         QCOMPARE(fileBytes(f.path("debug.txt")), expected.dump);
         QCOMPARE(f.window->session().currentFileName(), f.path("out.bin"));
-        QCOMPARE(f.window->windowTitle(), caption);
+        QCOMPARE(f.caption(), caption);
 
         // The export keeps its own dialog and path; the project dialog keeps its own.
         f.answer(f.path("second.bin"));

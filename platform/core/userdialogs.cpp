@@ -39,4 +39,16 @@ std::optional<QString> NotifyingDialogs::askSaveFileName(FileDialogState& state,
     return m_dialogs.askSaveFileName(state, filter);
 }
 
+bool NotifyingDialogs::askReplace(const QString& text)
+{
+    m_opening();
+    return m_dialogs.askReplace(text);
+}
+
+UnsavedChoice NotifyingDialogs::askSaveChanges(const QString& text)
+{
+    m_opening();
+    return m_dialogs.askSaveChanges(text);
+}
+
 }  // namespace whirlan::platform

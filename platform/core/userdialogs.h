@@ -16,6 +16,9 @@ struct FileDialogState {
 
 enum class MessageIcon { None, Information };
 
+// The answers to the question before unsaved work would be lost.
+enum class UnsavedChoice { Save, Discard, Cancel };
+
 // Everything that blocks on the user: message boxes and file dialogs. The
 // windows only talk to this interface, so tests can script the answers.
 class UserDialogs {
@@ -32,6 +35,15 @@ public:
     // choice the state remembers the path.
     virtual std::optional<QString> askOpenFileName(FileDialogState& state, const QString& filter) = 0;
     virtual std::optional<QString> askSaveFileName(FileDialogState& state, const QString& filter) = 0;
+    // Before a save replaces a file: Yes and No, No the default; true for Yes.
+    virtual bool askReplace(const QString& text) { return askYesNo(text); }
+    // Save, Discard and Cancel, Save the default. Where nothing is ever
+    // unsaved the question never comes; the default loses nothing.
+    virtual UnsavedChoice askSaveChanges(const QString& text)
+    {
+        (void)text;
+        return UnsavedChoice::Cancel;
+    }
 };
 
 // Passes every box and dialog on to other UserDialogs, calling opening()
@@ -49,6 +61,8 @@ public:
     bool askYesNo(const QString& text) override;
     std::optional<QString> askOpenFileName(FileDialogState& state, const QString& filter) override;
     std::optional<QString> askSaveFileName(FileDialogState& state, const QString& filter) override;
+    bool askReplace(const QString& text) override;
+    UnsavedChoice askSaveChanges(const QString& text) override;
 
 private:
     UserDialogs& m_dialogs;

@@ -24,6 +24,28 @@ bool QtUserDialogs::askYesNo(const QString& text)
     return box.exec() == QMessageBox::Yes;
 }
 
+bool QtUserDialogs::askReplace(const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, m_programTitle, text, QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+UnsavedChoice QtUserDialogs::askSaveChanges(const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, m_programTitle, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_parent);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return UnsavedChoice::Save;
+    case QMessageBox::Discard:
+        return UnsavedChoice::Discard;
+    default:
+        return UnsavedChoice::Cancel;
+    }
+}
+
 std::optional<QString> QtUserDialogs::askOpenFileName(FileDialogState& state, const QString& filter)
 {
     return askFileName(state, filter, false);

@@ -21,6 +21,8 @@ public:
     bool askYesNo(const QString& text) override;
     std::optional<QString> askOpenFileName(FileDialogState& state, const QString& filter) override;
     std::optional<QString> askSaveFileName(FileDialogState& state, const QString& filter) override;
+    bool askReplace(const QString& text) override;
+    UnsavedChoice askSaveChanges(const QString& text) override;
 
 private:
     std::optional<QString> askFileName(FileDialogState& state, const QString& filter, bool forSaving);

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 #include <optional>
@@ -71,6 +72,10 @@ struct EditorFixture {
             return setUpFailed("the window was never exposed");
         return true;
     }
+
+    // The caption as the window shows it: Qt's unsaved mark "*" at its end
+    // while the picture is not the one last opened or saved.
+    QString caption() const { return window->windowHandle()->title(); }
 
     QString path(const QString& name) const { return folder.filePath(name); }
     QString offsetsFile() const { return path(QStringLiteral("offset.dat")); }

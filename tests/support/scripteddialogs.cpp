@@ -23,6 +23,29 @@ bool ScriptedDialogs::askYesNo(const QString& text)
     return answer;
 }
 
+bool ScriptedDialogs::askReplace(const QString& text)
+{
+    questions.append(text);
+    if (replaceAnswers.empty())
+        return true;
+    const bool answer = replaceAnswers.front();
+    replaceAnswers.pop_front();
+    return answer;
+}
+
+UnsavedChoice ScriptedDialogs::askSaveChanges(const QString& text)
+{
+    questions.append(text);
+    if (unsavedAnswers.empty()) {
+        if (onUnexpected)
+            onUnexpected(QStringLiteral("unexpected question: ") + text);
+        return UnsavedChoice::Cancel;
+    }
+    const UnsavedChoice answer = unsavedAnswers.front();
+    unsavedAnswers.pop_front();
+    return answer;
+}
+
 std::optional<QString> ScriptedDialogs::askOpenFileName(FileDialogState& state, const QString& filter)
 {
     return answerFile(state, filter, false);

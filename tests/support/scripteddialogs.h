@@ -29,8 +29,12 @@ public:
     // Queued answers. A file answer of std::nullopt is a cancel.
     std::deque<bool> yesNoAnswers;
     std::deque<std::optional<QString>> fileAnswers;
+    std::deque<UnsavedChoice> unsavedAnswers;
+    // Whether to replace a file a save found there; with none queued, Yes:
+    // the user chose that very file in the dialog.
+    std::deque<bool> replaceAnswers;
 
-    // Recorded traffic.
+    // Recorded traffic: every question, Yes/No, replace and unsaved alike.
     std::vector<Message> messages;
     QStringList questions;
     std::vector<FileRequest> fileRequests;
@@ -44,6 +48,8 @@ public:
     bool askYesNo(const QString& text) override;
     std::optional<QString> askOpenFileName(FileDialogState& state, const QString& filter) override;
     std::optional<QString> askSaveFileName(FileDialogState& state, const QString& filter) override;
+    bool askReplace(const QString& text) override;
+    UnsavedChoice askSaveChanges(const QString& text) override;
 
     QStringList messageTexts() const;
 
