@@ -29,7 +29,7 @@ private slots:
         QVERIFY(drop.dropped);
         // A copy: the program the file came from keeps it.
         QCOMPARE(drop.actions, kCopiedDrop);
-        QVERIFY(QTest::qWaitFor([&] { return w.window->windowTitle() == "Whirlan " + name; }));
+        QVERIFY(QTest::qWaitFor([&] { return w.caption() == "Whirlan " + name; }));
         QCOMPARE(w.cellBytes(), bytes);
         QCOMPARE(w.window->session().currentFileName(), file);
         QCOMPARE(w.stack().count(), 1);
@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(w.dialogs.messageTexts(), QStringList{errorText(EISDIR)});
         QVERIFY(w.cells() == before);
         QCOMPARE(w.stack().count(), 0);
-        QCOMPARE(w.window->windowTitle(), QString("Whirlan"));
+        QCOMPARE(w.caption(), QString("Whirlan"));
     }
 
     void droppedPhotographLoadsLikeLoad()
@@ -94,7 +94,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(w.cells() == before);
         QVERIFY(!w.window->session().background().PictureShown);
-        QCOMPARE(w.window->windowTitle(), QString("Whirlan"));
+        QCOMPARE(w.caption(), QString("Whirlan"));
     }
 };
 
