@@ -169,10 +169,10 @@ private slots:
         QTest::newRow("Cancel") << UnsavedChoice::Cancel << Answers{} << false << false;
         QTest::newRow("Discard") << UnsavedChoice::Discard << Answers{} << true << false;
         QTest::newRow("Save") << UnsavedChoice::Save << Answers{QString("work.pov")} << true << true;
-        QTest::newRow("Save, then cancel the dialog") << UnsavedChoice::Save << Answers{std::nullopt} << false
-                                                      << false;
-        QTest::newRow("Save into a missing folder") << UnsavedChoice::Save << Answers{QString("missing/work.pov")}
-                                                    << false << false;
+        QTest::newRow("Save, then cancel the dialog")
+            << UnsavedChoice::Save << Answers{std::nullopt} << false << false;
+        QTest::newRow("Save into a missing folder")
+            << UnsavedChoice::Save << Answers{QString("missing/work.pov")} << false << false;
     }
     void closingWithUnsavedChangesAsks()
     {
@@ -187,9 +187,10 @@ private slots:
         for (const std::optional<QString>& answer : saveAnswers)
             f.answer(answer ? std::optional<QString>(f.path(*answer)) : std::nullopt);
         f.window->close();
-        QCOMPARE(f.dialogs.questions,
-                 QStringList{"The picture has changes that were not saved.\nDo you want to save them before you "
-                             "exit?"});
+        QCOMPARE(
+            f.dialogs.questions,
+            QStringList{"The picture has changes that were not saved.\nDo you want to save them before you "
+                        "exit?"});
         QCOMPARE(f.endRequests, ends ? 1 : 0);
         QCOMPARE(f.window->isVisible(), !ends);
         QCOMPARE(QFile::exists(f.path("work.pov")), saved);
