@@ -288,10 +288,8 @@ CanvasReply EditorSession::release(std::int16_t button, float x, float y)
     return {redraw, true};
 }
 
-Redraw EditorSession::mouseLost()
+Redraw EditorSession::abandonGesture()
 {
-    if (!m_dragging && !m_history.gestureUnderWay())
-        return Redraw::Nothing;
     m_dragging = false;
     ToolContext context = toolContext();
     Redraw redraw = m_toolbox.tool(m_tool).abandon(context);
@@ -299,6 +297,21 @@ Redraw EditorSession::mouseLost()
         m_rubberBand.reset();
         redraw = Redraw::All;
     }
+    return redraw;
+}
+
+Redraw EditorSession::setTool(Tool tool)
+{
+    const Redraw redraw = m_dragging && tool != m_tool ? abandonGesture() : Redraw::Nothing;
+    m_tool = tool;
+    return redraw;
+}
+
+Redraw EditorSession::mouseLost()
+{
+    if (!m_dragging && !m_history.gestureUnderWay())
+        return Redraw::Nothing;
+    const Redraw redraw = abandonGesture();
     m_history.buttonsLost();
     return redraw;
 }

@@ -115,7 +115,9 @@ public:
     std::optional<platform::Failure> saveOffsets(const QString& path) const;
 
     // The drawing tools and the canvas's mouse events, in canvas pixels.
-    void setTool(Tool tool) { m_tool = tool; }
+    // A tool chosen during a gesture (from the keyboard) ends the gesture of
+    // the one before, as losing the mouse does, so its step is made whole.
+    Redraw setTool(Tool tool);
     Tool tool() const { return m_tool; }
     CanvasReply press(std::int16_t button, float x, float y);
     CanvasReply move(std::int16_t buttons, float x, float y);
@@ -149,6 +151,8 @@ public:
 private:
     void placeDots();
     ToolContext toolContext();
+    // Ends the gesture under way without its release.
+    Redraw abandonGesture();
 
     platform::Canvas& m_canvas;
     platform::Canvas& m_preview;

@@ -140,14 +140,14 @@ void EditorWindow::drawToolTriggered(QAction* action)
         pressed->setChecked(false);
         m_toolButtons->setExclusive(true);
     }
-    m_session->setTool(static_cast<Tool>(action->data().toInt()));
+    redraw(m_session->setTool(static_cast<Tool>(action->data().toInt())));
 }
 
 void EditorWindow::designToolClicked(int id)
 {
     if (QAction* checked = m_drawTools->checkedAction())
         checked->setChecked(false);
-    m_session->setTool(static_cast<Tool>(id));
+    redraw(m_session->setTool(static_cast<Tool>(id)));
 }
 
 // While the dialog is open, the canvas shows the picture as OK would leave it.

@@ -545,6 +545,25 @@ private slots:
         QVERIFY(pen.cells() == line.cells());
         QVERIFY(changedCells(before, pen.cells()).size() > 20);
     }
+
+    // A tool chosen from the keyboard during a stroke ends the stroke there,
+    // as its own step; the rest of the gesture paints nothing.
+    void aToolChosenDuringAStrokeEndsIt()
+    {
+        DrawWindow w;
+        QVERIFY(w.start());
+        w.selectTool(Tool::Pen);
+        w.mouse.press(Qt::LeftButton, w.at(cellNumber(31, 10)));
+        w.mouse.move(w.at(cellNumber(31, 14)));
+        const PointColorTable stroke = w.cells();
+        QTest::keyClick(w.window.get(), Qt::Key_F);
+        QCOMPARE(w.steps(), 1);
+        QCOMPARE(w.child<QAction>("mnuUndo")->text(), QStringLiteral("Undo Pen"));
+        w.mouse.move(w.at(cellNumber(31, 20)));
+        w.mouse.release(Qt::LeftButton, w.at(cellNumber(31, 20)));
+        QVERIFY(w.cells() == stroke);
+        QCOMPARE(w.steps(), 1);
+    }
 };
 
 WHIRLAN_TEST_MAIN(DrawWindowTest)
