@@ -104,7 +104,12 @@ EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment env
     wireFiles();
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow()
+{
+    // The canvas, hidden as the window goes, would end a gesture still under
+    // way by calling on the session, which has gone by then.
+    ui->canvas->disconnect(this);
+}
 
 platform::Canvas& EditorWindow::canvas()
 {

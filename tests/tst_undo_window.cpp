@@ -335,6 +335,18 @@ private slots:
         QVERIFY(!w.redrawTimer().isActive());
     }
 
+    // A window that goes with a button still held (a test that stops midway)
+    // ends the gesture without calling on what has already gone.
+    void theWindowGoesDuringAGesture()
+    {
+        UndoWindow w;
+        QVERIFY(w.start());
+        w.selectTool(Tool::Pen);
+        w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
+        w.mouse.move(w.mouse.at(w.pos(kCellB)));
+        w.window.reset();
+    }
+
     void theHistoryKeepsTheLastThousandSteps()
     {
         UndoWindow w;
