@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "displaysim/device.h"
 
+#include "displaysim/stopsignals.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -11,6 +13,14 @@ Device::Device(const Options& options, std::function<void()> passEnded)
     : m_options(options), m_passEnded(std::move(passEnded))
 {
     m_memory.fill(0xFF);
+}
+
+bool Device::logging() const
+{
+    // Once a stop signal came, the log says nothing more: a write to a full
+    // terminal or pipe would wait again, after the signal that ended the
+    // first wait, and hold the simulator where it can no longer be stopped.
+    return m_options.verbose && !stopRequested();
 }
 
 bool Device::receive(const std::uint8_t* data, std::size_t size, const Reply& reply)
@@ -25,7 +35,7 @@ bool Device::receive(const std::uint8_t* data, std::size_t size, const Reply& re
 
 void Device::dropIncompleteMessage()
 {
-    if (m_options.verbose)
+    if (logging())
         std::fprintf(stderr, "whirlan-displaysim: dropped %zu bytes of an incomplete message\n",
                      m_pending.size());
     m_pending.clear();
@@ -56,7 +66,7 @@ bool Device::parse(const Reply& reply)
 
     ++m_messages;
     if (m_options.dropAfter && m_messages > *m_options.dropAfter) {
-        if (m_options.verbose)
+        if (logging())
             std::fprintf(stderr, "whirlan-displaysim: dropping the line at message %ld\n", m_messages);
         return false;
     }
@@ -122,18 +132,19 @@ void Device::send(const Reply& reply, std::uint8_t value)
 
 void Device::reject(const char* why)
 {
-    if (m_options.verbose)
+    if (logging())
         std::fprintf(stderr, "whirlan-displaysim: %s, %zu bytes ignored\n", why, m_pending.size());
     m_pending.clear();
 }
 
 template <typename... Args> void Device::log(const char* format, Args... args)
 {
-    if (!m_options.verbose)
+    if (!logging())
         return;
-    std::fprintf(stderr, "whirlan-displaysim: ");
-    std::fprintf(stderr, format, args...);
-    std::fputc('\n', stderr);
+    // One write for the line, so a stop signal that ends it ends the line.
+    char text[256];
+    std::snprintf(text, sizeof text, format, args...);
+    std::fprintf(stderr, "whirlan-displaysim: %s\n", text);
 }
 
 }  // namespace whirlan::displaysim

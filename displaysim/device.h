@@ -48,6 +48,7 @@ public:
     void dropIncompleteMessage();
 
 private:
+    bool logging() const;
     bool parse(const Reply& reply);
     void handle(const std::vector<std::uint8_t>& message, const Reply& reply);
     void send(const Reply& reply, std::uint8_t value);

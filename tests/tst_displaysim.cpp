@@ -178,6 +178,39 @@ private slots:
         ::close(reader);
     }
 
+    // A stop signal ends the simulator also while it waits to write its log
+    // to a pipe that nobody reads, with its link removed.
+    void stopSignalEndsItWhileItsLogIsFull()
+    {
+        QTemporaryDir dir;
+        const QString fifo = makeEntry(dir.path(), "log", "fifo");
+        QVERIFY(!fifo.isEmpty());
+        const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(reader >= 0);
+        const QString link = dir.filePath("COM1");
+        QProcess sim;
+        sim.setStandardErrorFile(fifo);
+        sim.start(QStringLiteral(DISPLAYSIM_PATH), {"--link", link, "--verbose"});
+        QVERIFY(sim.waitForReadyRead(10000));
+        const int client =
+            ::open(QFile::encodeName(link).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(client >= 0);
+        // Each probe is a log line: far more than the pipe holds.
+        const char probe[4] = {0, 0, 0, 0};
+        char replies[4096];
+        for (int i = 0; i < 40000; ++i) {
+            (void)::write(client, probe, sizeof probe);
+            (void)::read(client, replies, sizeof replies);
+        }
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(5000));
+        QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(sim.exitCode(), 0);
+        QVERIFY(!QFileInfo(link).isSymLink());
+        ::close(client);
+        ::close(reader);
+    }
+
     // A --dump path that is a symbolic link stays a link: the memory goes to
     // the file it names.
     void dumpThroughALinkKeepsTheLink()
