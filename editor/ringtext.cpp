@@ -25,13 +25,18 @@ constexpr int kLayoutPixelSize = 512;
 
 constexpr double kPi = 3.14159265358979323846;
 
+double ringRadius(int ring)
+{
+    return kInnerRadius + kRingPitch * ring + kDotRadiusAdd;
+}
+
 // The dots' places around the centre at zoom 1, walked as MakePoints walks them.
 const std::array<QPointF, kPointColorSize>& dotPlaces()
 {
     static const std::array<QPointF, kPointColorSize> places = [] {
         std::array<QPointF, kPointColorSize> table{};
         for (int ring = 0; ring < kRingCount; ++ring) {
-            const double r = kInnerRadius + kRingPitch * ring + kDotRadiusAdd;
+            const double r = ringRadius(ring);
             double a = 0;
             for (int sector = 1; sector <= kSectorCount; ++sector, a += kSectorStep)
                 table[static_cast<std::size_t>(cellNumber(ring, sector))] =
@@ -40,11 +45,6 @@ const std::array<QPointF, kPointColorSize>& dotPlaces()
         return table;
     }();
     return places;
-}
-
-double ringRadius(int ring)
-{
-    return kInnerRadius + kRingPitch * ring + kDotRadiusAdd;
 }
 
 // One glyph's outline in layout pixels (baseline at y = 0, y down), flattened
