@@ -102,6 +102,7 @@ EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment env
     wireDrawMenu();
     wireTracing();
     wireFiles();
+    wireHelp();
 }
 
 EditorWindow::~EditorWindow()

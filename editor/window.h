@@ -42,6 +42,10 @@ struct EditorEnvironment {
     std::function<void()> endProgram;
     // Asks for a text along a ring; the default is the "Text along a Ring" dialog.
     RingTextPrompt askRingText;
+    // Shows the manual (a README as HTML or Markdown) in the desktop's viewer;
+    // the default opens it in the browser, or else the manual page. False
+    // when nothing could show it.
+    std::function<bool(const QString& manual)> showManual;
 };
 
 // While a button is held on the canvas, the dots a stroke sets are drawn at
@@ -114,6 +118,10 @@ private:
     void loadPictureClicked();
     void loadPictureFile(const QString& path);
     void coverTheDiscClicked();
+
+    // Tooltips, the scroll bars' values, the manual (window_help.cpp).
+    void wireHelp();
+    void showManual();
 
     // Project file, offsets and export (window_files.cpp).
     void wireFiles();

@@ -39,6 +39,12 @@ void EditorWindow::wireFiles()
     connect(ui->mnuOpen, &QAction::triggered, this, &EditorWindow::openProject);
     connect(ui->mnuSave, &QAction::triggered, this, [this] { saveProject(); });
     connect(ui->mnuExport, &QAction::triggered, this, &EditorWindow::exportImage);
+    // Quit asks what closing the window asks.
+    ui->mnuFile->addSeparator();
+    QAction* quit = ui->mnuFile->addAction(QStringLiteral("&Quit"));
+    quit->setObjectName(QStringLiteral("mnuQuit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
     // "Arearance Setup" (and its menu item's name) keep the established spelling.
     connect(ui->mnuApearance, &QAction::triggered, this, &EditorWindow::showAppearanceSetup);
     setAcceptDrops(true);

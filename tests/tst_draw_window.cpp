@@ -111,7 +111,7 @@ private slots:
         QVERIFY(w.start());
         QStringList menus;
         for (QAction* menu : w.window->menuBar()->actions())
-            menus << menu->text();
+            menus << menu->text().remove('&');
         QCOMPARE(menus.indexOf("Draw"), menus.indexOf("Edit") + 1);
         QStringList items;
         const QList<QAction*> drawItems = w.child<QMenu>("mnuDraw")->actions();

@@ -19,8 +19,8 @@ private slots:
         QVERIFY(w.start());
         QStringList menus;
         for (QAction* menu : w.window->menuBar()->actions())
-            menus << menu->text();
-        QCOMPARE(menus, (QStringList{"File", "Edit", "Draw", "Photo", "Setup", "About"}));
+            menus << menu->text().remove('&');
+        QCOMPARE(menus, (QStringList{"File", "Edit", "Draw", "Photo", "Setup", "About", "Help"}));
         QStringList items;
         for (QAction* item : w.child<QMenu>("mnuEdit")->actions())
             items << item->objectName();
@@ -90,7 +90,7 @@ private slots:
         QFETCH(QString, filter);
         UndoWindow w;
         QVERIFY(w.start());
-        QCOMPARE(w.child<QAction>(qPrintable(action))->text(), text);
+        QCOMPARE(w.child<QAction>(qPrintable(action))->text().remove('&'), text);
         w.answer(std::nullopt);
         QTest::keyClick(w.window.get(), Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(w.dialogs.fileRequests.size(), std::size_t(1));

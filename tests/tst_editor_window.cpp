@@ -146,12 +146,13 @@ private slots:
         QStringList titles;
         for (QAction* a : f.window->menuBar()->actions())
             titles << a->text();
-        QCOMPARE(titles, (QStringList{"File", "Edit", "Draw", "Photo", "Setup", "About"}));
+        // Each with its mnemonic (Alt+F opens "File"); Help last.
+        QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Draw", "&Photo", "&Setup", "&About", "&Help"}));
         QStringList file;
         for (QAction* a : f.child<QMenu>("mnuFile")->actions())
             file << a->text();
-        QCOMPARE(file, (QStringList{"Open", "Save", "Export"}));
-        QCOMPARE(f.child<QAction>("mnuApearance")->text(), QString("Arearance Setup"));
+        QCOMPARE(file, (QStringList{"&Open", "&Save", "&Export", "", "&Quit"}));
+        QCOMPARE(f.child<QAction>("mnuApearance")->text().remove('&'), QString("Arearance Setup"));
     }
 
     void chipsSelectTheDrawingColour_data()

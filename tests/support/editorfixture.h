@@ -65,6 +65,10 @@ struct EditorFixture {
             dialogs.onUnexpected(QStringLiteral("the text dialog"));
             return std::nullopt;
         };
+        environment.showManual = [this](const QString& manual) {
+            manualsShown << manual;
+            return true;
+        };
         window = std::make_unique<whirlan::editor::EditorWindow>(dialogs, environment);
         window->start();
         window->show();
@@ -109,6 +113,8 @@ struct EditorFixture {
     // Cancel). A dialog the test did not expect fails it.
     whirlan::editor::RingTextPrompt ringTextAnswer;
     std::unique_ptr<whirlan::editor::EditorWindow> window;
+    // The manuals the window asked the desktop to show; no browser starts.
+    QStringList manualsShown;
 
 private:
     static bool setUpFailed(const char* why)

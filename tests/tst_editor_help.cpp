@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Help where users look: tooltips, the scroll bars' values, the manual behind
+// F1, the menus' mnemonics and Quit.
+
+#include "tests/support/editorfixture.h"
+#include "tests/support/testmain.h"
+#include "tests/support/tooltips.h"
+
+#include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+
+class EditorHelpTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyControlHasATooltip()
+    {
+        EditorFixture f;
+        QVERIFY(f.start());
+        QCOMPARE(controlsWithoutToolTip(*f.window), QStringList());
+        // With its shortcut where it has one.
+        QVERIFY(f.child<QPushButton>("Command1")->toolTip().endsWith("(Esc)"));
+    }
+
+    // Each bar tells its value in its tooltip, also while the thumb moves and
+    // nothing has changed yet.
+    void scrollBarsTellTheirValue()
+    {
+        EditorFixture f;
+        QVERIFY(f.start());
+        QScrollBar* red = f.child<QScrollBar>("HScroll1");
+        QCOMPARE(red->toolTip(), QString("Red threshold: 128"));
+        QCOMPARE(f.child<QScrollBar>("HScroll6")->toolTip(), QString("Photograph's width: 670"));
+        red->setFocus();
+        QTest::keyClick(red, Qt::Key_Right);
+        const int stepped = red->value();
+        QVERIFY(stepped != 128);
+        QCOMPARE(red->toolTip(), "Red threshold: " + QString::number(stepped));
+        red->setSliderDown(true);
+        red->setSliderPosition(200);
+        QCOMPARE(red->value(), stepped);
+        QCOMPARE(red->toolTip(), QString("Red threshold: 200"));
+        red->setSliderDown(false);
+        QCOMPARE(int(f.window->session().thresholds().R), 200);
+    }
+
+    // F1 and Help > Whirlan Manual show the manual; in a build, the README
+    // beside the sources.
+    void manualBehindF1AndHelp()
+    {
+        EditorFixture f;
+        QVERIFY(f.start());
+        QTest::keyClick(f.window.get(), Qt::Key_F1);
+        f.trigger("mnuManual");
+        const QString readme = QFileInfo(QStringLiteral(WHIRLAN_SOURCE_README)).canonicalFilePath();
+        QCOMPARE(f.manualsShown, (QStringList{readme, readme}));
+        QVERIFY(f.dialogs.messages.empty());
+    }
+
+    // Quit asks what closing asks: No keeps the window open.
+    void quitGoesThroughTheCloseQuestion()
+    {
+        EditorFixture f;
+        QVERIFY(f.start());
+        f.dialogs.yesNoAnswers.push_back(false);
+        QTest::keyClick(f.window.get(), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(f.dialogs.questions, QStringList{"Do you want to exit?"});
+        QVERIFY(f.window->isVisible());
+        f.dialogs.yesNoAnswers.push_back(true);
+        f.trigger("mnuQuit");
+        QCOMPARE(f.endRequests, 1);
+    }
+};
+
+WHIRLAN_TEST_MAIN(EditorHelpTest)
+#include "tst_editor_help.moc"
