@@ -74,7 +74,8 @@ QString withShortcut(const QString& tip, const QWidget* control)
     const auto* button = qobject_cast<const QAbstractButton*>(control);
     if (!button || button->shortcut().isEmpty())
         return tip;
-    return tip + QStringLiteral(" (") + button->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')');
+    return tip + QStringLiteral(" (") + button->shortcut().toString(QKeySequence::NativeText) +
+           QLatin1Char(')');
 }
 
 QString scrollBarTip(const QString& what, int value)
@@ -116,8 +117,8 @@ void EditorWindow::showManual()
     const auto& show = m_environment.showManual ? m_environment.showManual : showManualOnTheDesktop;
     if (!show(manual))
         m_dialogs.showMessage(manual.isEmpty() ? QStringLiteral("The manual is not installed.")
-                                               : QStringLiteral("No program was found to show the manual, ") + manual +
-                                                     QStringLiteral("."));
+                                               : QStringLiteral("No program was found to show the manual, ") +
+                                                     manual + QStringLiteral("."));
 }
 
 void EditorWindow::wireHelp()
