@@ -256,7 +256,6 @@ private slots:
             }
         }
     }
-
 };
 
 WHIRLAN_TEST_MAIN(CanvasTest)
