@@ -275,6 +275,11 @@ std::optional<std::vector<PortRun>> portsFor(const Request& request, const platf
                     QStringLiteral("--port %1 and --port %2 are one device").arg(runs[k].port, runs[i].port));
                 return std::nullopt;
             }
+    // --port all may find several: --read still takes one.
+    if (runs.size() > 1 && request.action == Action::Read) {
+        refuseLine(QStringLiteral("--read takes one port, and --port all found %1").arg(runs.size()));
+        return std::nullopt;
+    }
     if (runs.empty()) {
         refusal = ExitStatus::Failure;
         platform::writeError(QStringLiteral("--port all: no serial port found"));

@@ -814,6 +814,28 @@ private slots:
         QCOMPARE(third.stopAndDump(), patternImage());
     }
 
+    // --read takes one port, also when --port all finds several: the line is
+    // refused before any port opens, and OUT, an image already there, is
+    // neither read into nor written into the displays.
+    void readFromAllPortsIsRefused()
+    {
+        Simulator first;
+        Simulator second;
+        QVERIFY(first.start());
+        QVERIFY(second.start());
+        const QString out = first.filePath("backup.bin");
+        QVERIFY(writeBytes(out, patternImage()));
+        const Outcome run =
+            runProgrammer({"--port", "all", "--read", out},
+                          {"PROGRAMMER_COM1=" + first.linkPath(), "PROGRAMMER_COM2=" + second.linkPath()});
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.endsWith("(see --help)\n"), run.err);
+        QCOMPARE(fileBytes(out), patternImage());
+        QCOMPARE(first.received(), QByteArray());
+        QCOMPARE(second.received(), QByteArray());
+    }
+
     // Ctrl+C ends every display's run, each closing its port.
     void interruptEndsEveryDisplay()
     {
