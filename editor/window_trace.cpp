@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/window.h"
 
+#include "platform/core/picturefile.h"
 #include "ui_window.h"
 
 #include <QAction>
@@ -75,7 +76,11 @@ void EditorWindow::coverTheDiscClicked()
 
 void EditorWindow::loadPictureClicked()
 {
-    const std::optional<QString> path = m_dialogs.askOpenFileName(m_projectFolder, kPictureFilter);
+    // The design's entry first, then every picture Qt's readers take.
+    const QString everyPicture =
+        QStringLiteral("All pictures|*.") + platform::pictureFileSuffixes().join(QStringLiteral(";*."));
+    const std::optional<QString> path = m_dialogs.askOpenFile(
+        m_projectFolder, {kPictureFilter, {everyPicture}, QStringLiteral("Load Picture")});
     if (path)
         loadPictureFile(*path);
 }

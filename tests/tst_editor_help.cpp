@@ -58,6 +58,24 @@ private slots:
         QVERIFY(f.dialogs.messages.empty());
     }
 
+    // Load's dialog is titled for what it does and lists, after the
+    // design's entry, every picture Qt reads.
+    void loadDialogListsEveryPicture()
+    {
+        EditorFixture f;
+        QVERIFY(f.start());
+        f.answer(std::nullopt);
+        QTest::mouseClick(f.child<QPushButton>("Command1"), Qt::LeftButton);
+        QCOMPARE(f.dialogs.fileRequests.size(), std::size_t(1));
+        const auto& request = f.dialogs.fileRequests.front();
+        QCOMPARE(request.title, QString("Load Picture"));
+        QCOMPARE(request.filter, QString("Files *.JPG,*.BMP,*.GIF|*.jpg;*.bmp;*.gif"));
+        QCOMPARE(request.moreFilters.size(), 1);
+        QVERIFY(request.moreFilters[0].startsWith("All pictures|*."));
+        for (const char* suffix : {"*.png", "*.jpg", "*.bmp", "*.gif"})
+            QVERIFY2(request.moreFilters[0].split('|')[1].split(';').contains(suffix), suffix);
+    }
+
     // Quit asks what closing asks: No keeps the window open.
     void quitGoesThroughTheCloseQuestion()
     {

@@ -39,6 +39,12 @@ std::optional<QString> NotifyingDialogs::askSaveFileName(FileDialogState& state,
     return m_dialogs.askSaveFileName(state, filter);
 }
 
+std::optional<QString> NotifyingDialogs::askOpenFile(FileDialogState& state, const OpenFileRequest& request)
+{
+    m_opening();
+    return m_dialogs.askOpenFile(state, request);
+}
+
 bool NotifyingDialogs::askReplace(const QString& text)
 {
     m_opening();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -15,6 +16,14 @@ struct FileDialogState {
 };
 
 enum class MessageIcon { None, Information };
+
+// An open dialog with a title of its own and further filter entries after
+// the first, each "description|*.a;*.b".
+struct OpenFileRequest {
+    QString filter;
+    QStringList moreFilters;
+    QString title;
+};
 
 // The answers to the question before unsaved work would be lost.
 enum class UnsavedChoice { Save, Discard, Cancel };
@@ -35,6 +44,11 @@ public:
     // choice the state remembers the path.
     virtual std::optional<QString> askOpenFileName(FileDialogState& state, const QString& filter) = 0;
     virtual std::optional<QString> askSaveFileName(FileDialogState& state, const QString& filter) = 0;
+    // The same open dialog, titled and with more filter entries.
+    virtual std::optional<QString> askOpenFile(FileDialogState& state, const OpenFileRequest& request)
+    {
+        return askOpenFileName(state, request.filter);
+    }
     // Before a save replaces a file: Yes and No, No the default; true for Yes.
     virtual bool askReplace(const QString& text) { return askYesNo(text); }
     // Save, Discard and Cancel, Save the default. Where nothing is ever
@@ -61,6 +75,7 @@ public:
     bool askYesNo(const QString& text) override;
     std::optional<QString> askOpenFileName(FileDialogState& state, const QString& filter) override;
     std::optional<QString> askSaveFileName(FileDialogState& state, const QString& filter) override;
+    std::optional<QString> askOpenFile(FileDialogState& state, const OpenFileRequest& request) override;
     bool askReplace(const QString& text) override;
     UnsavedChoice askSaveChanges(const QString& text) override;
 

@@ -48,15 +48,20 @@ UnsavedChoice QtUserDialogs::askSaveChanges(const QString& text)
 
 std::optional<QString> QtUserDialogs::askOpenFileName(FileDialogState& state, const QString& filter)
 {
-    return askFileName(state, filter, false);
+    return askFileName(state, {filter, {}, {}}, false);
+}
+
+std::optional<QString> QtUserDialogs::askOpenFile(FileDialogState& state, const OpenFileRequest& request)
+{
+    return askFileName(state, request, false);
 }
 
 std::optional<QString> QtUserDialogs::askSaveFileName(FileDialogState& state, const QString& filter)
 {
-    return askFileName(state, filter, true);
+    return askFileName(state, {filter, {}, {}}, true);
 }
 
-std::optional<QString> QtUserDialogs::askFileName(FileDialogState& state, const QString& filter,
+std::optional<QString> QtUserDialogs::askFileName(FileDialogState& state, const OpenFileRequest& request,
                                                   bool forSaving)
 {
     QFileDialog dialog(m_parent);
@@ -65,7 +70,12 @@ std::optional<QString> QtUserDialogs::askFileName(FileDialogState& state, const 
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // AnyFile: an open dialog accepts a name that does not exist yet.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(qtFilterFromDesign(filter));
+    QStringList filters{qtFilterFromDesign(request.filter)};
+    for (const QString& more : request.moreFilters)
+        filters << qtFilterFromDesign(more);
+    dialog.setNameFilters(filters);
+    if (!request.title.isEmpty())
+        dialog.setWindowTitle(request.title);
     if (!state.lastPath.isEmpty())
         dialog.selectFile(state.lastPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -21,11 +21,13 @@ public:
     bool askYesNo(const QString& text) override;
     std::optional<QString> askOpenFileName(FileDialogState& state, const QString& filter) override;
     std::optional<QString> askSaveFileName(FileDialogState& state, const QString& filter) override;
+    std::optional<QString> askOpenFile(FileDialogState& state, const OpenFileRequest& request) override;
     bool askReplace(const QString& text) override;
     UnsavedChoice askSaveChanges(const QString& text) override;
 
 private:
-    std::optional<QString> askFileName(FileDialogState& state, const QString& filter, bool forSaving);
+    std::optional<QString> askFileName(FileDialogState& state, const OpenFileRequest& request,
+                                       bool forSaving);
 
     QWidget* m_parent;
     QString m_programTitle;

@@ -23,6 +23,14 @@ bool ScriptedDialogs::askYesNo(const QString& text)
     return answer;
 }
 
+std::optional<QString> ScriptedDialogs::askOpenFile(FileDialogState& state, const OpenFileRequest& request)
+{
+    std::optional<QString> answer = answerFile(state, request.filter, false);
+    fileRequests.back().moreFilters = request.moreFilters;
+    fileRequests.back().title = request.title;
+    return answer;
+}
+
 bool ScriptedDialogs::askReplace(const QString& text)
 {
     questions.append(text);

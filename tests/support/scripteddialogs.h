@@ -24,6 +24,8 @@ public:
         bool forSaving;
         QString filter;
         QString proposedPath;
+        QStringList moreFilters = {};
+        QString title = {};
     };
 
     // Queued answers. A file answer of std::nullopt is a cancel.
@@ -48,6 +50,7 @@ public:
     bool askYesNo(const QString& text) override;
     std::optional<QString> askOpenFileName(FileDialogState& state, const QString& filter) override;
     std::optional<QString> askSaveFileName(FileDialogState& state, const QString& filter) override;
+    std::optional<QString> askOpenFile(FileDialogState& state, const OpenFileRequest& request) override;
     bool askReplace(const QString& text) override;
     UnsavedChoice askSaveChanges(const QString& text) override;
 
