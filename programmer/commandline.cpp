@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <csignal>
 #include <optional>
 
@@ -76,7 +75,8 @@ const char kSynopsis[] = "Usage: %1 [FILE]\n"
 const char kDetails[] = "Port N opens the device named by the environment variable PROGRAMMER_COM<N>\n"
                         "when it is set, else the N-th serial device the system reports (USB adapters\n"
                         "first, by name), and /dev/ttyS<N-1> beyond them. A DEVICE path may be\n"
-                        "relative to the working folder. --port may be given several times, or as\n"
+                        "relative to the working folder (sim/COM1, ./COM1); a name without a slash is\n"
+                        "one of /dev (ttyUSB0). --port may be given several times, or as\n"
                         "--port all (every port whose device the system reports or PROGRAMMER_COM<N>\n"
                         "names): --program and --verify then run on all of them at once, each on its\n"
                         "own line, and print one result line per port in the order given and a\n"
@@ -328,35 +328,16 @@ void warnAboutLength(const QString& shown, std::int64_t length)
                     .arg(kMemorySize));
 }
 
-// Reads all of standard input, for FILE "-".
-std::optional<QByteArray> readStandardInput()
-{
-    platform::useBinaryMode(stdin);
-    QByteArray bytes;
-    char chunk[65536];
-    for (;;) {
-        const std::size_t got = std::fread(chunk, 1, sizeof chunk, stdin);
-        bytes.append(chunk, static_cast<int>(got));
-        if (got < sizeof chunk)
-            break;
-    }
-    if (std::ferror(stdin)) {
-        failure(QStringLiteral("standard input"), platform::failureFromErrno(errno).text());
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 // The image the line names, read before any port opens: standard input, or
 // the file when several displays get it. Nothing after saying why.
 std::optional<MemoryImage> readImage(const QString& file)
 {
     QByteArray bytes;
     if (file == kStandardStream) {
-        const auto read = readStandardInput();
-        if (!read)
+        if (const auto failed = platform::readStandardInput(bytes)) {
+            failure(QStringLiteral("standard input"), failed->text());
             return std::nullopt;
-        bytes = *read;
+        }
     } else {
         bytes.resize(kMemorySize + 1);
         std::int64_t got = 0;
@@ -444,11 +425,8 @@ ExitStatus runOnOnePort(const Request& request, const PortRun& port)
     if (request.action == Action::Read) {
         const QByteArray bytes(reinterpret_cast<const char*>(memory.data()), static_cast<int>(memory.size()));
         if (request.file == kStandardStream) {
-            platform::useBinaryMode(stdout);
-            if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) !=
-                    static_cast<std::size_t>(bytes.size()) ||
-                std::fflush(stdout) != 0) {
-                failure(QStringLiteral("standard output"), platform::failureFromErrno(errno).text());
+            if (const auto failed = platform::writeBytes(stdout, bytes)) {
+                failure(QStringLiteral("standard output"), failed->text());
                 return ExitStatus::Failure;
             }
             return ExitStatus::Success;
