@@ -5,6 +5,7 @@
 #include "tests/programmer/simulator.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/hostilefiles.h"
+#include "tests/support/programrun.h"
 #include "tests/support/testmain.h"
 
 #include <QDeadlineTimer>
@@ -203,9 +204,10 @@ private slots:
             (void)::read(client, replies, sizeof replies);
         }
         sim.terminate();
-        QVERIFY(sim.waitForFinished(5000));
-        QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(sim.exitCode(), 0);
+        const ProgramRun run = finishedRun(sim, 5000);
+        QVERIFY(run.finished);
+        QVERIFY(!run.crashed);
+        QCOMPARE(run.exitCode, 0);
         QVERIFY(!QFileInfo(link).isSymLink());
         ::close(client);
         ::close(reader);

@@ -7,6 +7,7 @@
 #include "tests/programmer/patternimage.h"
 #include "tests/programmer/simulator.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/programrun.h"
 #include "tests/support/testmain.h"
 
 #include <QDir>
@@ -23,12 +24,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct Outcome {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 // The programmer without a display: no DISPLAY, no WAYLAND_DISPLAY and no Qt
 // platform, so a window (or a QApplication) would end the program at once.
@@ -59,23 +54,11 @@ void startProgrammer(QProcess& process, const QStringList& arguments, const QStr
                           arguments);
 }
 
-// What a started run gave once it has ended.
-Outcome outcomeOf(QProcess& process)
-{
-    Outcome outcome;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return outcome;
-    outcome.exitCode = process.exitCode();
-    outcome.out = process.readAllStandardOutput();
-    outcome.err = process.readAllStandardError();
-    return outcome;
-}
-
-Outcome runProgrammer(const QStringList& arguments, const QStringList& variables = {})
+ProgramRun runProgrammer(const QStringList& arguments, const QStringList& variables = {})
 {
     QProcess process;
     startProgrammer(process, arguments, variables);
-    return outcomeOf(process);
+    return finishedRun(process);
 }
 
 // Waits until the running programmer has written text to standard error.
@@ -118,12 +101,13 @@ bool hasLine(const QByteArray& output, const QString& pattern)
 
 // Runs the programmer through the shell, for arguments that are bytes rather
 // than text: script gets the program as $0 and then `arguments`.
-Outcome runThroughShell(const QString& script, const QStringList& arguments, const QString& shell = "/bin/sh")
+ProgramRun runThroughShell(const QString& script, const QStringList& arguments,
+                           const QString& shell = "/bin/sh")
 {
     QProcess process;
     process.setProcessEnvironment(programmerEnvironment({}));
     process.start(shell, QStringList{"-c", script, QStringLiteral(PROGRAMMER_PATH)} + arguments);
-    return outcomeOf(process);
+    return finishedRun(process);
 }
 
 // The status and progress a report writes to a terminal of this width.
@@ -209,7 +193,7 @@ private slots:
         const QString file = sim.filePath("image.bin");
         QVERIFY(writeBytes(file, patternImage()));
 
-        const Outcome run = runProgrammer({"--port", sim.linkPath(), "--program", file});
+        const ProgramRun run = runProgrammer({"--port", sim.linkPath(), "--program", file});
         QCOMPARE(run.exitCode, exitCode);
         if (exitCode == 0) {
             QCOMPARE(run.out, result.toLatin1() + '\n');
@@ -231,7 +215,7 @@ private slots:
         const QString file = sim.filePath("image.bin");
         QVERIFY(writeBytes(file, patternImage()));
         // Port 3 of the list, as the window would open it.
-        const Outcome run =
+        const ProgramRun run =
             runProgrammer({"--program", file, "--port", "3"}, {"PROGRAMMER_COM3=" + sim.linkPath()});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QByteArray("Memory succesfull compared\n"));
@@ -253,7 +237,7 @@ private slots:
         const int programTraffic = sim.received().size();
 
         // Port 1 when none is given.
-        const Outcome same = runProgrammer({"--verify", file}, {"PROGRAMMER_COM1=" + sim.linkPath()});
+        const ProgramRun same = runProgrammer({"--verify", file}, {"PROGRAMMER_COM1=" + sim.linkPath()});
         QCOMPARE(same.exitCode, 0);
         QCOMPARE(same.out, QByteArray("Memory succesfull compared\n"));
         QCOMPARE(same.err, plainProgress({"Device detection", "Device connected",
@@ -267,7 +251,7 @@ private slots:
         other[1000] = static_cast<char>(~other[1000]);
         const QString otherFile = sim.filePath("other.bin");
         QVERIFY(writeBytes(otherFile, other));
-        const Outcome differing = runProgrammer({"--port", sim.linkPath(), "--verify", otherFile});
+        const ProgramRun differing = runProgrammer({"--port", sim.linkPath(), "--verify", otherFile});
         QCOMPARE(differing.exitCode, 1);
         QCOMPARE(differing.out, QByteArray());
         QVERIFY(differing.err.endsWith("whirlan-programmer: " + sim.linkPath().toLocal8Bit() +
@@ -286,7 +270,7 @@ private slots:
         const QString out = dir.filePath("read.bin");
         QVERIFY(writeBytes(out, QByteArray(5000, 'x')));
 
-        const Outcome run = runProgrammer({"--port", sim.linkPath(), "--read", out});
+        const ProgramRun run = runProgrammer({"--port", sim.linkPath(), "--read", out});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, "Memory saved to " + out.toLocal8Bit() + '\n');
         QCOMPARE(run.err, plainProgress({"Device detection", "Device connected",
@@ -320,7 +304,7 @@ private slots:
         Simulator sim;
         QVERIFY(sim.start(switches));
         const QString out = sim.filePath(outName);
-        const Outcome run = runProgrammer({"--port", sim.linkPath(), "--read", out});
+        const ProgramRun run = runProgrammer({"--port", sim.linkPath(), "--read", out});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QByteArray());
         QVERIFY2(hasLine(run.err, failurePattern(concerns == "port" ? sim.linkPath() : out, result)),
@@ -410,7 +394,7 @@ private slots:
         QFETCH(QStringList, arguments);
         Simulator sim;
         QVERIFY(sim.start());
-        const Outcome run = runProgrammer(arguments, {"PROGRAMMER_COM1=" + sim.linkPath()});
+        const ProgramRun run = runProgrammer(arguments, {"PROGRAMMER_COM1=" + sim.linkPath()});
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.out, QByteArray());
         QVERIFY(run.err.startsWith("whirlan-programmer: "));
@@ -448,11 +432,11 @@ private slots:
 
     void versionAndHelpNeedNoDisplay()
     {
-        const Outcome version = runProgrammer({"--version"});
+        const ProgramRun version = runProgrammer({"--version"});
         QCOMPARE(version.exitCode, 0);
         QCOMPARE(version.out,
                  QFileInfo(PROGRAMMER_PATH).fileName().toLatin1() + ' ' + WHIRLAN_VERSION + '\n');
-        const Outcome help = runProgrammer({"--help", "--port", "x"});
+        const ProgramRun help = runProgrammer({"--help", "--port", "x"});
         QCOMPARE(help.exitCode, 0);
         QVERIFY(help.out.contains("--version"));
         QVERIFY(help.out.contains("[FILE]"));
@@ -498,13 +482,13 @@ private slots:
 
     void helpAndPortList()
     {
-        const Outcome help = runProgrammer({"--help"});
+        const ProgramRun help = runProgrammer({"--help"});
         QCOMPARE(help.exitCode, 0);
         for (const char* documented : {"--port N|DEVICE", "--program FILE", "--verify FILE", "--read OUT",
                                        "--list-ports", "Exit status", "PROGRAMMER_COM"})
             QVERIFY2(help.out.contains(documented), documented);
 
-        const Outcome list = runProgrammer({"--list-ports"}, {"PROGRAMMER_COM2=/tmp/display-com2"});
+        const ProgramRun list = runProgrammer({"--list-ports"}, {"PROGRAMMER_COM2=/tmp/display-com2"});
         QCOMPARE(list.exitCode, 0);
         const QList<QByteArray> lines = list.out.trimmed().split('\n');
         QCOMPARE(lines.size(), 10);
@@ -633,7 +617,7 @@ private slots:
         QVERIFY(sim.start({"--delay", "10"}));
         const QString file = sim.filePath("image.bin");
         QVERIFY(writeBytes(file, patternImage()));
-        const Outcome run =
+        const ProgramRun run =
             runThroughShell("\"$0\" --port \"$1\" --program \"$2\" 2>&1 | head -n 3 >/dev/null; "
                             "exit \"${PIPESTATUS[0]}\"",
                             {sim.linkPath(), file}, "/bin/bash");
@@ -652,7 +636,7 @@ private slots:
         startProgrammer(first, {"--port", sim.linkPath(), "--read", sim.filePath("first.bin")});
         QVERIFY(waitForErrorText(first, "Reading memory, please wait.\n"));
         const QString device = QFileInfo(sim.linkPath()).canonicalFilePath();
-        const Outcome second = runProgrammer({"--port", device, "--read", sim.filePath("second.bin")});
+        const ProgramRun second = runProgrammer({"--port", device, "--read", sim.filePath("second.bin")});
         ::kill(static_cast<pid_t>(first.processId()), SIGINT);
         QVERIFY(first.waitForFinished(10000));
         QCOMPARE(second.exitCode, 1);
@@ -689,12 +673,12 @@ private slots:
         QCOMPARE(std::fwrite(pattern.constData(), 1, 3072, image), std::size_t(3072));
         std::fclose(image);
 
-        const Outcome program =
+        const ProgramRun program =
             runThroughShell("exec \"$0\" --quiet --port \"$1\" --program \"$2/caf$(printf '\\351').bin\"",
                             {sim.linkPath(), dir.path()});
         QCOMPARE(program.err, QByteArray());
         QCOMPARE(program.exitCode, 0);
-        const Outcome read =
+        const ProgramRun read =
             runThroughShell("exec \"$0\" --port \"$1\" --read \"$2/r$(printf '\\351')sum\xc3\xa9.bin\"",
                             {sim.linkPath(), dir.path()});
         QCOMPARE(read.exitCode, 0);
@@ -733,7 +717,7 @@ private slots:
             QCOMPARE(programmer.exitCode(), 0);
             QCOMPARE(programmer.readAllStandardOutput(), QByteArray("Memory succesfull compared\n"));
         }
-        const Outcome read = runProgrammer({"--port", sim.linkPath(), "--read", "-"});
+        const ProgramRun read = runProgrammer({"--port", sim.linkPath(), "--read", "-"});
         QCOMPARE(read.exitCode, 0);
         QCOMPARE(read.out, image);
         QCOMPARE(sim.stopAndDump(), image);
@@ -762,7 +746,7 @@ private slots:
         QVERIFY(sim.start());
         const QString file = sim.filePath("image.bin");
         QVERIFY(writeBytes(file, patternImage(length)));
-        const Outcome run = runProgrammer({"--port", sim.linkPath(), "--program", file, "--quiet"});
+        const ProgramRun run = runProgrammer({"--port", sim.linkPath(), "--program", file, "--quiet"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(run.err, warning.isEmpty() ? QByteArray()
@@ -777,7 +761,7 @@ private slots:
         QVERIFY(sim.start({"--silent"}));
         const QString file = sim.filePath("image.bin");
         QVERIFY(writeBytes(file, patternImage()));
-        const Outcome run = runProgrammer({"-q", "--port", sim.linkPath(), "--program", file});
+        const ProgramRun run = runProgrammer({"-q", "--port", sim.linkPath(), "--program", file});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(run.err,
@@ -796,8 +780,8 @@ private slots:
         QVERIFY(third.start());
         const QString file = first.filePath("image.bin");
         QVERIFY(writeBytes(file, patternImage()));
-        const Outcome run = runProgrammer({"--port", first.linkPath(), "--port", silent.linkPath(), "--port",
-                                           third.linkPath(), "--program", file});
+        const ProgramRun run = runProgrammer({"--port", first.linkPath(), "--port", silent.linkPath(),
+                                              "--port", third.linkPath(), "--program", file});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, first.linkPath().toLocal8Bit() + ": Memory succesfull compared\n" +
                               third.linkPath().toLocal8Bit() + ": Memory succesfull compared\n");
@@ -807,7 +791,7 @@ private slots:
         QCOMPARE(first.stopAndDump(), patternImage());
         QCOMPARE(silent.stopAndDump(), QByteArray(3072, '\xFF'));
 
-        const Outcome again =
+        const ProgramRun again =
             runProgrammer({"--port", third.linkPath(), "--port", first.linkPath(), "--verify", file});
         QCOMPARE(again.exitCode, 1);  // the first simulator has ended
         QVERIFY(again.out.startsWith(third.linkPath().toLocal8Bit() + ": Memory succesfull compared\n"));
@@ -825,7 +809,7 @@ private slots:
         QVERIFY(second.start());
         const QString out = first.filePath("backup.bin");
         QVERIFY(writeBytes(out, patternImage()));
-        const Outcome run =
+        const ProgramRun run =
             runProgrammer({"--port", "all", "--read", out},
                           {"PROGRAMMER_COM1=" + first.linkPath(), "PROGRAMMER_COM2=" + second.linkPath()});
         QCOMPARE(run.exitCode, 2);
@@ -869,7 +853,7 @@ private slots:
     {
         Simulator sim;
         QVERIFY(sim.start());
-        const Outcome run =
+        const ProgramRun run =
             runProgrammer({"--port", sim.linkPath(), "--program", sim.filePath("nothing.bin")});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QByteArray());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tests/support/programrun.h"
+
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -9,7 +11,8 @@
 
 #include <functional>
 
-// One run of the whirlan-convert program in a folder, as a user starts it.
+// One run of the whirlan-convert program in a folder, as a user starts it:
+// the program's run with its output also as text lines.
 struct ConvertRun {
     int exitCode = -1;
     bool crashed = false;
@@ -39,22 +42,21 @@ runConvert(const QStringList& arguments, const QString& folder,
     Q_UNUSED(childSetUp);  // limits and signal dispositions are POSIX's
 #endif
     process.start(kConvertProgram, arguments);
+    const ProgramRun finished = finishedRun(process);
     ConvertRun run;
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
+    if (!finished.finished) {
         run.errors = QStringLiteral("whirlan-convert did not finish");
         return run;
     }
-    run.crashed = process.exitStatus() != QProcess::NormalExit;
+    run.crashed = finished.crashed;
     run.exitCode = process.exitCode();
-    run.output = process.readAllStandardOutput();
+    run.output = finished.out;
     QString printed = QString::fromLocal8Bit(run.output);
 #ifdef _WIN32
     printed.remove(QLatin1Char('\r'));  // text streams end their lines in CR LF there
 #endif
     run.lines = printed.split('\n', Qt::SkipEmptyParts);
-    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    run.errors = QString::fromLocal8Bit(finished.err);
     return run;
 }
 
