@@ -105,8 +105,18 @@ bool canDumpAt(const std::string& path)
 {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
-        if (errno == ENOENT)
-            return true;
+        // A new file is made in the folder of the name, after its links: that
+        // folder must be there, or the dump at the end would be lost.
+        if (errno == ENOENT) {
+            const std::string target = followLinks(path);
+            const std::size_t slash = target.rfind('/');
+            const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+            if (::stat(folder.c_str(), &status) == 0) {
+                if (S_ISDIR(status.st_mode))
+                    return true;
+                errno = ENOTDIR;
+            }
+        }
         std::fprintf(stderr, "whirlan-displaysim: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
         return false;
     }

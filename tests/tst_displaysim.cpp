@@ -93,7 +93,8 @@ private slots:
     // The simulator's own files are opened without waiting, before its line
     // exists: a FIFO or a folder for --load, a FIFO nobody reads or a folder
     // for --record, a FIFO or a folder for --dump are refused at once with
-    // the reason, and what stands there stays.
+    // the reason, and what stands there stays; so is a --dump in a folder that
+    // does not exist.
     void ownFilesThatWouldBlockAreRefused_data()
     {
         QTest::addColumn<QString>("option");
@@ -120,6 +121,10 @@ private slots:
         QTest::newRow("--dump a folder") << "--dump"
                                          << "folder"
                                          << "cannot write %1: Is a directory";
+        // Found at the end it would lose the memory the run leaves.
+        QTest::newRow("--dump in a missing folder") << "--dump"
+                                                    << "in missing folder"
+                                                    << "cannot write %1: No such file or directory";
     }
     void ownFilesThatWouldBlockAreRefused()
     {
