@@ -46,6 +46,9 @@ struct EditorEnvironment {
     // the default opens it in the browser, or else the manual page. False
     // when nothing could show it.
     std::function<bool(const QString& manual)> showManual;
+    // Where "Open Recent" keeps its projects: an INI file; empty for the
+    // user's own settings.
+    QString recentProjectsFile;
 };
 
 // While a button is held on the canvas, the dots a stroke sets are drawn at
@@ -137,6 +140,8 @@ private:
     bool acceptsDrop(QDropEvent& event) const;
     void showAppearanceSetup();
     void showCaption();
+    void rememberProject(const QString& path);
+    void showRecentProjects();
 
     std::unique_ptr<Ui::EditorWindowForm> ui;
     // Every box and dialog ends a gesture on the canvas first: it takes the
@@ -157,6 +162,7 @@ private:
     // photographs, one for exported images.
     platform::FileDialogState m_projectFolder;
     platform::FileDialogState m_exportFolder;
+    QMenu* m_recentMenu = nullptr;
 
     bool m_ending = false;
 };

@@ -4,6 +4,7 @@
 #include "editor/appearancedialog.h"
 #include "editor/export.h"
 #include "editor/projectfile.h"
+#include "editor/recentprojects.h"
 #include "editor/savetarget.h"
 #include "platform/core/droppedfile.h"
 #include "platform/core/picturefile.h"
@@ -12,6 +13,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMimeData>
 #include <QTimer>
 
@@ -39,6 +41,10 @@ void EditorWindow::wireFiles()
     connect(ui->mnuOpen, &QAction::triggered, this, &EditorWindow::openProject);
     connect(ui->mnuSave, &QAction::triggered, this, [this] { saveProject(); });
     connect(ui->mnuExport, &QAction::triggered, this, &EditorWindow::exportImage);
+    m_recentMenu = ui->mnuFile->addMenu(QStringLiteral("Open &Recent"));
+    m_recentMenu->setObjectName(QStringLiteral("mnuRecent"));
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &EditorWindow::showRecentProjects);
+    showRecentProjects();
     // Quit asks what closing the window asks.
     ui->mnuFile->addSeparator();
     QAction* quit = ui->mnuFile->addAction(QStringLiteral("&Quit"));
@@ -111,7 +117,30 @@ void EditorWindow::openProjectFile(const QString& path)
         return;
     }
     showCaption();
+    rememberProject(path);
     redraw(outcome.redraw);
+}
+
+void EditorWindow::rememberProject(const QString& path)
+{
+    RecentProjects(m_environment.recentProjectsFile).add(path);
+    showRecentProjects();
+}
+
+// The last projects, newest first, each opened as "Open" opens it.
+void EditorWindow::showRecentProjects()
+{
+    m_recentMenu->clear();
+    const QStringList projects = RecentProjects(m_environment.recentProjectsFile).list();
+    for (int i = 0; i < projects.size(); ++i) {
+        const QString& path = projects[i];
+        QAction* item =
+            m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        item->setToolTip(path);
+        connect(item, &QAction::triggered, this, [this, path] { openProjectFile(path); });
+    }
+    m_recentMenu->setEnabled(!projects.isEmpty());
+    m_recentMenu->setToolTipsVisible(true);
 }
 
 // The file a save writes: the typed name with the command's suffix when it
@@ -143,6 +172,7 @@ bool EditorWindow::saveProject()
         return false;
     }
     showCaption();
+    rememberProject(*path);
     return true;
 }
 

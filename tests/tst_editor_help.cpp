@@ -3,6 +3,7 @@
 // F1, the menus' mnemonics and Quit.
 
 #include "tests/support/editorfixture.h"
+#include "tests/support/filebytes.h"
 #include "tests/support/testmain.h"
 #include "tests/support/tooltips.h"
 
@@ -74,6 +75,41 @@ private slots:
         QVERIFY(request.moreFilters[0].startsWith("All pictures|*."));
         for (const char* suffix : {"*.png", "*.jpg", "*.bmp", "*.gif"})
             QVERIFY2(request.moreFilters[0].split('|')[1].split(';').contains(suffix), suffix);
+    }
+
+    // File > Open Recent: the last eight projects opened or saved, newest
+    // first, kept for the next run; an item opens its project.
+    void recentProjectsAreOfferedAgain()
+    {
+        EditorFixture f;
+        QVERIFY(f.start());
+        QVERIFY(!f.child<QMenu>("mnuRecent")->isEnabled());
+        for (int i = 0; i < 9; ++i) {
+            const QString name = QString("p%1.pov").arg(i);
+            QVERIFY(writeBytes(f.path(name), QByteArray(8192, char(i % 8))));
+            f.answer(f.path(name));
+            f.trigger("mnuOpen");
+        }
+        f.answer(f.path("saved.pov"));
+        f.trigger("mnuSave");
+        f.answer(f.path("p5.pov"));
+        f.trigger("mnuOpen");
+        const QStringList expected{"&1 p5.pov", "&2 saved.pov", "&3 p8.pov", "&4 p7.pov",
+                                   "&5 p6.pov", "&6 p4.pov",    "&7 p3.pov", "&8 p2.pov"};
+
+        EditorFixture next;
+        next.recentProjectsFile = f.path("recent.ini");
+        QVERIFY(next.start());
+        QMenu* recent = next.child<QMenu>("mnuRecent");
+        emit recent->aboutToShow();
+        QStringList items;
+        for (QAction* item : recent->actions())
+            items << item->text();
+        QCOMPARE(items, expected);
+        QCOMPARE(recent->actions()[2]->toolTip(), f.path("p8.pov"));
+        recent->actions()[2]->trigger();
+        QCOMPARE(next.caption(), QString("Whirlan p8.pov"));
+        QCOMPARE(next.cellBytes(), QByteArray(8192, char(0)));
     }
 
     // Quit asks what closing asks: No keeps the window open.

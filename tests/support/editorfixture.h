@@ -65,6 +65,8 @@ struct EditorFixture {
             dialogs.onUnexpected(QStringLiteral("the text dialog"));
             return std::nullopt;
         };
+        environment.recentProjectsFile =
+            recentProjectsFile.isEmpty() ? path(QStringLiteral("recent.ini")) : recentProjectsFile;
         environment.showManual = [this](const QString& manual) {
             manualsShown << manual;
             return true;
@@ -113,6 +115,8 @@ struct EditorFixture {
     // Cancel). A dialog the test did not expect fails it.
     whirlan::editor::RingTextPrompt ringTextAnswer;
     std::unique_ptr<whirlan::editor::EditorWindow> window;
+    // Where "Open Recent" keeps its list: the fixture's folder unless set.
+    QString recentProjectsFile;
     // The manuals the window asked the desktop to show; no browser starts.
     QStringList manualsShown;
 
