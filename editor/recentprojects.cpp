@@ -21,7 +21,9 @@ std::unique_ptr<QSettings> settingsAt(const QString& file)
 
 }  // namespace
 
-RecentProjects::RecentProjects(QString settingsFile) : m_settingsFile(std::move(settingsFile)) {}
+RecentProjects::RecentProjects(QString settingsFile) : m_settingsFile(std::move(settingsFile))
+{
+}
 
 QStringList RecentProjects::list() const
 {

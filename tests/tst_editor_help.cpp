@@ -98,7 +98,7 @@ private slots:
                                    "&5 p6.pov", "&6 p4.pov",    "&7 p3.pov", "&8 p2.pov"};
 
         EditorFixture next;
-        next.recentProjectsFile = f.path("recent.ini");
+        next.recentProjectsFile = f.recentProjectsFile;
         QVERIFY(next.start());
         QMenu* recent = next.child<QMenu>("mnuRecent");
         emit recent->aboutToShow();

@@ -65,8 +65,9 @@ struct EditorFixture {
             dialogs.onUnexpected(QStringLiteral("the text dialog"));
             return std::nullopt;
         };
-        environment.recentProjectsFile =
-            recentProjectsFile.isEmpty() ? path(QStringLiteral("recent.ini")) : recentProjectsFile;
+        if (recentProjectsFile.isEmpty())
+            recentProjectsFile = m_settingsFolder.filePath(QStringLiteral("recent.ini"));
+        environment.recentProjectsFile = recentProjectsFile;
         environment.showManual = [this](const QString& manual) {
             manualsShown << manual;
             return true;
@@ -115,12 +116,14 @@ struct EditorFixture {
     // Cancel). A dialog the test did not expect fails it.
     whirlan::editor::RingTextPrompt ringTextAnswer;
     std::unique_ptr<whirlan::editor::EditorWindow> window;
-    // Where "Open Recent" keeps its list: the fixture's folder unless set.
+    // Where "Open Recent" keeps its list: a folder of the fixture's own
+    // beside its folder, unless set before start().
     QString recentProjectsFile;
     // The manuals the window asked the desktop to show; no browser starts.
     QStringList manualsShown;
 
 private:
+    QTemporaryDir m_settingsFolder;
     static bool setUpFailed(const char* why)
     {
         qWarning("EditorFixture: %s", why);
