@@ -266,7 +266,8 @@ std::optional<std::vector<PortRun>> portsFor(const Request& request, const platf
                            .arg(port));
             return std::nullopt;
         }
-        runs.push_back(portRunOn(port, *device));
+        // A number is named by the device it stands for, as a device is.
+        runs.push_back(portRunOn(*device, *device));
     }
     for (std::size_t i = 0; i < runs.size(); ++i)
         for (std::size_t k = 0; k < i; ++k)

@@ -768,6 +768,23 @@ private slots:
                  "whirlan-programmer: " + sim.linkPath().toLocal8Bit() + ": No answer from device\n");
     }
 
+    // A port given by its number (or port 1, when none is) is named in a
+    // failure by the device it opened, as a port given by its device is.
+    void numberedPortIsNamedByItsDevice()
+    {
+        Simulator sim;
+        QVERIFY(sim.start({"--silent"}));
+        const QString file = sim.filePath("image.bin");
+        QVERIFY(writeBytes(file, patternImage()));
+        for (const QStringList& port : {QStringList{}, QStringList{"--port", "1"}}) {
+            const ProgramRun run = runProgrammer(port + QStringList{"-q", "--program", file},
+                                                 {"PROGRAMMER_COM1=" + sim.linkPath()});
+            QCOMPARE(run.exitCode, 1);
+            QCOMPARE(run.err,
+                     "whirlan-programmer: " + sim.linkPath().toLocal8Bit() + ": No answer from device\n");
+        }
+    }
+
     // Several ports: one image into every display at once, one result line
     // per port in the order given, a summary, and 0 only when all succeeded.
     void severalDisplaysAtOnce()
