@@ -115,9 +115,15 @@ private slots:
         expected << "usr/share/bash-completion/completions/whirlan-programmer";
         for (const QString& id : kMetainfo)
             expected << "usr/share/metainfo/" + id + ".metainfo.xml";
-        for (const char* doc : {"README.md", "changelog.gz", "copyright", "docs/editor.png",
-                                "docs/appearance.png", "docs/programmer.png"})
+        for (const char* doc : {"README.md", "changelog.gz", "copyright"})
             expected << QStringLiteral("usr/share/doc/whirlan/") + doc;
+        // Every picture the README shows comes along, so the installed manual
+        // has none missing.
+        const QString readme = QString::fromUtf8(fileBytes(QStringLiteral(WHIRLAN_SOURCE_DIR "/README.md")));
+        QRegularExpressionMatchIterator pictures =
+            QRegularExpression(QStringLiteral("\\((docs/[^)\\s]+\\.png)\\)")).globalMatch(readme);
+        while (pictures.hasNext())
+            expected << QStringLiteral("usr/share/doc/whirlan/") + pictures.next().captured(1);
 
         QSet<QString> found;
         QDirIterator it(m_root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
