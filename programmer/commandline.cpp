@@ -339,6 +339,15 @@ std::optional<MemoryImage> readImage(const QString& file)
             failure(QStringLiteral("standard input"), failed->text());
             return std::nullopt;
         }
+        // A stream that ended before its first byte is a step before it that
+        // failed (an export in a pipe), never a picture: taken as one, it
+        // would leave the display dark. A file of any length is taken, as the
+        // window takes it.
+        if (bytes.isEmpty()) {
+            failure(QStringLiteral("standard input"),
+                    QStringLiteral("nothing arrived, so no memory image; the display is left as it was"));
+            return std::nullopt;
+        }
     } else {
         bytes.resize(kMemorySize + 1);
         std::int64_t got = 0;

@@ -723,6 +723,25 @@ private slots:
         QCOMPARE(sim.stopAndDump(), image);
     }
 
+    // An empty standard input is what a failed step before the loader in a
+    // pipe leaves: it writes nothing, so the display keeps its picture.
+    void emptyStandardInputLeavesTheDisplayAlone()
+    {
+        Simulator sim;
+        QVERIFY(sim.start());
+        const QByteArray before = sim.stopAndDump();
+        QVERIFY(sim.start());
+        for (const char* action : {"--program", "--verify"}) {
+            QProcess programmer;
+            startProgrammer(programmer, {"--port", sim.linkPath(), action, "-"});
+            programmer.closeWriteChannel();
+            QVERIFY(programmer.waitForFinished(30000));
+            QCOMPARE(programmer.exitCode(), 1);
+            QVERIFY(programmer.readAllStandardError().contains("standard input: nothing arrived"));
+        }
+        QCOMPARE(sim.stopAndDump(), before);
+    }
+
     // The design's loader takes any file; one of another length (a project
     // file, say) is taken with a word on standard error.
     void imageOfAnotherLengthIsWarnedAbout_data()
