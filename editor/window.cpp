@@ -10,10 +10,15 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace whirlan::editor {
 
@@ -43,6 +48,27 @@ QString chipStyle(std::uint32_t bgr, bool chosen)
     return style;
 }
 
+// Seen only with the keyboard: Tab reaches the chips and the bars, a click
+// leaves the focus where it was.
+void takeTabFocus(QWidget* widget, QObject* filter)
+{
+    widget->setFocusPolicy(Qt::TabFocus);
+    widget->installEventFilter(filter);
+}
+
+// The focused chip or bar wears a dotted line inside its edge, clear of the
+// chip's mark; on a chip in black or white, whichever stands out from it.
+void paintFocus(QWidget* widget, std::optional<std::uint32_t> chipBgr)
+{
+    QPainter painter(widget);
+    QColor colour = widget->palette().color(QPalette::Highlight);
+    if (chipBgr)
+        colour = qGray(platform::rgbFromBgr(*chipBgr)) < 128 ? Qt::white : Qt::black;
+    painter.setPen(QPen(colour, 1, Qt::DotLine));
+    const int inset = chipBgr ? 3 : 1;
+    painter.drawRect(widget->rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+}
+
 }  // namespace
 
 EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment environment, QWidget* parent)
@@ -67,8 +93,11 @@ EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment env
                ui->Label6_4, ui->Label6_5, ui->Label6_6};
     for (int i = 0; i < kChipCount; ++i) {
         m_chips[i]->setText(QString());
-        m_chips[i]->installEventFilter(this);
+        takeTabFocus(m_chips[i], this);
     }
+    for (QScrollBar* bar :
+         {ui->HScroll4, ui->HScroll5, ui->HScroll6, ui->HScroll7, ui->HScroll1, ui->HScroll2, ui->HScroll3})
+        takeTabFocus(bar, this);
     showChosenChip();
 
     m_zoomButtons = new QButtonGroup(this);
@@ -187,18 +216,70 @@ void EditorWindow::showAbout()
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        for (int i = 0; i < kChipCount; ++i) {
-            if (watched == m_chips[i] &&
-                m_chips[i]->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-                m_session->setCurrentColour(chipColour(i));
-                showChosenChip();
-                return true;
-            }
-        }
+    const auto chip = std::find(m_chips.begin(), m_chips.end(), watched);
+    const bool isChip = chip != m_chips.end();
+    if (isChip && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        (*chip)->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        chooseChip(static_cast<int>(chip - m_chips.begin()));
+        return true;
+    }
+    if (isChip && event->type() == QEvent::KeyPress &&
+        chipKeyPressed(static_cast<int>(chip - m_chips.begin()), *static_cast<QKeyEvent*>(event)))
+        return true;
+    auto* bar = qobject_cast<QScrollBar*>(watched);
+    if (bar && event->type() == QEvent::KeyPress && barKeyPressed(*bar, *static_cast<QKeyEvent*>(event)))
+        return true;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Paint && widget && widget->hasFocus() && (isChip || bar)) {
+        watched->event(event);
+        paintFocus(widget, isChip ? std::optional(m_session->picture().Palette[chip - m_chips.begin() + 1])
+                                  : std::nullopt);
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void EditorWindow::chooseChip(int chip)
+{
+    m_session->setCurrentColour(chipColour(chip));
+    showChosenChip();
+}
+
+// Left and Right step a bar as its arrow buttons at that side do (Qt's own
+// keys for a scroll bar run the other way).
+bool EditorWindow::barKeyPressed(QScrollBar& bar, const QKeyEvent& key)
+{
+    if ((key.modifiers() & ~Qt::KeypadModifier) || (key.key() != Qt::Key_Left && key.key() != Qt::Key_Right))
+        return false;
+    const bool towardsMinimum = (key.key() == Qt::Key_Left) != bar.isRightToLeft();
+    bar.triggerAction(towardsMinimum ? QAbstractSlider::SliderSingleStepSub
+                                     : QAbstractSlider::SliderSingleStepAdd);
+    return true;
+}
+
+// Space or Enter picks the focused chip as a click does; Left and Right pick
+// its neighbour, which takes the focus.
+bool EditorWindow::chipKeyPressed(int chip, const QKeyEvent& key)
+{
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        chooseChip(chip);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const int next = std::clamp(chip + (key.key() == Qt::Key_Left ? -1 : 1), 0, kChipCount - 1);
+        chooseChip(next);
+        m_chips[next]->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void EditorWindow::showChosenChip()

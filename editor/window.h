@@ -15,6 +15,7 @@
 
 class QActionGroup;
 class QButtonGroup;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -114,6 +115,9 @@ private:
     void writeTextClicked();
     void symmetryChosen();
     void showChosenChip();
+    void chooseChip(int chip);
+    bool chipKeyPressed(int chip, const QKeyEvent& key);
+    bool barKeyPressed(QScrollBar& bar, const QKeyEvent& key);
 
     // Photograph tracing and the "Photo" menu (window_trace.cpp).
     void wireTracing();
