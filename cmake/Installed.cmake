@@ -36,7 +36,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${WHIRLAN_INSTALL_DOCD
 install(FILES ${PROJECT_SOURCE_DIR}/docs/editor.png ${PROJECT_SOURCE_DIR}/docs/appearance.png
               ${PROJECT_SOURCE_DIR}/docs/programmer.png ${PROJECT_SOURCE_DIR}/docs/ringtext.png
               ${PROJECT_SOURCE_DIR}/docs/symmetry.png ${PROJECT_SOURCE_DIR}/docs/trace-dither.png
-              ${PROJECT_SOURCE_DIR}/docs/editor-windows.png
+              ${PROJECT_SOURCE_DIR}/docs/editor-windows.png ${PROJECT_SOURCE_DIR}/docs/tooltip.png
         DESTINATION ${WHIRLAN_INSTALL_DOCDIR}/docs)
 
 include(${CMAKE_CURRENT_LIST_DIR}/ManualPages.cmake)

@@ -6,7 +6,8 @@
 # (whirlan-programmer checking the memory of the display simulator), and from
 # the "Draw" menu docs/ringtext.png (the text dialog with its preview on the
 # canvas) and docs/symmetry.png (lines and ellipses under 8-fold symmetry with
-# mirror images, around the text).
+# mirror images, around the text), and docs/tooltip.png (the window with the
+# tooltip of "Trace" showing).
 # Usage: scripts/screenshot.sh [folder with the built programs] [output folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -68,11 +69,35 @@ xvfb-run -a -s '-screen 0 1280x868x24' bash -c '
   editor=$(window Whirlan)
   shoot "$editor" "$out/editor.png"
   # The menus from "File" on by keyboard: left of "File" the bar wraps round
-  # to "About", the last title, and "Setup" comes just before it, however
-  # many menus come after "Edit"; "Arearance Setup" is its first item.
+  # to "Help", the last title, then "About" and "Setup", however many menus
+  # come after "Edit"; "Arearance Setup" is its first item.
   click "$editor" 12 10
-  xdotool key --delay 200 Left Left Return
+  xdotool key --delay 200 Left Left Left Return
   shoot "$(window "Appearance Setup")" "$out/appearance.png"
+  kill "${pids[@]}"; pids=()
+
+  (cd "$work" && exec ./whirlan) & pids+=($!)
+  editor=$(window Whirlan)
+  sleep 0.5
+  # A tooltip shows in the active window only: a click beside the chips
+  # makes it so, then the pointer rests on "Trace" until its tooltip, a
+  # window of the same class, is shown; both are captured together.
+  click "$editor" 140 64
+  xdotool mousemove --window "$editor" 32 $((672 + 12 + menu))
+  tip=
+  for i in $(seq 1 100); do
+    tip=$(xdotool search --onlyvisible --classname "^whirlan\$" 2>/dev/null | grep -vx "$editor" | head -n 1 || true)
+    [ -n "$tip" ] && break
+    sleep 0.1
+  done
+  [ -n "$tip" ] || { echo "screenshot: no tooltip over \"Trace\"" >&2; exit 1; }
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$editor")"; ex=$X ey=$Y ew=$WIDTH eh=$HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$tip")"
+  right=$((X + WIDTH > ex + ew ? X + WIDTH : ex + ew))
+  bottom=$((Y + HEIGHT > ey + eh ? Y + HEIGHT : ey + eh))
+  import -window root -crop "$((right - ex))x$((bottom - ey))+${ex}+${ey}" +repage "$out/tooltip.png"
+  echo "wrote $out/tooltip.png"
   kill "${pids[@]}"; pids=()
 
   # The "Draw" menu, the screen wide enough for the text dialog to open
