@@ -62,33 +62,35 @@ Redraw PenTool::abandon(ToolContext& context)
     return Redraw::All;
 }
 
+Redraw RubberBandTool::press(ToolContext&, std::int16_t, std::int16_t, std::int16_t)
+{
+    return Redraw::Nothing;
+}
+
+Redraw RubberBandTool::move(ToolContext& context, float x, float y, std::int16_t)
+{
+    const PixelPos start = context.dragStart();
+    context.showRubberBand({shape(), QPointF(start.X, start.Y), QPointF(x, y), context.currentColour()});
+    return Redraw::All;
+}
+
+Redraw RubberBandTool::release(ToolContext& context, float x, float y, std::int16_t button)
+{
+    const PixelPos start = context.dragStart();
+    context.showBusy();
+    context.record([&] { plot(context, start, x, y, button); });
+    return Redraw::All;
+}
+
 QString LineTool::stepName() const
 {
     return QStringLiteral("Line");
 }
 
-Redraw LineTool::press(ToolContext&, std::int16_t, std::int16_t, std::int16_t)
+void LineTool::plot(ToolContext& context, PixelPos start, float x, float y, std::int16_t button) const
 {
-    return Redraw::Nothing;
-}
-
-Redraw LineTool::move(ToolContext& context, float x, float y, std::int16_t)
-{
-    const PixelPos start = context.dragStart();
-    context.showRubberBand(
-        {RubberBand::Shape::Line, QPointF(start.X, start.Y), QPointF(x, y), context.currentColour()});
-    return Redraw::All;
-}
-
-Redraw LineTool::release(ToolContext& context, float x, float y, std::int16_t button)
-{
-    const PixelPos start = context.dragStart();
-    context.showBusy();
-    context.record([&] {
-        PlotLine(start.X, start.Y, x, y, button,
-                 [&](std::int16_t px, std::int16_t py, std::int16_t b) { context.setNearestDot(px, py, b); });
-    });
-    return Redraw::All;
+    PlotLine(start.X, start.Y, x, y, button,
+             [&](std::int16_t px, std::int16_t py, std::int16_t b) { context.setNearestDot(px, py, b); });
 }
 
 QString CircleTool::stepName() const
@@ -96,28 +98,10 @@ QString CircleTool::stepName() const
     return QStringLiteral("Circle");
 }
 
-Redraw CircleTool::press(ToolContext&, std::int16_t, std::int16_t, std::int16_t)
+void CircleTool::plot(ToolContext& context, PixelPos start, float x, float y, std::int16_t button) const
 {
-    return Redraw::Nothing;
-}
-
-Redraw CircleTool::move(ToolContext& context, float x, float y, std::int16_t)
-{
-    const PixelPos start = context.dragStart();
-    context.showRubberBand(
-        {RubberBand::Shape::Ellipse, QPointF(start.X, start.Y), QPointF(x, y), context.currentColour()});
-    return Redraw::All;
-}
-
-Redraw CircleTool::release(ToolContext& context, float x, float y, std::int16_t button)
-{
-    const PixelPos start = context.dragStart();
-    context.showBusy();
-    context.record([&] {
-        PlotEllipse(start.X, start.Y, x, y, button,
-                    [&](std::int16_t px, std::int16_t py, std::int16_t b) { context.setDotAt(px, py, b); });
-    });
-    return Redraw::All;
+    PlotEllipse(start.X, start.Y, x, y, button,
+                [&](std::int16_t px, std::int16_t py, std::int16_t b) { context.setDotAt(px, py, b); });
 }
 
 }  // namespace whirlan::editor

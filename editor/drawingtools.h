@@ -33,24 +33,39 @@ private:
     bool m_moved = false;
 };
 
+// Line and Circle: a rubber band of their shape from the press point while
+// the mouse drags, the dots plotted along it at the release.
+class RubberBandTool : public DrawingTool {
+public:
+    Redraw press(ToolContext& context, std::int16_t x, std::int16_t y, std::int16_t button) final;
+    Redraw move(ToolContext& context, float x, float y, std::int16_t buttons) final;
+    Redraw release(ToolContext& context, float x, float y, std::int16_t button) final;
+
+protected:
+    virtual RubberBand::Shape shape() const = 0;
+    virtual void plot(ToolContext& context, PixelPos start, float x, float y, std::int16_t button) const = 0;
+};
+
 // Walks from the release point back to the press point, setting the nearest
 // dot at each pixel step.
-class LineTool final : public DrawingTool {
+class LineTool final : public RubberBandTool {
 public:
     QString stepName() const override;
-    Redraw press(ToolContext& context, std::int16_t x, std::int16_t y, std::int16_t button) override;
-    Redraw move(ToolContext& context, float x, float y, std::int16_t buttons) override;
-    Redraw release(ToolContext& context, float x, float y, std::int16_t button) override;
+
+protected:
+    RubberBand::Shape shape() const override { return RubberBand::Shape::Line; }
+    void plot(ToolContext& context, PixelPos start, float x, float y, std::int16_t button) const override;
 };
 
 // The axis-parallel ellipse centred on the press point through the release
 // point's offsets.
-class CircleTool final : public DrawingTool {
+class CircleTool final : public RubberBandTool {
 public:
     QString stepName() const override;
-    Redraw press(ToolContext& context, std::int16_t x, std::int16_t y, std::int16_t button) override;
-    Redraw move(ToolContext& context, float x, float y, std::int16_t buttons) override;
-    Redraw release(ToolContext& context, float x, float y, std::int16_t button) override;
+
+protected:
+    RubberBand::Shape shape() const override { return RubberBand::Shape::Ellipse; }
+    void plot(ToolContext& context, PixelPos start, float x, float y, std::int16_t button) const override;
 };
 
 }  // namespace whirlan::editor
