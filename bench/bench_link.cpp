@@ -5,10 +5,10 @@
 // processor time the link uses while it waits through a silent detection.
 
 #include "platform/core/userdialogs.h"
-#include "programmer/link.h"
-#include "programmer/parallelrun.h"
-#include "programmer/serialchannel.h"
-#include "tests/programmer/simulator.h"
+#include "programmer/cli/parallelrun.h"
+#include "programmer/core/link.h"
+#include "programmer/core/serialchannel.h"
+#include "tests/support/simulator.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

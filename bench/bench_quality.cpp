@@ -9,10 +9,10 @@
 // dithered one, for photographs the bench makes and for those in a folder
 // (scripts/bench-photos.sh puts Debian's sample photographs in build/photos).
 #include "bench/viewerdifference.h"
-#include "editor/dither.h"
-#include "editor/placement.h"
-#include "editor/redraw.h"
-#include "editor/trace.h"
+#include "editor/core/dither.h"
+#include "editor/core/placement.h"
+#include "editor/core/redraw.h"
+#include "editor/core/trace.h"
 #include "platform/core/canvas.h"
 #include "platform/core/picturefile.h"
 

@@ -5,8 +5,8 @@
 // painter ellipse; and the same at a device pixel ratio of 2.
 #include "bench/benchscene.h"
 #include "bench/benchtiming.h"
-#include "editor/model.h"
-#include "editor/redraw.h"
+#include "editor/core/model.h"
+#include "editor/core/redraw.h"
 #include "platform/core/canvas.h"
 #include "tests/support/naivedrawing.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "editor/dither.h"
-#include "editor/geometry.h"
-#include "editor/model.h"
+#include "editor/core/dither.h"
+#include "editor/core/geometry.h"
+#include "editor/core/model.h"
 
 #include <algorithm>
 #include <array>

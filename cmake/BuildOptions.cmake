@@ -8,7 +8,7 @@ if(WHIRLAN_WERROR)
   target_compile_options(whirlan_build_options INTERFACE -Werror)
 endif()
 # Project headers are included by their folder from the root:
-# "platform/core/canvas.h", "editor/window.h", "programmer/link.h".
+# "platform/core/canvas.h", "editor/core/model.h", "programmer/core/link.h".
 target_include_directories(whirlan_build_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(WHIRLAN_SANITIZE)
   # _GLIBCXX_ASSERTIONS checks every std::array index, so a step outside a

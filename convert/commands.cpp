@@ -2,10 +2,10 @@
 #include "convert/commands.h"
 
 #include "convert/conversions.h"
-#include "editor/offsets.h"
-#include "editor/redraw.h"
+#include "editor/core/offsets.h"
+#include "editor/core/redraw.h"
 #include "platform/core/programfolder.h"
-#include "programmer/preview.h"
+#include "programmer/core/preview.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/conversions.h"
 
-#include "editor/dither.h"
-#include "editor/export.h"
-#include "editor/import.h"
-#include "editor/model.h"
-#include "editor/placement.h"
-#include "editor/projectfile.h"
+#include "editor/core/dither.h"
+#include "editor/core/export.h"
+#include "editor/core/import.h"
+#include "editor/core/model.h"
+#include "editor/core/placement.h"
+#include "editor/core/projectfile.h"
 #include "platform/core/picturefile.h"
 #include "platform/core/rawfile.h"
 

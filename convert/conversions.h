@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "editor/editorsession.h"
-#include "editor/export.h"
-#include "editor/offsets.h"
-#include "editor/redraw.h"
-#include "editor/trace.h"
+#include "editor/core/editorsession.h"
+#include "editor/core/export.h"
+#include "editor/core/offsets.h"
+#include "editor/core/redraw.h"
+#include "editor/core/trace.h"
 #include "platform/core/canvas.h"
-#include "programmer/preview.h"
+#include "programmer/core/preview.h"
 
 #include <QByteArray>
 #include <QRect>

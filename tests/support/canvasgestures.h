@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "editor/geometry.h"
-#include "editor/window.h"
+#include "editor/core/geometry.h"
+#include "editor/window/window.h"
 
 #include <QTest>
 #include <QWidget>

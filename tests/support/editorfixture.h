@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "editor/window.h"
+#include "editor/window/window.h"
 #include "platform/core/canvas.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/scripteddialogs.h"

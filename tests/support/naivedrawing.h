@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "editor/redraw.h"
+#include "editor/core/redraw.h"
 #include "platform/core/canvas.h"
 #include "platform/core/colour.h"
 

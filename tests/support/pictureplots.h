@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "editor/model.h"
-#include "editor/tools.h"
+#include "editor/core/model.h"
+#include "editor/core/tools.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "editor/model.h"
+#include "editor/core/model.h"
 
 #include <QRandomGenerator>
 

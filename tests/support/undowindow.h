@@ -22,7 +22,7 @@ inline const int kCellC = whirlan::editor::cellNumber(31, 18);
 
 inline QString fixture(const char* name)
 {
-    return QFINDTESTDATA(QStringLiteral("fixtures/%1").arg(QLatin1String(name)));
+    return QStringLiteral(WHIRLAN_FIXTURES_DIR "/%1").arg(QLatin1String(name));
 }
 
 inline QString errorText(int number)

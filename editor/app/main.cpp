@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/core/commandline.h"
+#include "editor/core/redraw.h"
+#include "editor/window/window.h"
+#include "platform/core/programfolder.h"
+#include "platform/core/windowfont.h"
+#include "platform/widgets/qtuserdialogs.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+using whirlan::editor::CommandLine;
+
+// Prints what the command line answers instead of a window; the exit status.
+int answer(const CommandLine& line)
+{
+    const bool refused = line.action == CommandLine::Action::Refuse;
+    std::fputs(line.text.toLocal8Bit().constData(), refused ? stderr : stdout);
+    return refused ? whirlan::editor::kUsageError : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // --help and --version answer before the application connects to a
+    // display, so they work over ssh and for help2man at build time.
+    QStringList rawArguments;
+    for (int i = 0; i < argc; ++i)
+        rawArguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine early = whirlan::editor::readCommandLine(rawArguments);
+    if (early.action == CommandLine::Action::ShowHelp || early.action == CommandLine::Action::ShowVersion)
+        return answer(early);
+
+    // The application takes Qt's own options out of the arguments first.
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Whirlan"));
+    QApplication::setApplicationVersion(QStringLiteral(WHIRLAN_VERSION));
+    const CommandLine line = whirlan::editor::readCommandLine(QApplication::arguments());
+    if (line.action != CommandLine::Action::OpenWindow)
+        return answer(line);
+    // Ties the window to its menu entry and icon on desktops that ask.
+    QGuiApplication::setDesktopFileName(QStringLiteral("whirlan"));
+    whirlan::platform::useWindowFont();
+
+    whirlan::platform::QtUserDialogs dialogs(QStringLiteral("Whirlan"));
+    whirlan::editor::EditorEnvironment environment;
+    environment.programFolder = whirlan::platform::programFolder();
+    const whirlan::platform::SettingsFile offsets =
+        whirlan::platform::settingsFile(QStringLiteral("offset.dat"), whirlan::editor::kBackdropFileName);
+    environment.offsetsFile = offsets.path;
+    environment.offsetsFileStartsFrom = offsets.startsFrom;
+
+    whirlan::editor::EditorWindow window(dialogs, environment);
+    dialogs.setParentWindow(&window);
+    window.start();
+    window.adjustSize();
+    if (const QScreen* screen = window.screen()) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
+    window.show();
+    // Opened once the window is up, so a failure box has it as its parent.
+    if (!line.file.isEmpty())
+        QTimer::singleShot(0, &window, [&window, file = line.file] { window.openGivenFile(file); });
+    return app.exec();
+}

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "editor/core/drawingtool.h"
+#include "editor/core/export.h"
+#include "editor/core/history.h"
+#include "editor/core/model.h"
+#include "editor/core/offsets.h"
+#include "editor/core/picturetransforms.h"
+#include "editor/core/redraw.h"
+#include "editor/core/ringtext.h"
+#include "editor/core/symmetry.h"
+#include "editor/core/toolbox.h"
+#include "editor/core/tools.h"
+#include "editor/core/trace.h"
+#include "platform/core/failure.h"
+
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace whirlan::platform {
+class Canvas;
+}
+
+namespace whirlan::editor {
+
+// What a command asks of whoever shows the session: a redraw, and a failure
+// to be shown in a box.
+struct Outcome {
+    Redraw redraw = Redraw::Nothing;
+    std::optional<platform::Failure> failure;
+};
+
+// What a mouse event on the canvas asks of the window.
+struct CanvasReply {
+    Redraw redraw = Redraw::Nothing;
+    // The event's button draws (left, right or middle); while such a button
+    // is held the window redraws the dots at the redraw interval.
+    bool drawingButton = false;
+};
+
+// The editor as it runs, without its window: the picture and its history,
+// the dot positions for the zoom, the photograph under the grid, the
+// thresholds, the current file, the offsets, the drawing tool and the gesture
+// under way. It draws on the two canvases it is given (the editor's and the
+// preview box's); every command and mouse event says what has to be redrawn,
+// and redraw() does it. A new session is the editor just started: zoom 1,
+// thresholds 128, the start-up dot, tool Point.
+class EditorSession {
+public:
+    EditorSession(platform::Canvas& canvas, platform::Canvas& preview, QString backdropFile);
+    ~EditorSession();
+    EditorSession(const EditorSession&) = delete;
+    EditorSession& operator=(const EditorSession&) = delete;
+
+    // The full redraw (grid, dots, rubber band) or the dots alone.
+    void redraw(Redraw what);
+    void redrawAll() { redraw(Redraw::All); }
+    void redrawDots() { redraw(Redraw::Dots); }
+    // The dots go into the preview box too while it is shown.
+    Redraw setPreviewShown(bool shown);
+
+    // The picture commands.
+    Redraw clear();
+    Redraw invert();
+    Redraw trace();
+    Outcome loadPhotograph(const QString& path);
+    Redraw hidePhotograph();
+    Redraw setPlacement(const QRect& placement);
+    Redraw setZoom(std::int16_t Magnifier);
+    void setThresholds(Thresholds thresholds) { m_thresholds = thresholds; }
+    // The "Photo" menu: "Trace" with "Dither" on mixes the eight colours cell
+    // by cell (one undo step "Trace" all the same); off, it is the design's
+    // Trace. The placement that covers the disc with the loaded photograph,
+    // its proportions kept, as the "Size" bars can show it; none while no
+    // photograph was loaded.
+    void setDither(bool on) { m_dither = on; }
+    bool dither() const { return m_dither; }
+    std::optional<QRect> coverPlacement() const;
+    void setCurrentColour(std::int32_t colourIndex) { m_picture.CurrentColor = colourIndex; }
+
+    // The "Draw" menu: the whole-picture moves; the symmetry every tool and
+    // the text paint under (and the rubber band shows); text along a ring in
+    // the drawing colour, and the preview of where it would land, drawn over
+    // the dots until it is taken away.
+    Redraw movePicture(PictureMove move);
+    Redraw setSymmetry(const Symmetry& symmetry);
+    const Symmetry& symmetry() const { return m_symmetry; }
+    Redraw writeText(const RingText& text);
+    Redraw showTextPreview(const RingText& text);
+    Redraw hideTextPreview();
+
+    // The files: each names the current file, as the file dialogs left it.
+    // A successful open or save makes the picture the saved one (the
+    // history's clean state) and its file the window's own project.
+    Outcome open(const QString& path);
+    Outcome save(const QString& path);
+    // Whether the picture is what was last opened or saved (at start: the
+    // start-up picture); the history tells of each change.
+    bool isSaved() const { return m_history.isClean(); }
+    // The project last opened or saved and the image last exported: saving
+    // onto them replaces the window's own file.
+    const QString& projectFile() const { return m_projectFile; }
+    const QString& exportedImage() const { return m_exportedImage; }
+    // Only the image's failure is told: the dump is a by-product.
+    Outcome exportImage(const QString& path, const QString& dumpPath);
+    // offset.dat at start-up (a per-user file starting as a copy of
+    // startsFrom) and at exit, where nothing is written while the offsets
+    // are only what a failed start left.
+    std::optional<platform::Failure> loadOffsets(const QString& path, const QString& startsFrom);
+    std::optional<platform::Failure> saveOffsets(const QString& path) const;
+
+    // The drawing tools and the canvas's mouse events, in canvas pixels.
+    // A tool chosen during a gesture (from the keyboard) ends the gesture of
+    // the one before, as losing the mouse does, so its step is made whole.
+    Redraw setTool(Tool tool);
+    Tool tool() const { return m_tool; }
+    CanvasReply press(std::int16_t button, float x, float y);
+    CanvasReply move(std::int16_t buttons, float x, float y);
+    CanvasReply release(std::int16_t button, float x, float y);
+    // The window lost the mouse while a button was held on the canvas (a
+    // dialog opened, the window was deactivated): the gesture ends without
+    // its release, and undo or redo asked for meanwhile run now.
+    Redraw mouseLost();
+    bool gestureUnderWay() const { return m_history.gestureUnderWay(); }
+    // Called before work that may take a moment, so the wait pointer shows.
+    void setBusyHook(std::function<void()> showBusy) { m_showBusy = std::move(showBusy); }
+    // Every cell a tool sets goes through here; the default writes the cell
+    // and its images under the symmetry.
+    void setCellSetter(CellSetter setCell) { m_setCell = std::move(setCell); }
+
+    const Picture& picture() const { return m_picture; }
+    Picture& picture() { return m_picture; }
+    const DotPositions& positions() const { return m_positions; }
+    std::int16_t zoom() const { return m_zoom; }
+    const BackgroundLayer& background() const { return m_background; }
+    Thresholds thresholds() const { return m_thresholds; }
+    const QString& currentFileName() const { return m_currentFileName; }
+    const ColourOffsets& offsets() const { return m_offsets; }
+    ColourOffsets& offsets() { return m_offsets; }
+    PictureHistory& history() { return m_history; }
+    const PictureHistory& history() const { return m_history; }
+    const std::optional<RubberBand>& rubberBand() const { return m_rubberBand; }
+    platform::Canvas& canvas() { return m_canvas; }
+    platform::Canvas& previewCanvas() { return m_preview; }
+
+private:
+    void placeDots();
+    ToolContext toolContext();
+    // Ends the gesture under way without its release.
+    Redraw abandonGesture();
+
+    platform::Canvas& m_canvas;
+    platform::Canvas& m_preview;
+    bool m_previewShown = false;
+
+    Picture m_picture;
+    DotPositions m_positions;
+    BackgroundLayer m_background;
+    GridImage m_gridImage;
+    PictureHistory m_history;
+    std::int16_t m_zoom = 1;
+    Thresholds m_thresholds;
+    bool m_dither = false;
+    QString m_currentFileName;
+    QString m_projectFile;
+    QString m_exportedImage;
+    ColourOffsets m_offsets;
+    // Set when the offsets file could not be read at start-up: what that left.
+    std::optional<ColourOffsets> m_offsetsAfterFailedStart;
+
+    Toolbox m_toolbox;
+    Tool m_tool = Tool::Point;
+    bool m_dragging = false;
+    PixelPos m_dragStart;
+    DotLookup m_dotLookup;
+    std::optional<RubberBand> m_rubberBand;
+    Symmetry m_symmetry;
+    std::optional<std::vector<int>> m_textPreview;  // the cells the text would cover
+    CellSetter m_setCell;
+    std::function<void()> m_showBusy;
+};
+
+}  // namespace whirlan::editor

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/core/filltool.h"
+
+#include "editor/core/fill.h"
+#include "editor/core/tools.h"
+
+namespace whirlan::editor {
+
+QString FillTool::stepName() const
+{
+    return QStringLiteral("Fill");
+}
+
+Redraw FillTool::press(ToolContext& context, std::int16_t x, std::int16_t y, std::int16_t button)
+{
+    const int cell = context.dotAt(x, y);
+    if (cell == 0)
+        return Redraw::Nothing;
+    // The region is found first and painted after, so the cells already
+    // painted (and their images) never steer the search.
+    const std::vector<int> region = connectedRegion(context.picture().PointColor, cell);
+    const std::uint8_t colour = dotColour(button, context.picture().CurrentColor);
+    context.record([&] {
+        for (const int c : region)
+            context.setCell(c, colour);
+    });
+    return Redraw::All;
+}
+
+}  // namespace whirlan::editor

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/core/redraw.h"
+
+#include "platform/core/canvas.h"
+#include "platform/core/picturefile.h"
+#include "platform/core/rounding.h"
+
+#include <cmath>
+
+namespace whirlan::editor {
+
+QImage readBackdrop(const QString& file)
+{
+    QImage backdrop;
+    if (platform::loadPicture(file, backdrop)) {
+        // Missing or unreadable backdrop: plain white in its place.
+        backdrop = QImage(1, 1, QImage::Format_RGB32);
+        backdrop.fill(Qt::white);
+    }
+    return backdrop;
+}
+
+namespace {
+
+void paintBackground(platform::Canvas& canvas, const QImage& backdrop, const BackgroundLayer& background)
+{
+    canvas.paintStretched(backdrop, kBackdropRect);
+    // Shown with no picture ever loaded: the backdrop alone.
+    canvas.paintStretched(background.BackgroundPicture, background.placement);
+    canvas.snapshotToBackgroundPicture();
+}
+
+}  // namespace
+
+void drawGridLines(platform::Canvas& canvas, std::int16_t Magnifier, std::uint32_t colour)
+{
+    const Centre c = centreOf(QSize(canvas.width(), canvas.height()));
+    const int innerRadius = kInnerRadius * Magnifier;
+    for (int base = innerRadius; base <= kGridOuterRadius; base += kRingPitch)
+        canvas.circle(QPointF(c.x, c.y), base, colour);
+
+    for (double a = 0; a <= kAngleLimit; a += kSectorStep) {
+        const double cosA = std::cos(a);
+        const double sinA = std::sin(a);
+        // The end points go to the line drawing unrounded, in single precision.
+        const QPointF from(static_cast<float>(c.x + innerRadius * cosA),
+                           static_cast<float>(c.y + innerRadius * sinA));
+        const QPointF to(static_cast<float>(c.x + kGridOuterRadius * cosA),
+                         static_cast<float>(c.y + kGridOuterRadius * sinA));
+        canvas.line(from, to, colour);
+    }
+
+    canvas.line(QPointF(c.x - kCrossHalfLength, c.y), QPointF(c.x + kCrossHalfLength, c.y), kCrossColour);
+    canvas.line(QPointF(c.x, c.y - kCrossHalfLength), QPointF(c.x, c.y + kCrossHalfLength), kCrossColour);
+}
+
+GridImage::Source GridImage::sourceOf(const platform::Canvas& canvas, std::int16_t Magnifier,
+                                      const BackgroundLayer& background, const QImage& backdrop)
+{
+    Source source{QSize(canvas.width(), canvas.height()),
+                  canvas.deviceScale(),
+                  canvas.backgroundColour(),
+                  canvas.drawingColour(),
+                  Magnifier,
+                  background.PictureShown,
+                  {},
+                  {},
+                  {}};
+    if (background.PictureShown) {
+        source.backdrop = backdrop;
+        source.BackgroundPicture = background.BackgroundPicture;
+        source.placement = background.placement;
+    }
+    return source;
+}
+
+bool GridImage::sameSource(const Source& a, const Source& b)
+{
+    // A photograph is the same while it is the same image data; the backdrop
+    // is read afresh at every redraw, so its pixels are compared.
+    return a.size == b.size && a.deviceScale == b.deviceScale && a.backgroundColour == b.backgroundColour &&
+           a.drawingColour == b.drawingColour && a.Magnifier == b.Magnifier &&
+           a.PictureShown == b.PictureShown && a.placement == b.placement &&
+           a.BackgroundPicture.cacheKey() == b.BackgroundPicture.cacheKey() && a.backdrop == b.backdrop;
+}
+
+const platform::CanvasCopy* GridImage::readyFor(const platform::Canvas& canvas, std::int16_t Magnifier,
+                                                const BackgroundLayer& background,
+                                                const QImage& backdrop) const
+{
+    if (m_ready.image.isNull() || !sameSource(m_source, sourceOf(canvas, Magnifier, background, backdrop)))
+        return nullptr;
+    // A redraw starts from the canvas's background picture; it must be the
+    // one the kept redraw left. Repainting an opaque backdrop and photograph
+    // over their own snapshot changes no pixel, so then the snapshot stays
+    // too. A photograph with transparency blends into the snapshot again at
+    // every redraw (outside the backdrop), which only drawing reproduces.
+    if (canvas.backgroundPicture().cacheKey() != m_backgroundPictureAfter.cacheKey())
+        return nullptr;
+    if (background.PictureShown &&
+        (backdrop.hasAlphaChannel() || background.BackgroundPicture.hasAlphaChannel()))
+        return nullptr;
+    return &m_ready;
+}
+
+void GridImage::keep(const platform::Canvas& canvas, std::int16_t Magnifier,
+                     const BackgroundLayer& background, const QImage& backdrop)
+{
+    m_source = sourceOf(canvas, Magnifier, background, backdrop);
+    m_backgroundPictureAfter = canvas.backgroundPicture();
+    m_ready = canvas.copy();
+}
+
+const platform::PixelLayer& GridImage::lines(QSize canvasSize, int deviceScale, std::int16_t Magnifier,
+                                             std::uint32_t colour)
+{
+    if (m_lines.width == 0 || canvasSize != m_linesSize || deviceScale != m_linesDeviceScale ||
+        Magnifier != m_linesMagnifier || colour != m_linesColour) {
+        m_lines = platform::Canvas::record(
+            canvasSize.width(), canvasSize.height(), deviceScale,
+            [&](platform::Canvas& scratch) { drawGridLines(scratch, Magnifier, colour); });
+        m_linesSize = canvasSize;
+        m_linesDeviceScale = deviceScale;
+        m_linesMagnifier = Magnifier;
+        m_linesColour = colour;
+    }
+    return m_lines;
+}
+
+void RedrawGrid(platform::Canvas& canvas, platform::Canvas& preview, std::int16_t Magnifier,
+                const BackgroundLayer& background, GridImage& grid)
+{
+    preview.clear();
+    const QImage backdrop = background.PictureShown ? readBackdrop(background.backdropFile) : QImage();
+    if (const platform::CanvasCopy* ready = grid.readyFor(canvas, Magnifier, background, backdrop)) {
+        canvas.restore(*ready);
+        return;
+    }
+    canvas.clear();
+    if (background.PictureShown)
+        paintBackground(canvas, backdrop, background);
+    canvas.replay(grid.lines(QSize(canvas.width(), canvas.height()), canvas.deviceScale(), Magnifier,
+                             canvas.drawingColour()));
+    grid.keep(canvas, Magnifier, background, backdrop);
+}
+
+void RedrawPoints(platform::Canvas& canvas, platform::Canvas* preview, const Picture& picture,
+                  const DotPositions& positions)
+{
+    std::vector<platform::PixelWrite> dots;
+    dots.reserve(kCellCount);
+    std::vector<platform::PixelWrite> previewDots;
+    if (preview)
+        previewDots.reserve(kCellCount);
+    canvas.setPenWidth(kDotPenWidth);
+    for (int cell = kFirstCell; cell <= kLastCell; ++cell) {
+        const std::uint8_t v = picture.PointColor[cell];
+        if (v == kColourOff)
+            continue;
+        const std::uint32_t colour = paletteColour(picture.Palette, v);
+        const PixelPos& pos = positions.PointPos[cell];
+        dots.push_back({pos.X, pos.Y, colour});
+        if (preview) {
+            const PixelPos& pp = positions.PreviewPos[cell];
+            previewDots.push_back({pp.X, pp.Y, colour});
+        }
+    }
+    canvas.circles(dots, kDotRadius);
+    canvas.setPenWidth(1);
+    if (preview)
+        preview->setPixels(previewDots);
+}
+
+}  // namespace whirlan::editor

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "editor/core/geometry.h"
+#include "editor/core/model.h"
+#include "platform/core/canvas.h"
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+
+// What the canvas shows: the backdrop and the photograph, the grid, the dots.
+namespace whirlan::editor {
+
+// The canvas's background; the preview box draws on the menu text colour.
+inline constexpr std::uint32_t kCanvasBackground = 0x404040;   // 3-D dark shadow
+inline constexpr std::uint32_t kPreviewBackground = 0x000000;  // menu text
+
+inline constexpr int kCrossHalfLength = 15;
+inline constexpr std::uint32_t kCrossColour = 0xFF0000;  // blue
+inline constexpr QRect kBackdropRect{60, 30, 680, 680};
+// The backdrop picture the program ships with, painted into kBackdropRect.
+inline const QString kBackdropFileName = QStringLiteral("whitebmp.bmp");
+inline constexpr int kDotPenWidth = 5;
+inline constexpr double kDotRadius = 1.0;
+
+// The photograph under the grid, as the tracing commands leave it.
+struct BackgroundLayer {
+    bool PictureShown = false;
+    QImage BackgroundPicture;           // null while none was loaded successfully
+    QRect placement{60, 30, 670, 670};  // HScroll4 .. HScroll7
+    QString backdropFile;               // whitebmp.bmp, beside the program or installed
+};
+
+// What RedrawGrid last left on a canvas, kept as a ready image together with
+// everything it was drawn from: the canvas's size and colours, the zoom, the
+// canvas's background picture, and the backdrop, photograph and placement
+// when a photograph is shown. A redraw from the same is then one copy of the
+// image. The grid lines themselves are recorded once per size, zoom and
+// colour, for the redraws that have to draw. The editor window keeps one for
+// its canvas and passes it to every RedrawGrid.
+class GridImage {
+public:
+    // The kept image, when a redraw of this canvas over this background would
+    // leave exactly its pixels and keep the canvas's background picture as it
+    // is; otherwise null. `backdrop` is the backdrop as the redraw read it.
+    const platform::CanvasCopy* readyFor(const platform::Canvas& canvas, std::int16_t Magnifier,
+                                         const BackgroundLayer& background, const QImage& backdrop) const;
+    // Keeps what a redraw that drew everything has just left on the canvas.
+    void keep(const platform::Canvas& canvas, std::int16_t Magnifier, const BackgroundLayer& background,
+              const QImage& backdrop);
+
+    // The grid lines and the cross for this size, device scale, zoom and
+    // colour, recorded afresh when any of them changed since the last call.
+    const platform::PixelLayer& lines(QSize canvasSize, int deviceScale, std::int16_t Magnifier,
+                                      std::uint32_t colour);
+
+private:
+    struct Source {
+        QSize size;
+        int deviceScale = 1;
+        std::uint32_t backgroundColour = 0;
+        std::uint32_t drawingColour = 0;
+        std::int16_t Magnifier = 0;
+        bool PictureShown = false;
+        QImage backdrop;
+        QImage BackgroundPicture;
+        QRect placement;
+    };
+    static Source sourceOf(const platform::Canvas& canvas, std::int16_t Magnifier,
+                           const BackgroundLayer& background, const QImage& backdrop);
+    static bool sameSource(const Source& a, const Source& b);
+
+    Source m_source;
+    // The canvas's background picture after the kept redraw: the snapshot
+    // of backdrop and photograph, or what the canvas held before.
+    QImage m_backgroundPictureAfter;
+    platform::CanvasCopy m_ready;  // null images while nothing is kept
+
+    QSize m_linesSize;
+    int m_linesDeviceScale = 1;
+    std::int16_t m_linesMagnifier = 0;
+    std::uint32_t m_linesColour = 0;
+    platform::PixelLayer m_lines;
+};
+
+// The backdrop as a redraw paints it into kBackdropRect: the picture file, or
+// plain white in its place when the file cannot be read. A redraw reads the
+// file every time, so a changed file shows at once.
+QImage readBackdrop(const QString& file);
+
+// Clears canvas and preview, paints backdrop and photograph when shown (and
+// keeps them as the canvas's background picture), then the grid and the cross.
+void RedrawGrid(platform::Canvas& canvas, platform::Canvas& preview, std::int16_t Magnifier,
+                const BackgroundLayer& background, GridImage& grid);
+
+// Draws the circles, the radial lines and the centre cross straight onto the
+// canvas. RedrawGrid draws the same pixels from what its GridImage kept of this.
+void drawGridLines(platform::Canvas& canvas, std::int16_t Magnifier, std::uint32_t colour);
+
+// Draws every lit cell 1..8192 over what the canvas shows, and into the
+// preview when one is given (the "Preview" box is checked).
+void RedrawPoints(platform::Canvas& canvas, platform::Canvas* preview, const Picture& picture,
+                  const DotPositions& positions);
+
+}  // namespace whirlan::editor

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/core/savetarget.h"
+
+#include "platform/core/fileidentity.h"
+
+#include <QFileInfo>
+
+namespace whirlan::editor {
+
+QString savePathFor(const QString& typed, const QString& suffix)
+{
+    const QFileInfo info(typed);
+    // "notes." has an empty suffix too, but the user typed its end.
+    if (!info.suffix().isEmpty() || typed.endsWith(QLatin1Char('.')) || info.fileName().isEmpty())
+        return typed;
+    return typed + QLatin1Char('.') + suffix;
+}
+
+bool replacesAnotherFile(const QString& path, const QString& own)
+{
+    // A dangling link counts as there: saving through it makes a file somewhere.
+    const QFileInfo target(path);
+    if (!target.exists() && !target.isSymLink())
+        return false;
+    return own.isEmpty() || !platform::isSameFile(path, own);
+}
+
+QString replaceQuestion(const QString& path)
+{
+    return QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
+}
+
+}  // namespace whirlan::editor

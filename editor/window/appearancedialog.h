@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "editor/core/offsets.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class AppearanceDialogForm;
+}
+
+namespace whirlan::platform {
+class Canvas;
+}
+
+namespace whirlan::editor {
+
+// "Appearance Setup": three scroll bars that change the colour offsets at
+// once (there is no OK or Cancel; closing keeps every change), and a dial
+// that shows GeneralOffset as an angle.
+class AppearanceDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit AppearanceDialog(ColourOffsets& offsets, QWidget* parent = nullptr);
+    ~AppearanceDialog() override;
+
+    // Clears the dial and draws it again from GeneralOffset.
+    void redrawDial();
+    platform::Canvas& dial();
+
+private:
+    void loadValues();
+    void generalChanged(int value);
+    void greenChanged(int value);
+    void blueChanged(int value);
+
+    std::unique_ptr<Ui::AppearanceDialogForm> ui;
+    ColourOffsets& m_offsets;
+};
+
+}  // namespace whirlan::editor

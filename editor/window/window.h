@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "editor/core/editorsession.h"
+#include "editor/core/model.h"
+#include "platform/core/userdialogs.h"
+
+#include <QKeySequence>
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QActionGroup;
+class QButtonGroup;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+
+namespace Ui {
+class EditorWindowForm;
+}
+
+namespace whirlan::platform {
+class Canvas;
+}
+
+namespace whirlan::editor {
+
+// What the editor window needs from outside besides the user's answers: where
+// its files live and how the program ends. Tests pass their own.
+struct EditorEnvironment {
+    QString programFolder;  // holds whitebmp.bmp, or its installation's share/ does
+    QString offsetsFile;    // offset.dat, read at start-up and written at exit
+    // The program folder's offset.dat that a per-user offsetsFile starts as a
+    // copy of while it does not exist yet; empty when offsetsFile is that one.
+    QString offsetsFileStartsFrom;
+    // Ends the program at once; the default quits the application.
+    std::function<void()> endProgram;
+    // Asks for a text along a ring; the default is the "Text along a Ring" dialog.
+    RingTextPrompt askRingText;
+    // Shows the manual (a README as HTML or Markdown) in the desktop's viewer;
+    // the default opens it in the browser, or else the manual page. False
+    // when nothing could show it.
+    std::function<bool(const QString& manual)> showManual;
+    // Where "Open Recent" keeps its projects: an INI file; empty for the
+    // user's own settings.
+    QString recentProjectsFile;
+};
+
+// While a button is held on the canvas, the dots a stroke sets are drawn at
+// this interval (milliseconds) rather than at every move.
+inline constexpr int kRedrawInterval = 300;
+
+// The editor's main window. Its client area is the canvas with the polar
+// grid; the controls sit on it. It only wires: controls call the session,
+// the canvas's mouse events go to it, and what they return drives the
+// redraws, the pointer, the caption and the boxes.
+class EditorWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment environment, QWidget* parent = nullptr);
+    ~EditorWindow() override;
+
+    // Reads the files of start-up (offset.dat) and draws the first picture.
+    // Called once the dialogs have their parent window, so a box about a
+    // file has it.
+    void start();
+
+    EditorSession& session() { return *m_session; }
+    const EditorSession& session() const { return *m_session; }
+    platform::Canvas& canvas();
+    platform::Canvas& previewCanvas();
+
+    // A file named on the command line: a project opens as "Open" opens it,
+    // any other file loads as a photograph, as "Load" loads it.
+    void openGivenFile(const QString& path);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void redraw(Redraw what);
+    void showFailure(const std::optional<platform::Failure>& failure);
+    void showAbout();
+
+    // The picture commands and the grid's own handlers.
+    void previewToggled();
+    void zoomClicked(int index);
+    void placementChanged();
+    void wireEditMenu();
+
+    // Drawing tools (window_tools.cpp).
+    void wireTools();
+    void canvasPressed(std::int16_t button, float x, float y);
+    void canvasMoved(std::int16_t buttons, float x, float y);
+    void canvasReleased(std::int16_t button, float x, float y);
+    void canvasMouseLost();
+    void showBusyPointer();
+
+    // The "Draw" menu and the mark of the chosen colour chip (window_draw.cpp).
+    void wireDrawMenu();
+    void addDrawTool(const char* name, const QString& text, QKeySequence shortcut, Tool tool);
+    void addSymmetryMenu();
+    void drawToolTriggered(QAction* action);
+    void designToolClicked(int id);
+    void writeTextClicked();
+    void symmetryChosen();
+    void showChosenChip();
+    void chooseChip(int chip);
+    bool chipKeyPressed(int chip, const QKeyEvent& key);
+    bool barKeyPressed(QScrollBar& bar, const QKeyEvent& key);
+
+    // Photograph tracing and the "Photo" menu (window_trace.cpp).
+    void wireTracing();
+    void wirePhotoMenu();
+    void loadPictureClicked();
+    void loadPictureFile(const QString& path);
+    void coverTheDiscClicked();
+
+    // Tooltips, the scroll bars' values, the manual (window_help.cpp).
+    void wireHelp();
+    void showManual();
+
+    // Project file, offsets and export (window_files.cpp).
+    void wireFiles();
+    void loadOffsetsAtStartUp();
+    void saveOffsetsAtExit();
+    void openProject();
+    void openProjectFile(const QString& path);
+    // True once the picture is saved; false when cancelled or failed.
+    bool saveProject();
+    std::optional<QString> askSavePath(platform::FileDialogState& folder, const QString& filter,
+                                       const QString& suffix, const QString& ownFile);
+    void exportImage();
+    bool acceptsDrop(QDropEvent& event) const;
+    void showAppearanceSetup();
+    void showCaption();
+    void rememberProject(const QString& path);
+    void showRecentProjects();
+
+    std::unique_ptr<Ui::EditorWindowForm> ui;
+    // Every box and dialog ends a gesture on the canvas first: it takes the
+    // mouse, and the release goes to it.
+    platform::NotifyingDialogs m_dialogs;
+    EditorEnvironment m_environment;
+    std::unique_ptr<EditorSession> m_session;
+    std::array<QLabel*, kChipCount> m_chips{};
+    QButtonGroup* m_zoomButtons = nullptr;
+    QButtonGroup* m_toolButtons = nullptr;
+    QActionGroup* m_drawTools = nullptr;
+    QActionGroup* m_symmetryOrders = nullptr;
+    QAction* m_mirrorSymmetry = nullptr;
+    RingText m_lastRingText;  // what the text dialog shows when it opens
+    QTimer* m_redrawTimer = nullptr;
+
+    // The folders the file dialogs open in: one for projects and
+    // photographs, one for exported images.
+    platform::FileDialogState m_projectFolder;
+    platform::FileDialogState m_exportFolder;
+    QMenu* m_recentMenu = nullptr;
+
+    bool m_ending = false;
+};
+
+}  // namespace whirlan::editor

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/window/window.h"
+
+#include "editor/window/ringtextdialog.h"
+#include "ui_window.h"
+
+#include <QAbstractButton>
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QMenu>
+
+namespace whirlan::editor {
+
+// The "Draw" menu, beyond the design: Fill and Pick Colour beside the
+// "Tools" buttons, text along a ring, the radial symmetry and the moves of
+// the whole picture. Every item shows its shortcut.
+
+namespace {
+
+struct SymmetryItem {
+    const char* name;
+    const char* text;
+    Qt::Key key;
+    int order;
+};
+// The orders on their digits; 16 on the 6, its last.
+constexpr std::array<SymmetryItem, 5> kSymmetryItems{{
+    {"mnuSymmetryOff", "Off", Qt::Key_1, 1},
+    {"mnuSymmetry2", "2-fold", Qt::Key_2, 2},
+    {"mnuSymmetry4", "4-fold", Qt::Key_4, 4},
+    {"mnuSymmetry8", "8-fold", Qt::Key_8, 8},
+    {"mnuSymmetry16", "16-fold", Qt::Key_6, 16},
+}};
+
+struct MoveItem {
+    PictureMove move;
+    const char* name;
+    QKeyCombination keys;
+};
+constexpr std::array<MoveItem, kPictureMoves.size()> kMoveItems{{
+    {PictureMove::TurnClockwise, "mnuTurnClockwise", Qt::CTRL | Qt::Key_Right},
+    {PictureMove::TurnAnticlockwise, "mnuTurnAnticlockwise", Qt::CTRL | Qt::Key_Left},
+    {PictureMove::TurnClockwiseBySixteenth, "mnuTurnClockwiseSixteenth",
+     Qt::CTRL | Qt::SHIFT | Qt::Key_Right},
+    {PictureMove::TurnAnticlockwiseBySixteenth, "mnuTurnAnticlockwiseSixteenth",
+     Qt::CTRL | Qt::SHIFT | Qt::Key_Left},
+    {PictureMove::MirrorAcrossHorizontal, "mnuMirrorHorizontal", QKeyCombination(Qt::Key_H)},
+    {PictureMove::MirrorAcrossVertical, "mnuMirrorVertical", QKeyCombination(Qt::Key_V)},
+    {PictureMove::RingsOutward, "mnuRingsOutward", Qt::CTRL | Qt::Key_Up},
+    {PictureMove::RingsInward, "mnuRingsInward", Qt::CTRL | Qt::Key_Down},
+}};
+
+QAction* addItem(QMenu* menu, const char* name, const QString& text, QKeySequence shortcut)
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+}  // namespace
+
+void EditorWindow::wireDrawMenu()
+{
+    m_drawTools = new QActionGroup(this);
+    m_drawTools->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    connect(m_drawTools, &QActionGroup::triggered, this, &EditorWindow::drawToolTriggered);
+    addDrawTool("mnuFill", QStringLiteral("Fill"), QKeySequence(Qt::Key_F), Tool::Fill);
+    addDrawTool("mnuPickColour", QStringLiteral("Pick Colour"), QKeySequence(Qt::Key_I), Tool::PickColour);
+    ui->mnuDraw->addSeparator();
+
+    QAction* text =
+        addItem(ui->mnuDraw, "mnuRingText", QStringLiteral("Text along a Ring..."), QKeySequence(Qt::Key_T));
+    connect(text, &QAction::triggered, this, &EditorWindow::writeTextClicked);
+    m_lastRingText.fontFamily = QApplication::font().family();
+    if (!m_environment.askRingText)
+        m_environment.askRingText = ringTextDialogPrompt(this);
+
+    addSymmetryMenu();
+    ui->mnuDraw->addSeparator();
+
+    for (const MoveItem& item : kMoveItems) {
+        QAction* action =
+            addItem(ui->mnuDraw, item.name, pictureMoveName(item.move), QKeySequence(item.keys));
+        connect(action, &QAction::triggered, this,
+                [this, move = item.move] { redraw(m_session->movePicture(move)); });
+        if (item.move == PictureMove::TurnAnticlockwiseBySixteenth ||
+            item.move == PictureMove::MirrorAcrossVertical)
+            ui->mnuDraw->addSeparator();
+    }
+}
+
+void EditorWindow::addDrawTool(const char* name, const QString& text, QKeySequence shortcut, Tool tool)
+{
+    QAction* action = addItem(ui->mnuDraw, name, text, shortcut);
+    action->setCheckable(true);
+    action->setData(static_cast<int>(tool));
+    m_drawTools->addAction(action);
+}
+
+void EditorWindow::addSymmetryMenu()
+{
+    QMenu* symmetry = ui->mnuDraw->addMenu(QStringLiteral("Symmetry"));
+    symmetry->setObjectName(QStringLiteral("mnuSymmetry"));
+    m_symmetryOrders = new QActionGroup(this);
+    for (const SymmetryItem& item : kSymmetryItems) {
+        QAction* action =
+            addItem(symmetry, item.name, QString::fromLatin1(item.text), QKeySequence(item.key));
+        action->setCheckable(true);
+        action->setChecked(item.order == 1);
+        action->setData(item.order);
+        m_symmetryOrders->addAction(action);
+    }
+    symmetry->addSeparator();
+    m_mirrorSymmetry =
+        addItem(symmetry, "mnuMirrorSymmetry", QStringLiteral("Mirror Images"), QKeySequence(Qt::Key_M));
+    m_mirrorSymmetry->setCheckable(true);
+    connect(m_symmetryOrders, &QActionGroup::triggered, this, &EditorWindow::symmetryChosen);
+    connect(m_mirrorSymmetry, &QAction::toggled, this, &EditorWindow::symmetryChosen);
+}
+
+void EditorWindow::symmetryChosen()
+{
+    const QAction* order = m_symmetryOrders->checkedAction();
+    redraw(
+        m_session->setSymmetry(Symmetry{order ? order->data().toInt() : 1, m_mirrorSymmetry->isChecked()}));
+}
+
+// A "Draw" tool takes over from the "Tools" buttons, which then show none
+// pressed; choosing it again puts Point back.
+void EditorWindow::drawToolTriggered(QAction* action)
+{
+    if (!action->isChecked()) {
+        m_toolButtons->button(static_cast<int>(Tool::Point))->click();
+        return;
+    }
+    if (QAbstractButton* pressed = m_toolButtons->checkedButton()) {
+        m_toolButtons->setExclusive(false);
+        pressed->setChecked(false);
+        m_toolButtons->setExclusive(true);
+    }
+    redraw(m_session->setTool(static_cast<Tool>(action->data().toInt())));
+}
+
+void EditorWindow::designToolClicked(int id)
+{
+    if (QAction* checked = m_drawTools->checkedAction())
+        checked->setChecked(false);
+    redraw(m_session->setTool(static_cast<Tool>(id)));
+}
+
+// While the dialog is open, the canvas shows the picture as OK would leave it.
+void EditorWindow::writeTextClicked()
+{
+    const std::optional<RingText> text = m_environment.askRingText(m_lastRingText, [this](const RingText& t) {
+        m_lastRingText = t;
+        redraw(m_session->showTextPreview(t));
+    });
+    if (!text) {
+        redraw(m_session->hideTextPreview());
+        return;
+    }
+    m_lastRingText = *text;
+    redraw(m_session->writeText(*text));
+}
+
+}  // namespace whirlan::editor

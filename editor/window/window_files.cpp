@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/window/window.h"
+
+#include "editor/core/export.h"
+#include "editor/core/projectfile.h"
+#include "editor/core/recentprojects.h"
+#include "editor/core/savetarget.h"
+#include "editor/window/appearancedialog.h"
+#include "platform/core/droppedfile.h"
+#include "platform/core/picturefile.h"
+#include "ui_window.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+
+namespace whirlan::editor {
+
+// "Open", "Save", "Export", "Arearance Setup", the colour offsets file, and
+// files dropped on the window or named on the command line.
+
+namespace {
+
+const QString kProjectFilter = QStringLiteral("Whirlan Projects *.POV|*.pov");
+const QString kImageFilter = QStringLiteral("Binary Memory Files *.BIN|*.bin");
+const QString kCaptionPrefix = QStringLiteral("Whirlan ");
+// Qt's mark for unsaved changes: shown while the picture is not the one last
+// opened or saved.
+const QString kUnsavedMark = QStringLiteral("[*]");
+const QString kProjectSuffix = QStringLiteral("pov");
+const QString kImageSuffix = QStringLiteral("BIN");
+const QStringList kProjectSuffixes{QStringLiteral("pov")};
+
+}  // namespace
+
+void EditorWindow::wireFiles()
+{
+    connect(ui->mnuOpen, &QAction::triggered, this, &EditorWindow::openProject);
+    connect(ui->mnuSave, &QAction::triggered, this, [this] { saveProject(); });
+    connect(ui->mnuExport, &QAction::triggered, this, &EditorWindow::exportImage);
+    m_recentMenu = ui->mnuFile->addMenu(QStringLiteral("Open &Recent"));
+    m_recentMenu->setObjectName(QStringLiteral("mnuRecent"));
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &EditorWindow::showRecentProjects);
+    showRecentProjects();
+    // Quit asks what closing the window asks.
+    ui->mnuFile->addSeparator();
+    QAction* quit = ui->mnuFile->addAction(QStringLiteral("&Quit"));
+    quit->setObjectName(QStringLiteral("mnuQuit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    // "Arearance Setup" (and its menu item's name) keep the established spelling.
+    connect(ui->mnuApearance, &QAction::triggered, this, &EditorWindow::showAppearanceSetup);
+    setAcceptDrops(true);
+    setWindowTitle(windowTitle() + kUnsavedMark);
+    connect(&m_session->history(), &PictureHistory::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
+}
+
+// A project or a photograph, taken as a copy.
+bool EditorWindow::acceptsDrop(QDropEvent& event) const
+{
+    const QMimeData& data = *event.mimeData();
+    return (platform::droppedFile(data, kProjectSuffixes) ||
+            platform::droppedFile(data, platform::pictureFileSuffixes())) &&
+           platform::acceptAsCopy(event);
+}
+
+void EditorWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    acceptsDrop(*event);
+}
+
+void EditorWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    acceptsDrop(*event);
+}
+
+// A project opens as "Open" opens it, a photograph loads as "Load" loads it.
+// Both run once the drop has returned, so the program the file came from is
+// not held up while a failure box is open.
+void EditorWindow::dropEvent(QDropEvent* event)
+{
+    if (!acceptsDrop(*event))
+        return;
+    const QMimeData& data = *event->mimeData();
+    if (const auto project = platform::droppedFile(data, kProjectSuffixes))
+        QTimer::singleShot(0, this, [this, path = *project] { openProjectFile(path); });
+    else if (const auto photograph = platform::droppedFile(data, platform::pictureFileSuffixes()))
+        QTimer::singleShot(0, this, [this, path = *photograph] { loadPictureFile(path); });
+}
+
+// By the name alone, as a drop is taken; a file that is neither a project nor
+// a picture gets the box "Load" shows for it.
+void EditorWindow::openGivenFile(const QString& path)
+{
+    if (kProjectSuffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive))
+        openProjectFile(path);
+    else
+        loadPictureFile(path);
+}
+
+void EditorWindow::openProject()
+{
+    const std::optional<QString> chosen = m_dialogs.askOpenFileName(m_projectFolder, kProjectFilter);
+    if (chosen)
+        openProjectFile(*chosen);
+}
+
+void EditorWindow::openProjectFile(const QString& path)
+{
+    const Outcome outcome = m_session->open(path);
+    if (outcome.failure) {
+        showFailure(outcome.failure);
+        return;
+    }
+    showCaption();
+    rememberProject(path);
+    redraw(outcome.redraw);
+}
+
+void EditorWindow::rememberProject(const QString& path)
+{
+    RecentProjects(m_environment.recentProjectsFile).add(path);
+    showRecentProjects();
+}
+
+// The last projects, newest first, each opened as "Open" opens it.
+void EditorWindow::showRecentProjects()
+{
+    m_recentMenu->clear();
+    const QStringList projects = RecentProjects(m_environment.recentProjectsFile).list();
+    for (int i = 0; i < projects.size(); ++i) {
+        const QString& path = projects[i];
+        QAction* item =
+            m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        item->setToolTip(path);
+        connect(item, &QAction::triggered, this, [this, path] { openProjectFile(path); });
+    }
+    m_recentMenu->setEnabled(!projects.isEmpty());
+    m_recentMenu->setToolTipsVisible(true);
+}
+
+// The file a save writes: the typed name with the command's suffix when it
+// has none; a file already there that is not the window's own is replaced
+// only when the user says so, and otherwise the dialog comes again.
+std::optional<QString> EditorWindow::askSavePath(platform::FileDialogState& folder, const QString& filter,
+                                                 const QString& suffix, const QString& ownFile)
+{
+    for (;;) {
+        const std::optional<QString> chosen = m_dialogs.askSaveFileName(folder, filter);
+        if (!chosen)
+            return std::nullopt;
+        const QString path = savePathFor(*chosen, suffix);
+        folder.lastPath = path;
+        if (!replacesAnotherFile(path, ownFile) || m_dialogs.askReplace(replaceQuestion(path)))
+            return path;
+    }
+}
+
+bool EditorWindow::saveProject()
+{
+    const std::optional<QString> path =
+        askSavePath(m_projectFolder, kProjectFilter, kProjectSuffix, m_session->projectFile());
+    if (!path)
+        return false;
+    const Outcome outcome = m_session->save(*path);
+    if (outcome.failure) {
+        showFailure(outcome.failure);
+        return false;
+    }
+    showCaption();
+    rememberProject(*path);
+    return true;
+}
+
+void EditorWindow::exportImage()
+{
+    const std::optional<QString> path =
+        askSavePath(m_exportFolder, kImageFilter, kImageSuffix, m_session->exportedImage());
+    if (path)
+        showFailure(m_session->exportImage(*path, kDumpFileName).failure);
+}
+
+void EditorWindow::showCaption()
+{
+    setWindowTitle(kCaptionPrefix + listedFileName(m_session->currentFileName()) + kUnsavedMark);
+}
+
+void EditorWindow::showAppearanceSetup()
+{
+    // Modal to the whole application, but shown without a nested event loop:
+    // the offsets change while it is open, so the menu command has nothing to
+    // wait for. Closing it deletes it, so each showing loads afresh.
+    auto* dialog = new AppearanceDialog(m_session->offsets(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+}
+
+void EditorWindow::loadOffsetsAtStartUp()
+{
+    showFailure(m_session->loadOffsets(m_environment.offsetsFile, m_environment.offsetsFileStartsFrom));
+}
+
+void EditorWindow::saveOffsetsAtExit()
+{
+    showFailure(m_session->saveOffsets(m_environment.offsetsFile));
+}
+
+}  // namespace whirlan::editor

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/window/window.h"
+
+#include "platform/core/picturefile.h"
+#include "ui_window.h"
+
+#include <QAction>
+#include <QSignalBlocker>
+
+#include <array>
+#include <utility>
+
+namespace whirlan::editor {
+
+// "Load", "Hide", "Trace", the threshold scroll bars and, beyond the design,
+// the "Photo" menu.
+
+namespace {
+
+const QString kPictureFilter = QStringLiteral("Files *.JPG,*.BMP,*.GIF|*.jpg;*.bmp;*.gif");
+
+}  // namespace
+
+void EditorWindow::wireTracing()
+{
+    connect(ui->Command1, &QPushButton::clicked, this, &EditorWindow::loadPictureClicked);
+    connect(ui->Command3, &QPushButton::clicked, this, [this] { redraw(m_session->hidePhotograph()); });
+    connect(ui->Command2, &QPushButton::clicked, this, [this] { redraw(m_session->trace()); });
+    // The bars' range (10 to 250) keeps every value inside a byte.
+    const auto wireThreshold = [this](QScrollBar* bar, std::uint8_t Thresholds::*channel) {
+        connect(bar, &QScrollBar::valueChanged, this, [this, channel](int value) {
+            Thresholds thresholds = m_session->thresholds();
+            thresholds.*channel = static_cast<std::uint8_t>(value);
+            m_session->setThresholds(thresholds);
+        });
+    };
+    wireThreshold(ui->HScroll1, &Thresholds::R);
+    wireThreshold(ui->HScroll2, &Thresholds::G);
+    wireThreshold(ui->HScroll3, &Thresholds::B);
+    wirePhotoMenu();
+}
+
+// "Dither" is a setting of the session, as the thresholds are: "Trace" uses
+// it. "Cover the Disc" moves the "Size" bars, so the placement stays the
+// user's to change, and is there once a photograph was loaded.
+void EditorWindow::wirePhotoMenu()
+{
+    QAction* dither = ui->mnuPhoto->addAction(QStringLiteral("Dither"));
+    dither->setObjectName(QStringLiteral("mnuDither"));
+    dither->setCheckable(true);
+    dither->setShortcut(QKeySequence(Qt::Key_D));
+    connect(dither, &QAction::toggled, this, [this](bool on) { m_session->setDither(on); });
+    QAction* cover = ui->mnuPhoto->addAction(QStringLiteral("Cover the Disc"));
+    cover->setObjectName(QStringLiteral("mnuCoverDisc"));
+    cover->setShortcut(QKeySequence(Qt::Key_C));
+    cover->setEnabled(false);
+    connect(cover, &QAction::triggered, this, &EditorWindow::coverTheDiscClicked);
+}
+
+void EditorWindow::coverTheDiscClicked()
+{
+    const std::optional<QRect> placement = m_session->coverPlacement();
+    if (!placement)
+        return;
+    // One redraw for the four bars.
+    const std::array<std::pair<QScrollBar*, int>, 4> bars{{{ui->HScroll4, placement->x()},
+                                                           {ui->HScroll5, placement->y()},
+                                                           {ui->HScroll6, placement->width()},
+                                                           {ui->HScroll7, placement->height()}}};
+    for (const auto& [bar, value] : bars) {
+        const QSignalBlocker quiet(bar);
+        bar->setValue(value);
+    }
+    placementChanged();
+}
+
+void EditorWindow::loadPictureClicked()
+{
+    // The design's entry first, then every picture Qt's readers take.
+    const QString everyPicture =
+        QStringLiteral("All pictures|*.") + platform::pictureFileSuffixes().join(QStringLiteral(";*."));
+    const std::optional<QString> path = m_dialogs.askOpenFile(
+        m_projectFolder, {kPictureFilter, {everyPicture}, QStringLiteral("Load Picture")});
+    if (path)
+        loadPictureFile(*path);
+}
+
+void EditorWindow::loadPictureFile(const QString& path)
+{
+    const Outcome outcome = m_session->loadPhotograph(path);
+    findChild<QAction*>(QStringLiteral("mnuCoverDisc"))->setEnabled(m_session->coverPlacement().has_value());
+    showFailure(outcome.failure);
+    redraw(outcome.redraw);
+}
+
+}  // namespace whirlan::editor

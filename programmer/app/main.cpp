@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/core/systemname.h"
+#include "platform/core/windowfont.h"
+#include "platform/widgets/qtuserdialogs.h"
+#include "programmer/cli/commandline.h"
+#include "programmer/window/loaderwindow.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << whirlan::platform::nameFromSystem(argv[i]);
+    const whirlan::programmer::StartRequest start = whirlan::programmer::startRequestFor(arguments);
+    // The command line runs without a window, so it needs no display.
+    if (!start.window) {
+        // Qt takes none of the arguments (-platform, -style): every one is ours.
+        int qtArgc = 1;
+        QCoreApplication app(qtArgc, argv);
+        return whirlan::platform::exitCode(whirlan::programmer::runCommandLine(arguments));
+    }
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    QApplication::setApplicationName(QStringLiteral("programmer"));
+    // Ties the window to its menu entry and icon on desktops that ask.
+    QGuiApplication::setDesktopFileName(QStringLiteral("whirlan-programmer"));
+    whirlan::platform::useWindowFont();
+    whirlan::platform::QtUserDialogs dialogs(QStringLiteral("programmer"));
+    whirlan::programmer::LoaderWindow window(dialogs);
+    dialogs.setParentWindow(&window);
+    window.show();
+    if (!start.memoryFile.isEmpty())
+        QTimer::singleShot(0, &window, [&window, &start] { window.loadMemoryFile(start.memoryFile); });
+    return QApplication::exec();
+}

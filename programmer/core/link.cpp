@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "programmer/core/link.h"
+
+#include "platform/core/eventwait.h"
+#include "platform/core/rawfile.h"
+#include "platform/core/userdialogs.h"
+#include "programmer/core/memoryimage.h"
+
+namespace whirlan::programmer {
+
+namespace {
+
+constexpr char kProbeMessage[4] = {0x00, 0x00, 0x00, 0x00};
+constexpr char kWriteBlock = 0x01;
+constexpr char kReadByte = 0x02;
+
+// The run's texts are the established ones, spelling included ("adress",
+// "writed", "succesfull"): users know them, so nobody corrects them.
+const QString kWriteError = QStringLiteral("Write error, adress: ");
+const QString kMemoryWritten = QStringLiteral("Memory writed");
+const QString kReadError = QStringLiteral("Read error, adress: ");
+const QString kCompared = QStringLiteral("Memory succesfull compared");
+
+QByteArray writeBlockMessage(int address, const std::uint8_t* data)
+{
+    QByteArray message;
+    message.reserve(3 + kBlockSize);
+    message.append(kWriteBlock);
+    message.append(static_cast<char>(address / 256));
+    message.append(static_cast<char>(address % 256));
+    message.append(reinterpret_cast<const char*>(data), kBlockSize);
+    return message;
+}
+
+QByteArray readByteMessage(int address)
+{
+    const char bytes[4] = {kReadByte, static_cast<char>(address / 256), static_cast<char>(address % 256),
+                           0x00};
+    return QByteArray(bytes, 4);
+}
+
+}  // namespace
+
+DeviceLink::DeviceLink(ByteChannel& channel, platform::UserDialogs& dialogs, QObject* parent)
+    : QObject(parent), m_channel(channel), m_dialogs(dialogs)
+{
+    m_replyTimer.setObjectName(QStringLiteral("Timer1"));
+    m_replyTimer.setInterval(kReplyTimeMs);
+    m_replyTimer.setSingleShot(true);
+    m_replyTimer.setTimerType(platform::neverEarlyTimerType());
+    connect(&m_replyTimer, &QTimer::timeout, this, &DeviceLink::onReplyTimedOut);
+    connect(&m_channel, &ByteChannel::dataReceived, this, &DeviceLink::onDataReceived);
+    connect(&m_channel, &ByteChannel::lineFailed, this, &DeviceLink::onLineFailed);
+}
+
+QString DeviceLink::signedPosition(int value)
+{
+    return value < 0 ? QString::number(value) : QLatin1Char(' ') + QString::number(value);
+}
+
+void DeviceLink::onDataReceived()
+{
+    m_replyText = m_channel.readAll();
+    m_replyArrived = true;
+}
+
+void DeviceLink::onReplyTimedOut()
+{
+    m_replyTimedOut = true;
+    m_replyTimer.stop();
+}
+
+void DeviceLink::onLineFailed(const platform::Failure& failure)
+{
+    if (isRunning() && !m_lineFailure)
+        m_lineFailure = failure;
+}
+
+void DeviceLink::tellUser(Concern concern, const QString& text)
+{
+    emit told(concern, text);
+    m_dialogs.showMessage(text);
+}
+
+void DeviceLink::setPhase(Phase phase)
+{
+    const bool wasRunning = isRunning();
+    m_phase = phase;
+    if (isRunning() != wasRunning)
+        emit runningChanged(isRunning());
+}
+
+DeviceLink::Outcome DeviceLink::exchange(const QByteArray& message, const QByteArray& exactReply)
+{
+    m_replyTimedOut = false;
+    const bool anyReply = exactReply.isEmpty();
+    if (anyReply)
+        m_replyArrived = false;
+    else
+        m_replyText.clear();
+    m_replyTimer.start();
+    m_channel.write(message);
+    platform::processEventsUntil([&] {
+        return (anyReply ? m_replyArrived : m_replyText == exactReply) || m_replyTimedOut || stopRequested();
+    });
+    m_replyTimer.stop();
+    if (!stopRequested())
+        return Outcome::Waited;
+    // A broken line ends the run with the port's own report, not with the
+    // time-out it would otherwise look like.
+    if (m_lineFailure && !m_abandoned)
+        tellUser(Concern::Port, m_lineFailure->text());
+    return Outcome::Stopped;
+}
+
+DeviceLink::Result DeviceLink::programChip(const QString& deviceName, const QString& memoryFileName)
+{
+    MemoryImage image{};
+    return run(RunKind::Program, deviceName, memoryFileName, image);
+}
+
+DeviceLink::Result DeviceLink::verifyChip(const QString& deviceName, const QString& memoryFileName)
+{
+    MemoryImage image{};
+    return run(RunKind::Verify, deviceName, memoryFileName, image);
+}
+
+DeviceLink::Result DeviceLink::programImage(const QString& deviceName, const MemoryImage& image)
+{
+    MemoryImage copy = image;
+    return run(RunKind::Program, deviceName, QString(), copy, true);
+}
+
+DeviceLink::Result DeviceLink::verifyImage(const QString& deviceName, const MemoryImage& image)
+{
+    MemoryImage copy = image;
+    return run(RunKind::Verify, deviceName, QString(), copy, true);
+}
+
+DeviceLink::Result DeviceLink::readChip(const QString& deviceName, MemoryImage& memory)
+{
+    return run(RunKind::Read, deviceName, QString(), memory);
+}
+
+DeviceLink::Result DeviceLink::run(RunKind kind, const QString& deviceName, const QString& memoryFileName,
+                                   MemoryImage& image, bool imageGiven)
+{
+    if (isRunning())
+        return Result::Failed;
+    m_abandoned = false;
+    m_wroteMemory = false;
+    m_lineFailure.reset();
+    platform::RawFile file;
+    bool succeeded = detect(deviceName);
+    switch (kind) {
+    case RunKind::Program:
+        // What was written is what the verify pass compares against; the file
+        // is held open and read once, so both are the same bytes.
+        succeeded = succeeded && writeImage(file, memoryFileName, image, imageGiven) && verify(image);
+        break;
+    case RunKind::Verify:
+        succeeded = succeeded && (imageGiven || loadImage(file, memoryFileName, image)) && verify(image);
+        break;
+    case RunKind::Read:
+        succeeded = succeeded && readMemory(image);
+        break;
+    }
+    endRun(file);
+    if (succeeded)
+        return Result::Succeeded;
+    return m_abandoned ? Result::Abandoned : Result::Failed;
+}
+
+bool DeviceLink::detect(const QString& deviceName)
+{
+    setPhase(Phase::Detecting);
+    if (const auto failure = m_channel.open(deviceName)) {
+        tellUser(Concern::Port, failure->text());
+        return false;
+    }
+    setStatus(QStringLiteral("Device detection"));
+    // All four probes go out whatever the first replies were; only the reply
+    // to the last one decides.
+    for (int probe = 0; probe < kProbeCount; ++probe)
+        if (exchange(QByteArray(kProbeMessage, 4), "R") == Outcome::Stopped)
+            return false;
+    if (m_replyText != "R") {
+        tellUser(Concern::Device, QStringLiteral("No answer from device"));
+        return false;
+    }
+    setStatus(QStringLiteral("Device connected"));
+    return true;
+}
+
+bool DeviceLink::writeImage(platform::RawFile& file, const QString& memoryFileName, MemoryImage& image,
+                            bool imageGiven)
+{
+    setPhase(Phase::Writing);
+    if (!imageGiven) {
+        if (const auto failure = file.openForReading(memoryFileName)) {
+            tellUser(Concern::File, failure->text());
+            return false;
+        }
+    }
+    setStatus(QStringLiteral("Writing memory, please wait."));
+    emit progressMaximumSet(kBlockCount - 1);
+    int address = 0;
+    for (int block = 0; block < kBlockCount; ++block) {
+        std::uint8_t* data = image.data() + block * kBlockSize;
+        if (!imageGiven) {
+            if (const auto failure = readImageBytes(file, data, kBlockSize)) {
+                tellUser(Concern::File, failure->text());
+                return false;
+            }
+        }
+        m_wroteMemory = true;
+        if (exchange(writeBlockMessage(address, data), "W") == Outcome::Stopped)
+            return false;
+        if (m_replyText != "W") {
+            tellUser(Concern::Device, kWriteError + signedPosition(address));
+            return false;
+        }
+        address += kBlockSize;
+        emit progressValueSet(block);
+    }
+    setStatus(kMemoryWritten);
+    return true;
+}
+
+bool DeviceLink::loadImage(platform::RawFile& file, const QString& memoryFileName, MemoryImage& image)
+{
+    setPhase(Phase::Verifying);
+    std::optional<platform::Failure> failure = file.openForReading(memoryFileName);
+    if (!failure)
+        failure = readImageBytes(file, image.data(), kMemorySize);
+    if (failure) {
+        tellUser(Concern::File, failure->text());
+        return false;
+    }
+    return true;
+}
+
+bool DeviceLink::verify(const MemoryImage& image)
+{
+    setPhase(Phase::Verifying);
+    setStatus(QStringLiteral("Checking memory, please wait."));
+    const bool same = readBack([&image](int address, std::uint8_t value) {
+        return value == image[static_cast<std::size_t>(address)];
+    });
+    if (!same)
+        return false;
+    setStatus(QStringLiteral("Memory checked"));
+    tellUser(Concern::Result, kCompared);
+    return true;
+}
+
+bool DeviceLink::readMemory(MemoryImage& image)
+{
+    setPhase(Phase::Reading);
+    setStatus(QStringLiteral("Reading memory, please wait."));
+    const bool complete = readBack([&image](int address, std::uint8_t value) {
+        image[static_cast<std::size_t>(address)] = value;
+        return true;
+    });
+    if (!complete)
+        return false;
+    setStatus(QStringLiteral("Memory read"));
+    return true;
+}
+
+bool DeviceLink::readBack(const std::function<bool(int address, std::uint8_t value)>& take)
+{
+    emit progressMaximumSet(kMemorySize - 1);
+    for (int address = 0; address < kMemorySize; ++address) {
+        if (exchange(readByteMessage(address)) == Outcome::Stopped)
+            return false;
+        // An empty notification carries no byte to compare, so it counts as none.
+        if (!m_replyArrived || m_replyText.isEmpty() ||
+            !take(address, static_cast<std::uint8_t>(m_replyText.at(0)))) {
+            tellUser(Concern::Device, kReadError + signedPosition(address));
+            return false;
+        }
+        emit progressValueSet(address);
+    }
+    return true;
+}
+
+void DeviceLink::endRun(platform::RawFile& file)
+{
+    setPhase(Phase::Ending);
+    file.close();
+    m_channel.close();
+    m_replyTimer.stop();
+    setPhase(Phase::Idle);
+}
+
+}  // namespace whirlan::programmer

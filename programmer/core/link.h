@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/core/failure.h"
+#include "programmer/core/bytechannel.h"
+#include "programmer/core/memoryimage.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+namespace whirlan::platform {
+class RawFile;
+class UserDialogs;
+}  // namespace whirlan::platform
+
+namespace whirlan::programmer {
+
+// The programming run: detect the display, write the image in 96 acknowledged
+// blocks, read all 3072 bytes back and compare. It runs inside the click of
+// "Program Chip" and waits for each reply by processing window events, so the
+// window stays live; only one message is ever outstanding. The command line
+// also runs it without the writing phase (a check of what the display holds)
+// and as a plain read of the display's memory.
+class DeviceLink : public QObject {
+    Q_OBJECT
+public:
+    enum class Phase { Idle, Detecting, Writing, Verifying, Reading, Ending };
+    // How a run ended. Failed: its message was shown. Abandoned: silently, on
+    // abandon(). A run asked for while one is under way does not start and
+    // counts as failed.
+    enum class Result { Succeeded, Failed, Abandoned };
+    // What a message of the run is about: the run's result, the display's
+    // replies, the port, or the memory image file.
+    enum class Concern { Result, Device, Port, File };
+
+    static constexpr int kReplyTimeMs = 300;
+    static constexpr int kProbeCount = 4;
+
+    DeviceLink(ByteChannel& channel, platform::UserDialogs& dialogs, QObject* parent = nullptr);
+
+    // Runs to its end, message box included. Does nothing while a run is under
+    // way, so a second run can never start on the open port.
+    Result programChip(const QString& deviceName, const QString& memoryFileName);
+    // The same run without the writing phase: the display's memory is compared
+    // with the file, and nothing is written.
+    Result verifyChip(const QString& deviceName, const QString& memoryFileName);
+    // The same runs with the image given rather than read from a file (the
+    // command line's standard input, or one image for several displays).
+    Result programImage(const QString& deviceName, const MemoryImage& image);
+    Result verifyImage(const QString& deviceName, const MemoryImage& image);
+    // Detects the display and reads all of its memory into `memory`, which is
+    // complete only when the run succeeded. Success shows no message.
+    Result readChip(const QString& deviceName, MemoryImage& memory);
+
+    Phase phase() const { return m_phase; }
+    // Whether the last run sent any of the image, so that a run that did not
+    // succeed may have left part of it in the display.
+    bool hasWrittenMemory() const { return m_wroteMemory; }
+    bool isRunning() const { return m_phase != Phase::Idle; }
+    // The program is closing: the run ends at its next wake-up, silently,
+    // closing its file and port on the way.
+    void abandon() { m_abandoned = true; }
+
+    // The last reply, kept between runs as the window keeps it.
+    const QByteArray& replyText() const { return m_replyText; }
+
+    // The address form of the error messages: a space for the sign, then the digits.
+    static QString signedPosition(int value);
+
+signals:
+    void statusTextSet(const QString& text);
+    void progressMaximumSet(int maximum);
+    void progressValueSet(int value);
+    void runningChanged(bool running);
+    // Each message of the run, as it goes to the message box.
+    void told(whirlan::programmer::DeviceLink::Concern concern, const QString& text);
+
+private:
+    enum class Outcome { Waited, Stopped };
+
+    void onDataReceived();
+    // The reply time of the message in flight is over.
+    void onReplyTimedOut();
+    void onLineFailed(const platform::Failure& failure);
+
+    enum class RunKind { Program, Verify, Read };
+
+    // image holds the image already when imageGiven; otherwise the run reads
+    // it from memoryFileName into image (or, for a read, from the display).
+    Result run(RunKind kind, const QString& deviceName, const QString& memoryFileName, MemoryImage& image,
+               bool imageGiven = false);
+    // The run's phases, in order; each sets its phase, shows its own failure
+    // and returns whether the run goes on.
+    bool detect(const QString& deviceName);
+    // With imageGiven the image is there already and no file is opened.
+    bool writeImage(platform::RawFile& file, const QString& memoryFileName, MemoryImage& image,
+                    bool imageGiven);
+    // Verify's stand-in for the writing phase: the image the comparison needs,
+    // straight from the file.
+    bool loadImage(platform::RawFile& file, const QString& memoryFileName, MemoryImage& image);
+    bool verify(const MemoryImage& image);
+    bool readMemory(MemoryImage& image);
+    // Reads every address in turn and hands each byte to `take`; a byte without
+    // a reply, or one that `take` refuses, ends the phase with a read error.
+    bool readBack(const std::function<bool(int address, std::uint8_t value)>& take);
+    // The one way out of a run, on every path: the file first, the port last.
+    void endRun(platform::RawFile& file);
+    // Leaving Idle and coming back to it is what runningChanged reports.
+    void setPhase(Phase phase);
+
+    // Sends one message with the reply timer running and waits until the
+    // reply came or the reply time is over. With an exact reply ("R", "W")
+    // the wait starts from an empty reply text and ends on that text alone;
+    // without one (a read) it starts with the arrived flag cleared, keeps the
+    // last text and ends on any notification. Stopped: the program is closing,
+    // or the line broke and the port's failure was shown.
+    Outcome exchange(const QByteArray& message, const QByteArray& exactReply = QByteArray());
+    bool stopRequested() const { return m_abandoned || m_lineFailure.has_value(); }
+    void setStatus(const QString& text) { emit statusTextSet(text); }
+    void tellUser(Concern concern, const QString& text);
+
+    ByteChannel& m_channel;
+    platform::UserDialogs& m_dialogs;
+    QTimer m_replyTimer;
+    QByteArray m_replyText;
+    bool m_replyArrived = false;
+    bool m_replyTimedOut = false;
+    Phase m_phase = Phase::Idle;
+    bool m_abandoned = false;
+    bool m_wroteMemory = false;
+    std::optional<platform::Failure> m_lineFailure;
+};
+
+}  // namespace whirlan::programmer

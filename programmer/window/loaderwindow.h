@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/core/userdialogs.h"
+#include "platform/serial/serialportlist.h"
+#include "programmer/core/link.h"
+#include "programmer/core/preview.h"
+#include "programmer/core/serialchannel.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class LoaderWindowForm;
+}
+
+namespace whirlan::programmer {
+
+class PreviewWindow;
+
+// "RER Ivarovovar", the loader's main window: port list, "Load File" with its
+// preview, and "Program Chip" with the status label and progress bar.
+class LoaderWindow : public QWidget {
+    Q_OBJECT
+public:
+    // endProgram runs when the window is closed; the default ends the application.
+    // listDevices and monitor stand in for the system's list of serial devices
+    // and its announcements of changes in tests.
+    explicit LoaderWindow(
+        platform::UserDialogs& dialogs, std::function<void()> endProgram = {},
+        platform::SerialPortList::DeviceLister listDevices = {},
+        std::unique_ptr<platform::SerialDeviceMonitor> monitor = platform::systemSerialDeviceMonitor(),
+        QWidget* parent = nullptr);
+    ~LoaderWindow() override;
+
+    // Takes the memory image at path as "Load File" takes a chosen one: file
+    // label, "Program Chip" and the preview, or the failure box.
+    void loadMemoryFile(const QString& path);
+
+    std::int16_t selectedPort() const { return m_selectedPort; }
+    const QString& memoryFileName() const { return m_memoryFileName; }
+    PreviewWindow& previewWindow() { return *m_previewWindow; }
+    DeviceLink& link() { return m_link; }
+    platform::SerialPortList& ports() { return m_ports; }
+    const LedSpotTable& ledSpots() const { return *m_ledSpot; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // The Preview window takes dropped files as this window does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool acceptsDrop(QDropEvent& event) const;
+    void loadFileClicked();
+    void programChipClicked();
+    void portChosen(int row);
+    void portsChanged();
+    void showPortToolTips();
+    void onRunningChanged(bool running);
+    void onProgressMaximumSet(int maximum);
+
+    std::unique_ptr<Ui::LoaderWindowForm> ui;
+    platform::UserDialogs& m_dialogs;
+    std::function<void()> m_endProgram;
+    platform::SerialPortList m_ports;
+    SerialChannel m_serialChannel;
+    DeviceLink m_link;
+    platform::FileDialogState m_commonDialog1;
+    std::unique_ptr<PreviewWindow> m_previewWindow;
+    std::unique_ptr<LedSpotTable> m_ledSpot;
+    QString m_memoryFileName;
+    std::int16_t m_selectedPort = 1;
+};
+
+}  // namespace whirlan::programmer

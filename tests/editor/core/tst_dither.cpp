@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/core/dither.h"
+#include "editor/core/placement.h"
+#include "editor/core/redraw.h"
+#include "platform/core/canvas.h"
+#include "tests/support/testmain.h"
+
+#include <QRandomGenerator>
+
+#include <cmath>
+
+using namespace whirlan::editor;
+namespace platform = whirlan::platform;
+
+namespace {
+
+// The mean light of one channel over the cells of rings first .. last, each
+// cell counted by its area, as the display gives it: lit or dark.
+double meanLitLight(const PointColorTable& PointColor, int channel, int first, int last)
+{
+    // Red, green, blue lit for colours 0 .. 7.
+    constexpr std::array<std::array<int, 3>, 8> lit{
+        {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 1, 1}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}}};
+    double light = 0;
+    double area = 0;
+    for (int q = first; q <= last; ++q)
+        for (int s = 1; s <= kSectorCount; ++s) {
+            const double cellArea = ringInnerRadius(q) + kRingPitch / 2.0;
+            light += cellArea * lit[PointColor[std::size_t(cellNumber(q, s))]][std::size_t(channel)];
+            area += cellArea;
+        }
+    return light / area;
+}
+
+}  // namespace
+
+class DitherTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A flat patch keeps its light: error diffused in sRGB values, or lost
+    // at the wrap of a ring or past the last ring, would move the mean.
+    void flatPatchesKeepTheirLight_data()
+    {
+        QTest::addColumn<int>("red");
+        QTest::addColumn<int>("green");
+        QTest::addColumn<int>("blue");
+        QTest::addColumn<int>("firstRing");
+        QTest::addColumn<int>("lastRing");
+        QTest::newRow("dark grey, whole disc") << 60 << 60 << 60 << 0 << 31;
+        QTest::newRow("mid grey, whole disc") << 128 << 128 << 128 << 0 << 31;
+        QTest::newRow("light grey, whole disc") << 210 << 210 << 210 << 0 << 31;
+        QTest::newRow("skin, outer rings") << 224 << 172 << 140 << 16 << 31;
+        QTest::newRow("sky, inner rings") << 90 << 150 << 230 << 0 << 15;
+    }
+    void flatPatchesKeepTheirLight()
+    {
+        QFETCH(int, red);
+        QFETCH(int, green);
+        QFETCH(int, blue);
+        QFETCH(int, firstRing);
+        QFETCH(int, lastRing);
+        const std::array<std::int32_t, 3> patch{linearLight(red), linearLight(green), linearLight(blue)};
+        CellLight light{};
+        for (int q = 0; q < kRingCount; ++q)
+            for (int k = 0; k < kSectorCount; ++k)
+                light[std::size_t(q * kSectorCount + k)] =
+                    q >= firstRing && q <= lastRing ? patch : std::array<std::int32_t, 3>{0, 0, 0};
+        PointColorTable dithered{};
+        ditherLight(light, dithered);
+        for (int c = 0; c < 3; ++c) {
+            const double wanted = double(patch[std::size_t(c)]) / kFullLight;
+            const double got = meanLitLight(dithered, c, firstRing, lastRing);
+            QVERIFY2(std::abs(got - wanted) <= 0.03 * wanted + 0.005,
+                     qPrintable(QStringLiteral("channel %1: %2 instead of %3").arg(c).arg(got).arg(wanted)));
+        }
+    }
+
+    // A picture made only of the eight colours, read from the canvas as
+    // Trace reads it, comes back cell for cell.
+    void theEightColoursComeBackUnchanged()
+    {
+        platform::Canvas canvas(kClientWidth, kClientHeight, kCanvasBackground);
+        DotPositions positions;
+        MakePoints(1, QSize(canvas.width(), canvas.height()), QSize(1, 1), positions);
+        const PaletteTable Palette = makePalette();
+        PointColorTable painted{};
+        QRandomGenerator random(7);
+        std::vector<platform::PixelWrite> pixels;
+        for (int cell = kFirstCell; cell <= kLastCell; ++cell) {
+            // Neighbouring inner cells share pixels, so whole rings share a colour there.
+            constexpr int kSharedPixelRings = 12;
+            const int ring = (cell - 1) / kSectorCount;
+            const std::uint8_t colour =
+                ring < kSharedPixelRings ? std::uint8_t(ring % 8) : std::uint8_t(random.bounded(8));
+            painted[std::size_t(cell)] = colour;
+            const PixelPos p = positions.PointPos[std::size_t(cell)];
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    pixels.push_back({p.X + dx, p.Y + dy, Palette[colour]});
+        }
+        canvas.setPixels(pixels);
+        const CellLight light = cellLightOf(canvas.image(), positions.PointPos);
+        for (const auto& cell : light)
+            for (const std::int32_t v : cell)
+                QVERIFY(v == 0 || v == kFullLight);
+        PointColorTable dithered{};
+        DitherCells(canvas, positions.PointPos, dithered);
+        QVERIFY(dithered == painted);
+    }
+
+    // The photograph covers the disc of the grid with its proportions kept,
+    // or lies wholly inside it; a cover within the "Size" bars.
+    void placements_data()
+    {
+        QTest::addColumn<QSize>("photo");
+        QTest::addColumn<QRect>("cover");
+        QTest::addColumn<QRect>("contain");
+        // The grid's centre is (398, 361), the disc 680 pixels across.
+        QTest::newRow("square") << QSize(500, 500) << QRect(58, 21, 680, 680) << QRect(158, 121, 480, 480);
+        QTest::newRow("landscape 4:3")
+            << QSize(1024, 768) << QRect(-55, 21, 907, 680) << QRect(126, 157, 544, 408);
+        QTest::newRow("portrait 3:4")
+            << QSize(768, 1024) << QRect(58, -92, 680, 907) << QRect(194, 89, 408, 544);
+        // Wider than the bars allow: narrowed to 1200, still covering the disc;
+        // contain is the converter's alone and needs no bar.
+        QTest::newRow("panorama 3:1")
+            << QSize(3000, 1000) << QRect(-200, 21, 1200, 680) << QRect(76, 254, 644, 214);
+        QTest::newRow("strip 20:1") << QSize(2000, 100) << QRect(-200, 21, 1200, 680)
+                                    << QRect(59, 345, 678, 32);
+    }
+    void placements()
+    {
+        QFETCH(QSize, photo);
+        QFETCH(QRect, cover);
+        QFETCH(QRect, contain);
+        const Centre centre = centreOf(QSize(kClientWidth, kClientHeight));
+        QCOMPARE(coverPlacement(photo, centre), cover);
+        QCOMPARE(containPlacement(photo, centre), contain);
+        const QRect disc(centre.x - kGridOuterRadius, centre.y - kGridOuterRadius, 2 * kGridOuterRadius,
+                         2 * kGridOuterRadius);
+        QVERIFY(cover.contains(disc));
+        for (const QPoint corner : {contain.topLeft(), contain.bottomRight() + QPoint(1, 1)})
+            QVERIFY(std::hypot(corner.x() - centre.x, corner.y() - centre.y) <= kGridOuterRadius);
+    }
+};
+
+WHIRLAN_TEST_MAIN(DitherTest)
+#include "tst_dither.moc"

@@ -1,0 +1,427 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/core/model.h"
+#include "editor/core/redraw.h"
+#include "platform/core/canvas.h"
+#include "platform/core/colour.h"
+#include "tests/support/naivedrawing.h"
+#include "tests/support/testmain.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+using namespace whirlan;
+using namespace whirlan::editor;
+
+namespace {
+
+const QSize kCanvasSize(795, 722);
+const QSize kPreviewSize(133, 133);
+constexpr std::uint32_t kBackground = 0x404040;
+
+struct Scene {
+    whirlan::platform::Canvas canvas{kCanvasSize.width(), kCanvasSize.height(), kBackground};
+    whirlan::platform::Canvas preview{kPreviewSize.width(), kPreviewSize.height(), 0x000000};
+    Picture picture;
+    DotPositions positions;
+    BackgroundLayer background;
+    GridImage grid;
+
+    explicit Scene(std::int16_t magnifier = 1)
+    {
+        picture.Palette = makePalette();
+        MakePoints(magnifier, kCanvasSize, kPreviewSize, positions);
+    }
+    void redraw(bool withPreview = true, std::int16_t magnifier = 1)
+    {
+        RedrawGrid(canvas, preview, magnifier, background, grid);
+        RedrawPoints(canvas, withPreview ? &preview : nullptr, picture, positions);
+    }
+};
+
+QImage picture(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// A picture whose every pixel differs from its neighbours, so any other
+// sampling of it shows, with the given alpha.
+QImage patternPicture(QSize size, int alpha)
+{
+    QImage image(size, alpha == 0xFF ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgba((x * 37) % 256, (y * 53) % 256, (x * y * 11) % 256, alpha));
+    return image;
+}
+
+}  // namespace
+
+class GridTest : public QObject {
+    Q_OBJECT
+private slots:
+    void canvasAndPreviewPositions_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<bool>("inPreview");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("cell 1") << 1 << false << QPoint(422, 361);
+        QTest::newRow("cell 100, the start-up dot") << 100 << false << QPoint(380, 376);
+        QTest::newRow("cell 257, ring 1") << 257 << false << QPoint(432, 361);
+        QTest::newRow("cell 8192") << 8192 << false << QPoint(732, 356);
+        QTest::newRow("cell 64 rounds onto cell 65") << 64 << false << QPoint(398, 385);
+        QTest::newRow("cell 65") << 65 << false << QPoint(398, 385);
+        QTest::newRow("preview cell 1") << 1 << true << QPoint(70, 66);
+        QTest::newRow("preview cell 8192") << 8192 << true << QPoint(121, 65);
+    }
+    void canvasAndPreviewPositions()
+    {
+        QFETCH(int, cell);
+        QFETCH(bool, inPreview);
+        QFETCH(QPoint, expected);
+        Scene scene;
+        const PixelPos p = inPreview ? scene.positions.PreviewPos[cell] : scene.positions.PointPos[cell];
+        QCOMPARE(QPoint(p.X, p.Y), expected);
+    }
+
+    void centresRoundHalfToEven()
+    {
+        QCOMPARE(centreOf(kCanvasSize).x, 398);
+        QCOMPARE(centreOf(kCanvasSize).y, 361);
+        QCOMPARE(centreOf(kPreviewSize).x, 66);
+    }
+
+    void magnifierOneFillsExactlyThePicture()
+    {
+        DotPositions positions;
+        QCOMPARE(MakePoints(1, kCanvasSize, kPreviewSize, positions), kCellCount);
+        QCOMPARE(positions.PointPos[0].X, std::int16_t(0));
+        QCOMPARE(positions.PointPos[8193].X, std::int16_t(0));
+    }
+
+    void zoomTwoFillsSixtyThreeRings()
+    {
+        Scene scene(2);
+        DotPositions positions;
+        QCOMPARE(MakePoints(2, kCanvasSize, kPreviewSize, positions), 63 * 256);
+        // Ring 0 now has dot radius 44, the last filled ring 664.
+        QCOMPARE(QPoint(positions.PointPos[1].X, positions.PointPos[1].Y), QPoint(398 + 44, 361));
+        QCOMPARE(positions.PointPos[16128].X, std::int16_t(398 + 664));
+        QCOMPARE(positions.PointPos[16129].X, std::int16_t(0));
+
+        // The grid shows 31 circles from radius 40; dots 1..8192 only, out to radius 354.
+        scene.picture.PointColor.fill(0);
+        for (int ring = 0; ring < 64; ++ring)
+            scene.picture.PointColor[std::min(cellNumber(ring, 1), kPointColorSize - 1)] = 7;
+        scene.redraw(false, 2);
+        const QImage& img = scene.canvas.image();
+        QCOMPARE(img.pixel(398 + 30, 361), qRgb(64, 64, 64));           // no circle and no line inside 40
+        QCOMPARE(img.pixel(398, 361 - 40), qRgb(0, 0, 0));              // circle at 40
+        const PixelPos ring31 = positions.PointPos[cellNumber(31, 1)];  // dot radius 354
+        const PixelPos ring32 = positions.PointPos[cellNumber(32, 1)];  // beyond the picture
+        QCOMPARE(ring31.X, std::int16_t(398 + 354));
+        QCOMPARE(img.pixel(ring31.X, ring31.Y), qRgb(255, 255, 255));
+        QCOMPARE(img.pixel(ring32.X, ring32.Y), qRgb(64, 64, 64));
+    }
+
+    void zoomFourAndEightStopAtTheTableEnd_data()
+    {
+        QTest::addColumn<int>("magnifier");
+        QTest::newRow("x4") << 4;
+        QTest::newRow("x8") << 8;
+    }
+    void zoomFourAndEightStopAtTheTableEnd()
+    {
+        QFETCH(int, magnifier);
+        DotPositions positions;
+        QCOMPARE(MakePoints(std::int16_t(magnifier), kCanvasSize, kPreviewSize, positions),
+                 kPointColorSize - 1);
+        QVERIFY(positions.PointPos[kPointColorSize - 1].X != 0 ||
+                positions.PointPos[kPointColorSize - 1].Y != 0);
+    }
+
+    // The editor's redraw (kept grid image, stamped dots) against drawing
+    // everything directly, the first time and again from what it kept.
+    void fastRedrawMatchesNaiveDrawing_data()
+    {
+        QTest::addColumn<bool>("photographShown");
+        QTest::addColumn<int>("deviceScale");
+        QTest::newRow("grid alone") << false << 1;
+        QTest::newRow("shown photograph") << true << 1;
+        // A screen of twice the pixels: the kept image stays the same, and the
+        // screen shows the same painter calls at the device's pixels.
+        QTest::newRow("grid alone, device scale 2") << false << 2;
+        QTest::newRow("shown photograph, device scale 2") << true << 2;
+    }
+    void fastRedrawMatchesNaiveDrawing()
+    {
+        QFETCH(bool, photographShown);
+        QFETCH(int, deviceScale);
+        Scene scene;
+        scene.canvas.setDeviceScale(deviceScale);
+        scene.preview.setDeviceScale(deviceScale);
+        for (int cell = kFirstCell; cell <= kLastCell; ++cell)
+            scene.picture.PointColor[cell] = std::uint8_t(1 + (cell * 7919) % 7);
+        scene.picture.PointColor[64] = 2;  // inner-ring neighbours on one pixel, different colours
+        scene.picture.PointColor[65] = 5;
+        if (photographShown) {
+            scene.background.PictureShown = true;
+            scene.background.backdropFile = QStringLiteral(WHIRLAN_RESOURCES_DIR "/whitebmp.bmp");
+            scene.background.BackgroundPicture = patternPicture(QSize(37, 23), 0xFF);
+            // Stretched, and reaching past the backdrop's left edge.
+            scene.background.placement = QRect(30, 50, 500, 420);
+        }
+
+        // The reference paints backdrop and photograph, draws the grid line by
+        // line and every dot with its own painter call, and sets every preview
+        // pixel by itself.
+        whirlan::platform::Canvas reference(kCanvasSize.width(), kCanvasSize.height(), kBackground);
+        reference.setDeviceScale(deviceScale);
+        QImage snapshot;
+        if (photographShown) {
+            reference.paintStretched(QImage(scene.background.backdropFile), kBackdropRect);
+            reference.paintStretched(scene.background.BackgroundPicture, scene.background.placement);
+            snapshot = reference.image().copy();
+        }
+        drawGridLines(reference, 1, 0x000000);
+        QImage naive = reference.image();
+        drawDotsNaively(naive, scene.picture, scene.positions);
+        QImage naiveScreen = reference.screenImage().copy();
+        drawDotsNaively(naiveScreen, scene.picture, scene.positions);
+        QImage naivePreview(kPreviewSize, QImage::Format_RGB32);
+        naivePreview.fill(Qt::black);
+        for (int cell = kFirstCell; cell <= kLastCell; ++cell) {
+            const PixelPos& p = scene.positions.PreviewPos[cell];
+            naivePreview.setPixel(p.X, p.Y,
+                                  whirlan::platform::rgbFromBgr(
+                                      paletteColour(scene.picture.Palette, scene.picture.PointColor[cell])));
+        }
+
+        for (int round = 0; round < 2; ++round) {
+            scene.redraw();
+            // 8 dots cover the cross on the innermost ring; compare the whole image anyway.
+            QCOMPARE(scene.canvas.image(), naive);
+            QCOMPARE(scene.canvas.backgroundPicture(), snapshot);
+            QCOMPARE(scene.preview.image(), naivePreview);
+            QCOMPARE(scene.canvas.screenImage(), naiveScreen);
+        }
+    }
+
+    // At device scale 2 a dot is the disc of radius 3.5 design pixels drawn
+    // at the device's pixels, 14 of them across, where the kept image (and a
+    // screen that doubled it) has 6 design pixels; a grid line is 2 device
+    // pixels wide along its exact course. Cell positions stay the design's.
+    void dotsAndGridAtDevicePixels()
+    {
+        Scene fine;
+        fine.canvas.setDeviceScale(2);
+        Scene plain;
+        const int cell = 31 * 256 + 1;  // outermost ring, away from the other dots
+        fine.picture.PointColor[cell] = 5;
+        plain.picture.PointColor[cell] = 5;
+        fine.redraw();
+        plain.redraw();
+        QCOMPARE(fine.positions.PointPos[cell].X, plain.positions.PointPos[cell].X);
+        QCOMPARE(fine.canvas.image(), plain.canvas.image());
+
+        const PixelPos dot = fine.positions.PointPos[cell];
+        const QImage& screen = fine.canvas.screenImage();
+        const QRgb blue = whirlan::platform::rgbFromBgr(paletteColour(fine.picture.Palette, 5));
+        const auto lit = [&](int x, int y) { return screen.pixel(x, y) == blue; };
+        int across = 0;
+        for (int x = 2 * dot.X - 10; x <= 2 * dot.X + 10; ++x)
+            across += lit(x, 2 * dot.Y) ? 1 : 0;
+        QCOMPARE(across, 14);
+        QVERIFY(lit(2 * dot.X - 7, 2 * dot.Y) && lit(2 * dot.X + 6, 2 * dot.Y));
+        QCOMPARE(fine.canvas.pixel(dot.X + 3, dot.Y), std::int32_t(kBackground));
+        QVERIFY(!lit(2 * dot.X + 6, 2 * dot.Y - 6));  // the disc's corner, not a square's
+
+        // Along the horizontal radial line right of the centre, the line's two
+        // device rows, and nothing of it a device pixel above or below.
+        const Centre c = centreOf(kCanvasSize);
+        const QRgb black = qRgb(0, 0, 0);
+        const int x = 2 * (c.x + 205);  // between two rings
+        QCOMPARE(screen.pixel(x, 2 * c.y - 1), black);
+        QCOMPARE(screen.pixel(x, 2 * c.y), black);
+        QVERIFY(screen.pixel(x, 2 * c.y - 2) != black);
+        QVERIFY(screen.pixel(x, 2 * c.y + 1) != black);
+    }
+
+    // A redraw from the kept grid image leaves exactly what a redraw that
+    // draws everything leaves, through every change of what the grid is
+    // drawn over. The second scene forgets its grid image before each redraw.
+    void keptGridImageRedrawsLikeDrawingAnew()
+    {
+        QTemporaryDir folder;
+        const QString backdropFile = folder.filePath("whitebmp.bmp");
+        QVERIFY(QFile::copy(QStringLiteral(WHIRLAN_RESOURCES_DIR "/whitebmp.bmp"), backdropFile));
+        Scene kept;
+        Scene fresh;
+        std::int16_t zoom = 1;
+        for (Scene* scene : {&kept, &fresh}) {
+            scene->picture.PointColor[cellNumber(31, 1)] = 3;
+            scene->picture.PointColor[cellNumber(0, 100)] = 1;
+            scene->background.backdropFile = backdropFile;
+        }
+        const auto step = [&](const char* what, const std::function<void(Scene&)>& change, int redraws = 2) {
+            for (Scene* scene : {&kept, &fresh})
+                change(*scene);
+            for (int i = 0; i < redraws; ++i) {
+                fresh.grid = GridImage();
+                for (Scene* scene : {&kept, &fresh}) {
+                    // What the tools draw between redraws must not outlive the next one.
+                    scene->canvas.line(QPointF(0, 0), QPointF(794, 721), 0x00FFFF);
+                    scene->redraw(true, zoom);
+                }
+                if (kept.canvas.image() != fresh.canvas.image() ||
+                    kept.canvas.backgroundPicture() != fresh.canvas.backgroundPicture() ||
+                    kept.preview.image() != fresh.preview.image())
+                    return QString::fromLatin1(what);
+            }
+            return QString();
+        };
+        const QImage photo = patternPicture(QSize(40, 30), 0xFF);
+        // Other colours than the photograph's where both lie, so blending shows.
+        const QImage translucent = patternPicture(QSize(40, 30), 0x80).mirrored(true, false);
+        QCOMPARE(step("start", [](Scene&) {}), QString());
+        QCOMPARE(step("drawing colour", [](Scene& s) { s.canvas.setDrawingColour(0x00FFFF); }), QString());
+        QCOMPARE(step("background colour", [](Scene& s) { s.canvas.setBackgroundColour(0x102030); }),
+                 QString());
+        QCOMPARE(step("photograph shown",
+                      [&](Scene& s) {
+                          s.background.PictureShown = true;
+                          s.background.BackgroundPicture = photo;
+                      }),
+                 QString());
+        // Moved partly off the backdrop, then back: the snapshot keeps what lay outside.
+        QCOMPARE(step("photograph moved", [](Scene& s) { s.background.placement.moveLeft(-150); }),
+                 QString());
+        QCOMPARE(step("photograph moved back", [](Scene& s) { s.background.placement.moveLeft(60); }),
+                 QString());
+        QCOMPARE(
+            step("another photograph", [&](Scene& s) { s.background.BackgroundPicture = photo.mirrored(); }),
+            QString());
+        // Outside the backdrop a translucent photograph blends in again at every redraw.
+        QCOMPARE(step(
+                     "translucent photograph",
+                     [&](Scene& s) {
+                         s.background.BackgroundPicture = translucent;
+                         s.background.placement.moveLeft(-150);
+                     },
+                     3),
+                 QString());
+        QCOMPARE(step("photograph back", [&](Scene& s) { s.background.BackgroundPicture = photo; }),
+                 QString());
+        QImage red(4, 4, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(backdropFile, "BMP"));
+        QCOMPARE(step("backdrop file changed", [](Scene&) {}), QString());
+        QVERIFY(QFile::remove(backdropFile));
+        QCOMPARE(step("backdrop file gone", [](Scene&) {}), QString());
+        QCOMPARE(step("hidden",
+                      [](Scene& s) {
+                          s.canvas.clearBackgroundPicture();
+                          s.background.PictureShown = false;
+                      }),
+                 QString());
+        QCOMPARE(step("background picture from elsewhere",
+                      [](Scene& s) { s.canvas.setBackgroundPicture(picture(QSize(100, 50), Qt::cyan)); }),
+                 QString());
+        zoom = 2;
+        QCOMPARE(step("zoom 2", [](Scene& s) { MakePoints(2, kCanvasSize, kPreviewSize, s.positions); }),
+                 QString());
+        QCOMPARE(step("resized", [](Scene& s) { s.canvas.resize(600, 500); }), QString());
+    }
+
+    void higherCellLiesOnTop()
+    {
+        Scene scene;
+        scene.picture.PointColor[64] = 2;
+        scene.picture.PointColor[65] = 5;
+        scene.redraw();
+        // Cells 64 and 65 share the pixel (398, 385); 65 is drawn last.
+        QCOMPARE(scene.canvas.pixel(398, 385), std::int32_t(0xFF0000));
+    }
+
+    void redrawDrawsGridCrossAndDots()
+    {
+        Scene scene;
+        scene.picture.PointColor[100] = 1;
+        scene.redraw();
+        QCOMPARE(scene.canvas.pixel(380, 376), std::int32_t(0x0000FF));        // red start-up dot
+        QCOMPARE(scene.canvas.pixel(398 + 10, 361), std::int32_t(0xFF0000));   // blue cross
+        QCOMPARE(scene.canvas.pixel(398, 361 - 340), std::int32_t(0x000000));  // outer circle
+        QCOMPARE(scene.canvas.pixel(5, 5), std::int32_t(kBackground));
+        QCOMPARE(scene.preview.pixel(scene.positions.PreviewPos[100].X, scene.positions.PreviewPos[100].Y),
+                 std::int32_t(0x0000FF));
+    }
+
+    void redrawPointsLeavesStaleDotsAndPreviewAlone()
+    {
+        Scene scene;
+        scene.picture.PointColor[1] = 3;
+        scene.redraw();
+        scene.picture.PointColor[1] = 0;
+        RedrawPoints(scene.canvas, nullptr, scene.picture, scene.positions);
+        QCOMPARE(scene.canvas.pixel(422, 361),
+                 std::int32_t(0x00FF00));  // stale until the next RedrawGrid
+        RedrawGrid(scene.canvas, scene.preview, 1, scene.background, scene.grid);
+        QVERIFY(scene.canvas.pixel(422, 361) != 0x00FF00);
+
+        // Unchecked preview: RedrawPoints leaves it, RedrawGrid still clears it.
+        scene.picture.PointColor[1] = 3;
+        RedrawPoints(scene.canvas, nullptr, scene.picture, scene.positions);
+        QCOMPARE(scene.preview.pixel(70, 66), std::int32_t(0));
+        RedrawPoints(scene.canvas, &scene.preview, scene.picture, scene.positions);
+        QCOMPARE(scene.preview.pixel(70, 66), std::int32_t(0x00FF00));
+    }
+
+    void foreignCellValuesDrawBlackWithinThePalette()
+    {
+        Scene scene;
+        scene.picture.PointColor[1] = 200;
+        scene.redraw();
+        QCOMPARE(scene.canvas.pixel(422, 361), std::int32_t(0));
+    }
+
+    void shownPictureIsKeptByClears()
+    {
+        Scene scene;
+        scene.background.backdropFile = QStringLiteral(WHIRLAN_RESOURCES_DIR "/whitebmp.bmp");
+        scene.background.PictureShown = true;
+        scene.background.BackgroundPicture = picture(QSize(10, 10), QColor(0, 0, 255));
+        scene.background.placement = QRect(100, 100, 200, 100);
+        scene.redraw();
+        scene.canvas.clear();
+        // Backdrop and picture come back without grid and dots.
+        QCOMPARE(scene.canvas.pixel(398 + 340, 361), std::int32_t(0xFFFFFF));  // white backdrop
+        QCOMPARE(scene.canvas.pixel(250, 150), std::int32_t(0xFF0000));
+        QCOMPARE(scene.canvas.pixel(10, 10), std::int32_t(kBackground));
+
+        // Moving the picture: what the snapshot held outside the backdrop stays.
+        scene.background.placement = QRect(-150, 100, 200, 100);
+        scene.redraw();
+        scene.background.placement = QRect(300, 300, 100, 100);
+        scene.redraw();
+        scene.canvas.clear();
+        QCOMPARE(scene.canvas.pixel(20, 150), std::int32_t(0xFF0000));
+    }
+
+    void missingBackdropAndMissingPicturePaintWhite()
+    {
+        Scene scene;
+        scene.background.PictureShown = true;
+        scene.background.backdropFile = QStringLiteral("/nonexistent/whitebmp.bmp");
+        scene.redraw();
+        scene.canvas.clear();
+        QCOMPARE(scene.canvas.pixel(65, 35), std::int32_t(0xFFFFFF));
+        QCOMPARE(scene.canvas.pixel(739, 709), std::int32_t(0xFFFFFF));
+        QCOMPARE(scene.canvas.pixel(740, 709), std::int32_t(kBackground));
+    }
+};
+
+WHIRLAN_TEST_MAIN(GridTest)
+#include "tst_grid.moc"

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The editor session without its window: the gesture, the rubber band, what
+// each event asks to redraw, the one cell setter, and a gesture that loses
+// the mouse.
+#include "editor/core/editorsession.h"
+#include "platform/core/canvas.h"
+#include "platform/core/mousebuttons.h"
+#include "tests/support/testmain.h"
+
+using namespace whirlan;
+using namespace whirlan::editor;
+
+namespace {
+
+// A session on canvases of the editor window's sizes.
+struct Session {
+    platform::Canvas canvas{kClientWidth, kClientHeight, kCanvasBackground};
+    platform::Canvas preview{1, 1, kPreviewBackground};
+    EditorSession session{canvas, preview, QString()};
+
+    PixelPos pos(int cell) const { return session.positions().PointPos[static_cast<std::size_t>(cell)]; }
+    int steps() const { return session.history().stack().count(); }
+};
+
+const int kCellA = cellNumber(31, 10);
+const int kCellB = cellNumber(31, 20);
+
+}  // namespace
+
+class SessionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aNewSessionIsTheEditorJustStarted()
+    {
+        Session s;
+        QCOMPARE(int(s.session.zoom()), 1);
+        QCOMPARE(s.session.tool(), Tool::Point);
+        QCOMPARE(int(s.session.thresholds().R), 128);
+        QCOMPARE(int(s.session.picture().PointColor[100]), 1);
+        QCOMPARE(s.session.picture().CurrentColor, 1);
+        QCOMPARE(s.steps(), 0);
+    }
+
+    // Line: nothing at the press, the rubber band and a full redraw at each
+    // move, the plot as one "Line" step and the band gone at the release.
+    void aRubberBandLastsFromTheFirstMoveToTheRelease()
+    {
+        Session s;
+        s.session.setTool(Tool::Line);
+        const PixelPos a = s.pos(kCellA);
+        const PixelPos b = s.pos(kCellB);
+        const CanvasReply pressed = s.session.press(platform::kLeftButton, a.X, a.Y);
+        QVERIFY(pressed.drawingButton);
+        QCOMPARE(pressed.redraw, Redraw::Nothing);
+        QVERIFY(!s.session.rubberBand());
+        QCOMPARE(s.session.move(platform::kLeftButton, b.X, b.Y).redraw, Redraw::All);
+        QVERIFY(s.session.rubberBand());
+        QCOMPARE(s.session.rubberBand()->to, QPointF(b.X, b.Y));
+        const CanvasReply released = s.session.release(platform::kLeftButton, b.X, b.Y);
+        QCOMPARE(released.redraw, Redraw::All);
+        QVERIFY(!s.session.rubberBand());
+        QCOMPARE(s.steps(), 1);
+        QCOMPARE(s.session.history().stack().text(0), QString("Line"));
+        QCOMPARE(int(s.session.picture().PointColor[kCellA]), 1);
+        QCOMPARE(int(s.session.picture().PointColor[kCellB]), 1);
+    }
+
+    // Every cell a tool sets goes through the session's one setter.
+    void toolsSetCellsThroughTheCellSetter()
+    {
+        Session s;
+        std::vector<int> set;
+        s.session.setCellSetter([&](int cell, std::uint8_t colour) {
+            set.push_back(cell);
+            s.session.picture().PointColor[static_cast<std::size_t>(cell)] = colour;
+        });
+        s.session.setTool(Tool::Pen);
+        const PixelPos a = s.pos(kCellA);
+        const PixelPos b = s.pos(kCellB);
+        s.session.press(platform::kLeftButton, a.X, a.Y);
+        s.session.move(platform::kLeftButton, a.X, a.Y);
+        s.session.move(platform::kLeftButton, b.X, b.Y);
+        s.session.release(platform::kLeftButton, b.X, b.Y);
+        QVERIFY(std::find(set.begin(), set.end(), kCellA) != set.end());
+        QVERIFY(std::find(set.begin(), set.end(), kCellB) != set.end());
+        QCOMPARE(s.steps(), 1);
+    }
+
+    // A gesture that loses the mouse ends without its release: a Line draws
+    // nothing and its band goes, a Pen stroke keeps its step, and an undo
+    // asked for meanwhile runs then.
+    void aLostGestureEndsWithoutItsRelease()
+    {
+        Session s;
+        const PixelPos a = s.pos(kCellA);
+        const PixelPos b = s.pos(kCellB);
+        s.session.setTool(Tool::Line);
+        s.session.press(platform::kLeftButton, a.X, a.Y);
+        s.session.move(platform::kLeftButton, b.X, b.Y);
+        QCOMPARE(s.session.mouseLost(), Redraw::All);
+        QVERIFY(!s.session.rubberBand());
+        QVERIFY(!s.session.gestureUnderWay());
+        QCOMPARE(s.steps(), 0);
+
+        s.session.setTool(Tool::Pen);
+        const PointColorTable before = s.session.picture().PointColor;
+        s.session.press(platform::kLeftButton, a.X, a.Y);
+        s.session.move(platform::kLeftButton, a.X, a.Y);
+        s.session.history().undo();
+        QCOMPARE(int(s.session.picture().PointColor[kCellA]), 1);
+        s.session.mouseLost();
+        QCOMPARE(s.steps(), 1);
+        QCOMPARE(s.session.history().stack().index(), 0);
+        QVERIFY(s.session.picture().PointColor == before);
+        QCOMPARE(s.session.mouseLost(), Redraw::Nothing);
+    }
+
+    // A command while a button is held runs an undo asked for during the
+    // gesture first, so the undo never takes back the command.
+    void aCommandDuringAGestureComesAfterTheWaitingUndo()
+    {
+        Session s;
+        const PixelPos a = s.pos(kCellA);
+        s.session.setTool(Tool::Pen);
+        s.session.press(platform::kLeftButton, a.X, a.Y);
+        s.session.move(platform::kLeftButton, a.X, a.Y);
+        s.session.history().undo();
+        QCOMPARE(s.session.invert(), Redraw::All);
+        s.session.release(platform::kLeftButton, a.X, a.Y);
+        QCOMPARE(s.session.history().stack().index(), 1);
+        QCOMPARE(s.session.history().stack().text(0), QString("Invert"));
+        QCOMPARE(int(s.session.picture().PointColor[kCellA]), int(kLastColour));
+    }
+};
+
+WHIRLAN_TEST_MAIN(SessionTest)
+#include "tst_session.moc"

@@ -1,0 +1,402 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The programming run against a scripted device: the reply rules that a real
+// device seldom shows.
+
+#include "programmer/core/link.h"
+#include "programmer/core/serialchannel.h"
+#include "tests/support/fakechannel.h"
+#include "tests/support/filebytes.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/testmain.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using whirlan::programmer::DeviceLink;
+using whirlan::programmer::PortStage;
+
+Q_DECLARE_METATYPE(whirlan::programmer::PortStage)
+
+namespace {
+
+struct LinkFixture {
+    LinkFixture()
+    {
+        channel.device = [this](const QByteArray& m) { return display(m); };
+        QObject::connect(&link, &DeviceLink::statusTextSet, [this](const QString& s) { statuses << s; });
+    }
+    void run(const QByteArray& image)
+    {
+        QVERIFY(writeBytes(dir.filePath("image.bin"), image));
+        link.programChip("fake", dir.filePath("image.bin"));
+    }
+
+    QTemporaryDir dir;
+    FakeDisplay display;
+    FakeChannel channel;
+    whirlan::platform::ScriptedDialogs dialogs;
+    DeviceLink link{channel, dialogs};
+    QStringList statuses;
+};
+
+}  // namespace
+
+class ProgrammerLinkTest : public QObject {
+    Q_OBJECT
+private slots:
+    // "R" and "W" count only when they come alone; a read is judged by its
+    // first byte, whatever follows, and 0x00 is a value like any other.
+    void replyRules_data()
+    {
+        QTest::addColumn<char>("kind");
+        QTest::addColumn<QByteArray>("suffix");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("probe answered R CR") << '\0' << QByteArray("\r") << "No answer from device";
+        QTest::newRow("block answered W CR") << '\x01' << QByteArray("\r") << "Write error, adress:  0";
+        QTest::newRow("block answered WW") << '\x01' << QByteArray("W") << "Write error, adress:  0";
+        QTest::newRow("read answered with more bytes")
+            << '\x02' << QByteArray("\x55\r\n", 3) << "Memory succesfull compared";
+    }
+    void replyRules()
+    {
+        QFETCH(char, kind);
+        QFETCH(QByteArray, suffix);
+        QFETCH(QString, message);
+        LinkFixture f;
+        f.display.shape = [&](char k, int, QByteArray reply) { return k == kind ? reply + suffix : reply; };
+        f.run(QByteArray(3072, '\0'));
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{message});
+        QVERIFY(!f.channel.isOpen());
+    }
+
+    // A device that answers each read with a fixed byte: every address whose
+    // file byte differs is a mismatch, and the first one is reported.
+    void firstDifferingByteIsReported()
+    {
+        LinkFixture f;
+        QByteArray image(3072, '\0');
+        image[1234] = '\x01';
+        f.display.shape = [](char k, int, QByteArray reply) {
+            return k == '\x02' ? QByteArray(1, '\0') : reply;
+        };
+        f.run(image);
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"Read error, adress:  1234"});
+        QCOMPARE(f.channel.written.size(), 4 + 96 + 1235);
+    }
+
+    void silentReadIsAReadError()
+    {
+        LinkFixture f;
+        f.display.shape = [](char k, int address, QByteArray reply) {
+            return k == '\x02' && address == 7 ? QByteArray() : reply;
+        };
+        f.run(QByteArray(3072, '\x10'));
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"Read error, adress:  7"});
+    }
+
+    // A broken line must be reported as the port's failure at once, not
+    // after a time-out as a read error.
+    void brokenLineEndsTheRunWithThePortFailure()
+    {
+        LinkFixture f;
+        f.display.shape = [&f](char k, int address, QByteArray reply) {
+            if (k == '\x02' && address == 10) {
+                QTimer::singleShot(0, &f.channel, [&f] { f.channel.breakLine({9, "Resource unavailable"}); });
+                return QByteArray();
+            }
+            return reply;
+        };
+        f.run(QByteArray(3072, '\x33'));
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"9Resource unavailable"});
+        QVERIFY(!f.channel.isOpen());
+        QCOMPARE(f.channel.written.size(), 4 + 96 + 11);
+        QVERIFY(!f.link.isRunning());
+    }
+
+    // Nothing may start a second run on the open port, whatever calls in
+    // while the first one waits.
+    void secondRunDoesNotStartDuringARun()
+    {
+        LinkFixture f;
+        QList<DeviceLink::Result> refused;
+        QObject::connect(&f.link, &DeviceLink::statusTextSet, [&](const QString& s) {
+            if (s == "Device connected") {
+                refused << f.link.programChip("fake", f.dir.filePath("image.bin"));
+                whirlan::programmer::MemoryImage memory{};
+                refused << f.link.readChip("fake", memory);
+            }
+        });
+        f.run(QByteArray(3072, '\x42'));
+        QCOMPARE(refused,
+                 (QList<DeviceLink::Result>{DeviceLink::Result::Failed, DeviceLink::Result::Failed}));
+        QCOMPARE(f.channel.opens, 1);
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"Memory succesfull compared"});
+    }
+
+    // Each probe waits for its own "R": the replies are counted, and all four
+    // probes go out although the first was already answered.
+    void everyProbeWaitsForItsOwnReply()
+    {
+        LinkFixture f;
+        int probesAnswered = 0;
+        f.display.shape = [&](char k, int, QByteArray reply) {
+            if (k == '\0')
+                ++probesAnswered;
+            return reply;
+        };
+        QObject::connect(&f.link, &DeviceLink::statusTextSet, [&](const QString& s) {
+            if (s == "Device connected") {
+                QCOMPARE(f.channel.written.size(), 4);
+                QCOMPARE(probesAnswered, 4);
+                QCOMPARE(f.link.replyText(), QByteArray("R"));
+            }
+        });
+        f.run(QByteArray(3072, '\x42'));
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"Memory succesfull compared"});
+    }
+
+    // Every way a run ends shows its box in the phase it ended in, with the
+    // port (and the file, once opened) still open; the one exit then closes both.
+    void everyEndClosesPortAndFileAfterItsBox_data()
+    {
+        QTest::addColumn<char>("unanswered");  // the message kind left silent; x: none
+        QTest::addColumn<bool>("fileExists");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<int>("fileDescriptorsAtBox");
+        const int detecting = int(DeviceLink::Phase::Detecting);
+        const int writing = int(DeviceLink::Phase::Writing);
+        const int verifying = int(DeviceLink::Phase::Verifying);
+        QTest::newRow("no answer") << '\0' << true << "No answer from device" << detecting << 0;
+        QTest::newRow("missing file") << 'x' << false << "2No such file or directory" << writing << 0;
+        QTest::newRow("write error") << '\x01' << true << "Write error, adress:  0" << writing << 1;
+        QTest::newRow("read error") << '\x02' << true << "Read error, adress:  0" << verifying << 1;
+        QTest::newRow("compared") << 'x' << true << "Memory succesfull compared" << verifying << 1;
+    }
+    void everyEndClosesPortAndFileAfterItsBox()
+    {
+        QFETCH(char, unanswered);
+        QFETCH(bool, fileExists);
+        QFETCH(QString, message);
+        QFETCH(int, phase);
+        QFETCH(int, fileDescriptorsAtBox);
+        LinkFixture f;
+        f.display.shape = [&](char k, int, QByteArray reply) {
+            return k == unanswered ? QByteArray() : reply;
+        };
+        const QString file = f.dir.filePath("image.bin");
+        if (fileExists)
+            QVERIFY(writeBytes(file, QByteArray(3072, '\x5A')));
+        QList<bool> portOpenAtBox;
+        QList<int> phaseAtBox;
+        QList<int> descriptorsAtBox;
+        f.dialogs.onMessage = [&](const whirlan::platform::ScriptedDialogs::Message&) {
+            portOpenAtBox << f.channel.isOpen();
+            phaseAtBox << int(f.link.phase());
+            descriptorsAtBox << openDescriptorsOn(file);
+        };
+        f.link.programChip("fake", file);
+
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{message});
+        QCOMPARE(portOpenAtBox, QList<bool>{true});
+        QCOMPARE(phaseAtBox, QList<int>{phase});
+        if (fileExists)
+            QCOMPARE(descriptorsAtBox, QList<int>{fileDescriptorsAtBox});
+        QVERIFY(!f.channel.isOpen());
+        QCOMPARE(openDescriptorsOn(file), 0);
+        QCOMPARE(f.link.phase(), DeviceLink::Phase::Idle);
+    }
+
+    // A check and a read are the run without its writing phase: the probes,
+    // then every address read in turn, and nothing else on the line.
+    void checkAndReadWriteNothing_data()
+    {
+        QTest::addColumn<bool>("reading");
+        QTest::addColumn<int>("differingAddress");  // -1: the file holds what the display holds
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("statuses");
+        QTest::addColumn<int>("result");
+        const int succeeded = int(DeviceLink::Result::Succeeded);
+        QTest::newRow("check, same") << false << -1 << QStringList{"Memory succesfull compared"}
+                                     << QStringList{"Device detection", "Device connected",
+                                                    "Checking memory, please wait.", "Memory checked"}
+                                     << succeeded;
+        QTest::newRow("check, last byte differs")
+            << false << 3071 << QStringList{"Read error, adress:  3071"}
+            << QStringList{"Device detection", "Device connected", "Checking memory, please wait."}
+            << int(DeviceLink::Result::Failed);
+        // The read says nothing on success; the caller saves what it got.
+        QTest::newRow("read") << true << -1 << QStringList{}
+                              << QStringList{"Device detection", "Device connected",
+                                             "Reading memory, please wait.", "Memory read"}
+                              << succeeded;
+    }
+    void checkAndReadWriteNothing()
+    {
+        QFETCH(bool, reading);
+        QFETCH(int, differingAddress);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, statuses);
+        QFETCH(int, result);
+        LinkFixture f;
+        QByteArray image(3072, '\0');
+        for (int i = 0; i < image.size(); ++i)
+            image[i] = char(i * 13);
+        std::copy(image.begin(), image.end(), f.display.memory.begin());
+        if (differingAddress >= 0)
+            image[differingAddress] = char(~image[differingAddress]);
+        QVERIFY(writeBytes(f.dir.filePath("image.bin"), image));
+        QSignalSpy values(&f.link, &DeviceLink::progressValueSet);
+        QSignalSpy maximum(&f.link, &DeviceLink::progressMaximumSet);
+
+        whirlan::programmer::MemoryImage memory{};
+        const DeviceLink::Result got = reading ? f.link.readChip("fake", memory)
+                                               : f.link.verifyChip("fake", f.dir.filePath("image.bin"));
+        QCOMPARE(int(got), result);
+        QCOMPARE(f.dialogs.messageTexts(), messages);
+        QCOMPARE(f.statuses, statuses);
+        QCOMPARE(maximum.size(), 1);
+        QCOMPARE(maximum.at(0).at(0).toInt(), 3071);
+        const int reads = differingAddress >= 0 ? differingAddress + 1 : 3072;
+        QCOMPARE(values.size(), reads - (differingAddress >= 0 ? 1 : 0));
+        QCOMPARE(f.channel.written.size(), 4 + reads);
+        for (int address = 0; address < reads; ++address)
+            QCOMPARE(
+                f.channel.written.at(4 + address),
+                QByteArray("\x02", 1).append(char(address / 256)).append(char(address % 256)).append('\0'));
+        if (reading)
+            QVERIFY(std::equal(memory.begin(), memory.end(), f.display.memory.begin(),
+                               [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }));
+        QVERIFY(!f.channel.isOpen());
+        QCOMPARE(openDescriptorsOn(f.dir.filePath("image.bin")), 0);
+    }
+
+    // The caller learns how the run ended, which a script's exit status and
+    // a read's save hang on; abandoning is silent, a failure has said why.
+    void resultTellsHowTheRunEnded_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<char>("unanswered");  // x: none
+        QTest::addColumn<bool>("abandonAtFirstRead");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QStringList>("messages");
+        const int failed = int(DeviceLink::Result::Failed);
+        const int abandoned = int(DeviceLink::Result::Abandoned);
+        QTest::newRow("program") << "program" << 'x' << false << int(DeviceLink::Result::Succeeded)
+                                 << QStringList{"Memory succesfull compared"};
+        QTest::newRow("program, no answer")
+            << "program" << '\0' << false << failed << QStringList{"No answer from device"};
+        QTest::newRow("program, refused block")
+            << "program" << '\x01' << false << failed << QStringList{"Write error, adress:  0"};
+        QTest::newRow("program, abandoned") << "program" << 'x' << true << abandoned << QStringList{};
+        QTest::newRow("check, missing file")
+            << "check missing" << 'x' << false << failed << QStringList{"2No such file or directory"};
+        QTest::newRow("check, abandoned") << "check" << 'x' << true << abandoned << QStringList{};
+        QTest::newRow("read, byte without reply")
+            << "read" << '\x02' << false << failed << QStringList{"Read error, adress:  0"};
+        QTest::newRow("read, abandoned") << "read" << 'x' << true << abandoned << QStringList{};
+    }
+    void resultTellsHowTheRunEnded()
+    {
+        QFETCH(QString, kind);
+        QFETCH(char, unanswered);
+        QFETCH(bool, abandonAtFirstRead);
+        QFETCH(int, result);
+        QFETCH(QStringList, messages);
+        LinkFixture f;
+        f.display.shape = [&](char k, int, QByteArray reply) {
+            if (k == '\x02' && abandonAtFirstRead)
+                f.link.abandon();
+            return k == unanswered ? QByteArray() : reply;
+        };
+        const QString file = f.dir.filePath("image.bin");
+        if (kind != "check missing")
+            QVERIFY(writeBytes(file, QByteArray(3072, '\0')));
+        whirlan::programmer::MemoryImage memory{};
+        const DeviceLink::Result got = kind == "read"      ? f.link.readChip("fake", memory)
+                                       : kind == "program" ? f.link.programChip("fake", file)
+                                                           : f.link.verifyChip("fake", file);
+        QCOMPARE(int(got), result);
+        QCOMPARE(f.dialogs.messageTexts(), messages);
+        QVERIFY(!f.channel.isOpen());
+    }
+
+    // Each status belongs to its phase, and the run reports its start and its
+    // end once each.
+    void phasesFollowTheRun()
+    {
+        LinkFixture f;
+        QList<int> phaseAtStatus;
+        QObject::connect(&f.link, &DeviceLink::statusTextSet,
+                         [&](const QString&) { phaseAtStatus << int(f.link.phase()); });
+        QList<QPair<bool, int>> runningChanges;
+        QObject::connect(&f.link, &DeviceLink::runningChanged,
+                         [&](bool running) { runningChanges << qMakePair(running, int(f.link.phase())); });
+        f.run(QByteArray(3072, '\x42'));
+
+        const int detecting = int(DeviceLink::Phase::Detecting);
+        const int writing = int(DeviceLink::Phase::Writing);
+        const int verifying = int(DeviceLink::Phase::Verifying);
+        QCOMPARE(phaseAtStatus, (QList<int>{detecting, detecting, writing, writing, verifying, verifying}));
+        QCOMPARE(runningChanges,
+                 (QList<QPair<bool, int>>{{true, detecting}, {false, int(DeviceLink::Phase::Idle)}}));
+    }
+
+    void signedPositionForm_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0 << " 0";
+        QTest::newRow("3071") << 3071 << " 3071";
+        QTest::newRow("negative") << -5 << "-5";
+    }
+    void signedPositionForm()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, text);
+        QCOMPARE(DeviceLink::signedPosition(value), text);
+    }
+
+    // The port's number stays in front; the description says what happened
+    // where the system's wording would not, and stays the system's elsewhere.
+    void portFailuresSayWhatHappened_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("portText");
+        QTest::addColumn<PortStage>("stage");
+        QTest::addColumn<bool>("mayUseDevice");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("hung-up terminal") << int(QSerialPort::ReadError) << "Inappropriate ioctl for device"
+                                          << PortStage::Open << true << "5The device closed the line";
+        QTest::newRow("unplugged adapter") << int(QSerialPort::ResourceError) << "Input/output error"
+                                           << PortStage::Open << true << "6The device closed the line";
+        QTest::newRow("write on a closed line") << int(QSerialPort::WriteError) << "Input/output error"
+                                                << PortStage::Open << true << "4The device closed the line";
+        QTest::newRow("held by another program")
+            << int(QSerialPort::PermissionError) << "Permission error while locking the device"
+            << PortStage::Opening << true << "2The port is in use by another program";
+        QTest::newRow("opened for itself by another program")
+            << int(QSerialPort::PermissionError) << "Device or resource busy" << PortStage::Opening << true
+            << "2The port is in use by another program";
+        QTest::newRow("no right to the device") << int(QSerialPort::PermissionError) << "Permission denied"
+                                                << PortStage::Opening << false << "2Permission denied";
+        QTest::newRow("no such device")
+            << int(QSerialPort::DeviceNotFoundError) << "No such file or directory" << PortStage::Opening
+            << true << "1No such file or directory";
+    }
+    void portFailuresSayWhatHappened()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, portText);
+        QFETCH(PortStage, stage);
+        QFETCH(bool, mayUseDevice);
+        QFETCH(QString, shown);
+        QCOMPARE(whirlan::programmer::describePortFailure(QSerialPort::SerialPortError(error), portText,
+                                                          stage, mayUseDevice)
+                     .text(),
+                 shown);
+    }
+};
+
+WHIRLAN_TEST_MAIN(ProgrammerLinkTest)
+#include "tst_programmer_link.moc"

@@ -1,0 +1,475 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// End to end: the real programmer window against the display simulator on a
+// pseudo-terminal, port 1 pointed at it through PROGRAMMER_COM1.
+
+#include "tests/support/filebytes.h"
+#include "tests/support/filedrops.h"
+#include "tests/support/loaderwindowfixture.h"
+#include "tests/support/simulator.h"
+#include "tests/support/testmain.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+const QStringList kAllStatuses{"Device detection",
+                               "Device connected",
+                               "Writing memory, please wait.",
+                               "Memory writed",
+                               "Checking memory, please wait.",
+                               "Memory checked"};
+
+// The bytes a complete run puts on the line for an image.
+QByteArray completeRunTraffic(const QByteArray& image)
+{
+    QByteArray traffic(16, '\0');
+    for (int address = 0; address < 3072; address += 32) {
+        traffic.append('\x01').append(char(address / 256)).append(char(address % 256));
+        traffic.append(image.mid(address, 32));
+    }
+    for (int address = 0; address < 3072; ++address)
+        traffic.append('\x02').append(char(address / 256)).append(char(address % 256)).append('\0');
+    return traffic;
+}
+
+}  // namespace
+
+class ProgrammerRunTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { qunsetenv("PROGRAMMER_COM2"); }
+
+    void completeRunWritesAndChecksTheImage()
+    {
+        Simulator sim;
+        QVERIFY(sim.start());
+        sim.becomePortOne();
+        const QByteArray image = patternImage(3072);
+        const QString file = sim.filePath("image.bin");
+        QVERIFY(writeBytes(file, image));
+
+        LoaderWindowFixture f;
+        f.loadFile(file);
+        QSignalSpy values(&f.window.link(), &whirlan::programmer::DeviceLink::progressValueSet);
+        f.programChip();
+
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"Memory succesfull compared"});
+        QCOMPARE(f.dialogs.messages.front().title, QString());  // the program's own title
+        QCOMPARE(f.statuses, kAllStatuses);
+        QCOMPARE(f.child<QLabel>("Label1")->text(), QString("Memory checked"));
+        QCOMPARE(f.progressBar()->value(), 3071);
+        QCOMPARE(f.progressBar()->maximum(), 3071);
+        QCOMPARE(values.size(), 96 + 3072);
+        QCOMPARE(values.at(95).at(0).toInt(), 95);
+        QVERIFY(!f.portIsOpen());
+        QCOMPARE(openDescriptorsOn(file), 0);
+
+        const QByteArray received = sim.received();
+        QCOMPARE(received.left(16), QByteArray(16, '\0'));
+        QCOMPARE(received.mid(16 + 95 * 35, 3), QByteArray("\x01\x0B\xE0", 3));
+        QCOMPARE(received.right(4), QByteArray("\x02\x0B\xFF\x00", 4));
+        QCOMPARE(received, completeRunTraffic(image));
+        QCOMPARE(sim.stopAndDump(), image);
+    }
+
+    // The bar is not reset at the start of a run: the next run's lower maximum
+    // comes before any new value, and the bar shows full until then.
+    void nextRunLowersTheMaximumFirst()
+    {
+        LoaderWindowFixture f;
+        const QByteArray image = patternImage(3072);
+        {
+            Simulator sim;
+            QVERIFY(sim.start());
+            sim.becomePortOne();
+            QVERIFY(writeBytes(sim.filePath("image.bin"), image));
+            f.loadFile(sim.filePath("image.bin"));
+            f.programChip();
+            QCOMPARE(f.progressBar()->value(), 3071);
+
+            Simulator refusing;
+            QVERIFY(refusing.start({"--refuse-block", "0"}));
+            refusing.becomePortOne();
+            f.programChip();
+        }
+        QCOMPARE(f.dialogs.messageTexts().last(), QString("Write error, adress:  0"));
+        QCOMPARE(f.progressBar()->maximum(), 95);
+        QCOMPARE(f.progressBar()->value(), 95);
+    }
+
+    void faultEndsWithItsMessage_data()
+    {
+        QTest::addColumn<QStringList>("switches");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("statusCount");
+        QTest::addColumn<int>("progressValue");
+        QTest::addColumn<int>("progressMaximum");
+
+        QTest::newRow("silent device") << QStringList{"--silent"} << "No answer from device" << 1 << 0 << 100;
+        QTest::newRow("three probes answered")
+            << QStringList{"--probes", "3"} << "No answer from device" << 1 << 0 << 100;
+        QTest::newRow("trailing carriage return")
+            << QStringList{"--cr"} << "No answer from device" << 1 << 0 << 100;
+        QTest::newRow("first block refused")
+            << QStringList{"--refuse-block", "0"} << "Write error, adress:  0" << 3 << 0 << 95;
+        QTest::newRow("block at 96 refused")
+            << QStringList{"--refuse-block", "96"} << "Write error, adress:  96" << 3 << 2 << 95;
+        QTest::newRow("wrong last byte")
+            << QStringList{"--wrong-byte", "3071"} << "Read error, adress:  3071" << 5 << 3070 << 3071;
+        QTest::newRow("wrong first byte")
+            << QStringList{"--wrong-byte", "0"} << "Read error, adress:  0" << 5 << 95 << 3071;
+        // The simulator's numbers are decimal, leading zeros and all.
+        QTest::newRow("wrong byte 010 is at ten")
+            << QStringList{"--wrong-byte", "010"} << "Read error, adress:  10" << 5 << 9 << 3071;
+        QTest::newRow("block 096 is at ninety-six")
+            << QStringList{"--refuse-block", "096"} << "Write error, adress:  96" << 3 << 2 << 95;
+    }
+    void faultEndsWithItsMessage()
+    {
+        QFETCH(QStringList, switches);
+        QFETCH(QString, message);
+        QFETCH(int, statusCount);
+        QFETCH(int, progressValue);
+        QFETCH(int, progressMaximum);
+
+        Simulator sim;
+        QVERIFY(sim.start(switches));
+        sim.becomePortOne();
+        const QString file = sim.filePath("image.bin");
+        QVERIFY(writeBytes(file, patternImage(3072)));
+
+        LoaderWindowFixture f;
+        f.loadFile(file);
+        f.programChip();
+
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{message});
+        QCOMPARE(f.statuses, kAllStatuses.mid(0, statusCount));
+        QCOMPARE(f.progressBar()->value(), progressValue);
+        QCOMPARE(f.progressBar()->maximum(), progressMaximum);
+        QVERIFY(!f.portIsOpen());
+        QCOMPARE(openDescriptorsOn(file), 0);
+        // Probes are never cut short, not even by a device that stays silent.
+        QCOMPARE(sim.received().left(16), QByteArray(16, '\0'));
+        QVERIFY(f.button("Command1")->isEnabled());
+        QVERIFY(f.button("Command2")->isEnabled());
+        QVERIFY(f.portList()->isEnabled());
+    }
+
+    // An "R" that comes after its probe's time-out counts for the probe that
+    // waits then. Here only the first probe is answered, 1050 ms late: inside
+    // the fourth probe's wait (900 to 1200 ms), so the device counts as present.
+    void lateProbeReplyCountsForTheWaitingProbe()
+    {
+        Simulator sim;
+        QVERIFY(sim.start({"--probes", "1", "--delay", "1050"}));
+        sim.becomePortOne();
+        QVERIFY(writeBytes(sim.filePath("image.bin"), patternImage(3072)));
+
+        LoaderWindowFixture f;
+        f.loadFile(sim.filePath("image.bin"));
+        f.programChip();
+        QCOMPARE(f.statuses, kAllStatuses.mid(0, 3));
+        // The block's "W" is as late, so it is no reply.
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"Write error, adress:  0"});
+    }
+
+    // A line that drops is the port's failure, reported as such, not a
+    // time-out, and the description says what happened.
+    void droppedLineIsReportedAsAPortFailure()
+    {
+        Simulator sim;
+        QVERIFY(sim.start({"--drop-after", "200"}));
+        sim.becomePortOne();
+        const QString file = sim.filePath("image.bin");
+        QVERIFY(writeBytes(file, patternImage(3072)));
+
+        LoaderWindowFixture f;
+        f.loadFile(file);
+        f.programChip();
+
+        QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+        // A hung-up terminal reads as end of file (a read error) or as a
+        // vanished device (a resource error), depending on the system.
+        const QString text = f.dialogs.messages.front().text;
+        const QRegularExpressionMatch m = QRegularExpression("^(\\d+)(\\D.*)$").match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(text));
+        const int number = m.captured(1).toInt();
+        QVERIFY2(number == QSerialPort::ReadError || number == QSerialPort::ResourceError, qPrintable(text));
+        QCOMPARE(m.captured(2), QString("The device closed the line"));
+        QCOMPARE(f.statuses, kAllStatuses.mid(0, 5));
+        // 200 messages answered: 4 probes, 96 blocks, reads 0 to 99.
+        QCOMPARE(f.progressBar()->value(), 99);
+        QVERIFY(!f.portIsOpen());
+        QCOMPARE(openDescriptorsOn(file), 0);
+        QVERIFY(f.window.isVisible());
+    }
+
+    void imageFileSizes_data()
+    {
+        QTest::addColumn<int>("fileSize");
+        QTest::newRow("short file: the rest dark") << 1000;
+        QTest::newRow("long file: the first 3072 bytes") << 4000;
+        QTest::newRow("empty file") << 0;
+    }
+    void imageFileSizes()
+    {
+        QFETCH(int, fileSize);
+        QTemporaryDir dir;
+        // The device starts all zero, so a byte that was never written shows.
+        QVERIFY(writeBytes(dir.filePath("zero.bin"), QByteArray(3072, '\0')));
+        Simulator sim;
+        QVERIFY(sim.start({"--load", dir.filePath("zero.bin")}));
+        sim.becomePortOne();
+        const QByteArray bytes = patternImage(fileSize);
+        QVERIFY(writeBytes(dir.filePath("image.bin"), bytes));
+
+        LoaderWindowFixture f;
+        f.loadFile(dir.filePath("image.bin"));
+        f.programChip();
+
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"Memory succesfull compared"});
+        QByteArray expected = bytes.left(3072);
+        expected.append(QByteArray(3072 - expected.size(), '\xFF'));
+        QCOMPARE(sim.stopAndDump(), expected);
+    }
+
+    void missingFileFailsAfterDetection()
+    {
+        Simulator sim;
+        QVERIFY(sim.start());
+        sim.becomePortOne();
+
+        LoaderWindowFixture f;
+        f.loadFile(sim.filePath("nothing.bin"));
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"2No such file or directory"});  // the preview
+        f.programChip();
+
+        QCOMPARE(f.dialogs.messageTexts().size(), 2);
+        QCOMPARE(f.dialogs.messageTexts().last(), QString("2No such file or directory"));
+        QCOMPARE(f.statuses, kAllStatuses.mid(0, 2));
+        QCOMPARE(sim.received(), QByteArray(16, '\0'));
+        QVERIFY(!f.portIsOpen());
+    }
+
+    // Without PROGRAMMER_COM1, "COM  1" opens the first device the system
+    // reports; here the simulator's terminal stands in for an adapter.
+    void firstPortOpensTheFirstReportedDevice()
+    {
+        Simulator sim;
+        QVERIFY(sim.start());
+        qunsetenv("PROGRAMMER_COM1");
+        const QString file = sim.filePath("image.bin");
+        QVERIFY(writeBytes(file, patternImage(3072)));
+
+        LoaderWindowFixture f({{sim.linkPath(), "display simulator", {}, {}, true}});
+        f.loadFile(file);
+        f.programChip();
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{"Memory succesfull compared"});
+        QCOMPARE(sim.stopAndDump(), patternImage(3072));
+    }
+
+    void portThatCannotBeOpened()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeBytes(dir.filePath("image.bin"), patternImage(3072)));
+        qputenv("PROGRAMMER_COM2", dir.filePath("no-such-port").toLocal8Bit());
+
+        LoaderWindowFixture f;
+        f.loadFile(dir.filePath("image.bin"));
+        f.portList()->setCurrentRow(1);
+        f.programChip();
+
+        QCOMPARE(f.dialogs.messageTexts(),
+                 QStringList{QString::number(int(QSerialPort::DeviceNotFoundError)) +
+                             "No such file or directory"});
+        QVERIFY(f.statuses.isEmpty());
+        QCOMPARE(openDescriptorsOn(dir.filePath("image.bin")), 0);
+        QVERIFY(f.button("Command1")->isEnabled());
+    }
+
+    // A second loader on the port of a run under way is told that another
+    // program holds it; the run goes on undisturbed and, once it has ended,
+    // the second loader gets the port.
+    void portHeldByAnotherLoader()
+    {
+        Simulator sim;
+        QVERIFY(sim.start());
+        sim.becomePortOne();
+        const QString file = sim.filePath("image.bin");
+        QVERIFY(writeBytes(file, patternImage(3072)));
+
+        LoaderWindowFixture first;
+        LoaderWindowFixture second;
+        first.loadFile(file);
+        second.loadFile(file);
+        QObject::connect(&first.window.link(), &whirlan::programmer::DeviceLink::statusTextSet,
+                         [&](const QString& s) {
+                             if (s == "Writing memory, please wait.")
+                                 second.programChip();
+                         });
+        first.programChip();
+
+        QCOMPARE(second.dialogs.messageTexts(),
+                 QStringList{QString::number(int(QSerialPort::PermissionError)) +
+                             "The port is in use by another program"});
+        QVERIFY(second.statuses.isEmpty());
+        QVERIFY(second.button("Command1")->isEnabled());
+        QCOMPARE(first.dialogs.messageTexts(), QStringList{"Memory succesfull compared"});
+
+        second.programChip();
+        QCOMPARE(second.dialogs.messageTexts().last(), QString("Memory succesfull compared"));
+        QCOMPARE(sim.stopAndDump(), patternImage(3072));
+    }
+
+    // During a run the window stays live, but nothing can start a second run
+    // or change the port or file under it.
+    void controlsAreBlockedDuringARun()
+    {
+        Simulator sim;
+        QVERIFY(sim.start());
+        sim.becomePortOne();
+        QVERIFY(writeBytes(sim.filePath("image.bin"), patternImage(3072)));
+
+        LoaderWindowFixture f;
+        f.loadFile(sim.filePath("image.bin"));
+        QList<bool> enabledDuringRun;
+        QObject::connect(
+            &f.window.link(), &whirlan::programmer::DeviceLink::statusTextSet, [&](const QString& s) {
+                if (s == "Checking memory, please wait.")
+                    enabledDuringRun << f.button("Command1")->isEnabled() << f.button("Command2")->isEnabled()
+                                     << f.portList()->isEnabled() << f.window.ports().isWatching()
+                                     << f.monitor->isWatching();
+            });
+        // Nor is a dropped memory image taken: the window asks its link.
+        QVERIFY(writeBytes(sim.filePath("other.bin"), QByteArray(3072, '\0')));
+        bool dropEntered = true;
+        QObject::connect(&f.window.link(), &whirlan::programmer::DeviceLink::statusTextSet,
+                         [&](const QString& s) {
+                             if (s == "Memory writed")
+                                 dropEntered = dropFile(&f.window, sim.filePath("other.bin")).entered;
+                         });
+        f.programChip();
+        // Nor does the port list ask the system for adapters, which would delay replies.
+        QCOMPARE(enabledDuringRun, (QList<bool>{false, false, false, false, false}));
+        QVERIFY(!dropEntered);
+        QCOMPARE(f.window.memoryFileName(), sim.filePath("image.bin"));
+        QVERIFY(f.window.ports().isWatching());
+        QVERIFY(f.monitor->isWatching());
+        QVERIFY(f.button("Command1")->isEnabled());
+        QVERIFY(f.button("Command2")->isEnabled());
+        QVERIFY(f.portList()->isEnabled());
+        QVERIFY(!f.button("Command3")->isEnabled());
+    }
+
+    // Broken messages get no reply and do not upset the simulator: the next
+    // good message is answered, and only it.
+    void simulatorIgnoresMalformedMessages()
+    {
+        Simulator sim;
+        QVERIFY(sim.start());
+        QSerialPort port(sim.linkPath());
+        port.setBaudRate(QSerialPort::Baud19200);
+        QVERIFY(port.open(QIODevice::ReadWrite));
+        QByteArray garbage("\x07", 1);
+        garbage += QByteArray("\x00\x01\x00\x00", 4);                       // probe with a non-zero byte
+        garbage += QByteArray("\x02\x0C\x00\x00", 4);                       // read beyond the memory
+        garbage += QByteArray("\x02\x00\x00\x05", 4);                       // read with a bad last byte
+        garbage += QByteArray("\x01\x0B\xF0", 3) + QByteArray(32, '\x11');  // block beyond the memory
+        port.write(garbage + QByteArray(4, '\0'));
+        QByteArray replies;
+        QVERIFY(QTest::qWaitFor([&] {
+            replies += port.readAll();
+            return !replies.isEmpty();
+        }));
+        QCOMPARE(replies, QByteArray("R"));
+        QVERIFY(!sim.hasEnded());
+        port.close();
+        QCOMPARE(sim.stopAndDump(), QByteArray(3072, '\xFF'));
+    }
+
+    // On a timed line a reply comes only once the message's bytes and its own
+    // have passed: at 1200 baud a byte takes 8.33 ms, so a probe's "R" comes
+    // after five of them, and a second probe sent with the first waits for it
+    // on the line (eight bytes in, then its "R" out).
+    void simulatorTakesTheLineTime()
+    {
+        Simulator sim;
+        QVERIFY(sim.start({"--baud", "1200"}));
+        QSerialPort port(sim.linkPath());
+        QVERIFY(port.open(QIODevice::ReadWrite));
+        QElapsedTimer clock;
+        clock.start();
+        port.write(QByteArray(8, '\0'));
+        QByteArray replies;
+        QList<double> arrivalsMs;
+        QVERIFY(QTest::qWaitFor([&] {
+            for (char c : port.readAll()) {
+                replies += c;
+                arrivalsMs << double(clock.nsecsElapsed()) / 1e6;
+            }
+            return replies.size() >= 2;
+        }));
+        QCOMPARE(replies, QByteArray("RR"));
+        QVERIFY2(arrivalsMs[0] >= 5 * 8.333, qPrintable(QString::number(arrivalsMs[0])));
+        QVERIFY2(arrivalsMs[1] >= 9 * 8.333, qPrintable(QString::number(arrivalsMs[1])));
+    }
+
+    void simulatorRefusesBadSwitches_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("delay beyond a minute") << QStringList{"--delay", "99999999999999"};
+        QTest::newRow("negative delay") << QStringList{"--delay", "-5"};
+        QTest::newRow("unknown switch") << QStringList{"--colour"};
+        QTest::newRow("hexadecimal number") << QStringList{"--wrong-byte", "0x10"};
+        QTest::newRow("number with a sign") << QStringList{"--probes", "+3"};
+        QTest::newRow("line slower than 300 baud") << QStringList{"--baud", "299"};
+        QTest::newRow("line faster than 4000000 baud") << QStringList{"--baud", "4000001"};
+        QTest::newRow("line speed missing") << QStringList{"--baud"};
+    }
+    void simulatorRefusesBadSwitches()
+    {
+        QFETCH(QStringList, arguments);
+        Simulator sim;
+        QVERIFY(!sim.start(arguments));
+        const std::optional<int> exitCode = sim.waitForExit();
+        QVERIFY(exitCode);
+        QVERIFY(*exitCode != 0);
+        QVERIFY(!sim.errorOutput().isEmpty());
+        QVERIFY(!QFileInfo::exists(sim.linkPath()));
+    }
+
+    void closingTheWindowDuringARunEndsTheProgram()
+    {
+        Simulator sim;
+        QVERIFY(sim.start());
+        sim.becomePortOne();
+        const QString file = sim.filePath("image.bin");
+        QVERIFY(writeBytes(file, patternImage(3072)));
+
+        LoaderWindowFixture f;
+        f.loadFile(file);
+        QObject::connect(&f.window.link(), &whirlan::programmer::DeviceLink::statusTextSet,
+                         [&](const QString& s) {
+                             // Closed by the user while the run waits for a block's "W".
+                             if (s == "Writing memory, please wait.")
+                                 QTimer::singleShot(0, &f.window, &QWidget::close);
+                         });
+        f.programChip();
+
+        QCOMPARE(f.programEnds, 1);
+        QVERIFY(f.dialogs.messages.empty());
+        QCOMPARE(f.statuses, kAllStatuses.mid(0, 3));
+        QVERIFY(!f.portIsOpen());
+        QCOMPARE(openDescriptorsOn(file), 0);
+        QVERIFY(!f.window.previewWindow().isVisible());
+        QVERIFY(sim.received().size() < 16 + 3 * 35);
+    }
+};
+
+WHIRLAN_TEST_MAIN(ProgrammerRunTest)
+#include "tst_programmer_run.moc"

@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The programmer window's design, start state and "Load File" paths.
+
+#include "platform/core/canvas.h"
+#include "programmer/window/previewwindow.h"
+#include "tests/support/filebytes.h"
+#include "tests/support/filedrops.h"
+#include "tests/support/loaderwindowfixture.h"
+#include "tests/support/testmain.h"
+#include "tests/support/tooltips.h"
+
+#include <QTemporaryDir>
+
+class ProgrammerWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void controlsFollowTheDesign_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("Command2") << "Command2"
+                                  << "Load File" << QRect(16, 24, 81, 33) << true;
+        QTest::newRow("Label2") << "Label2"
+                                << "File not selected" << QRect(104, 24, 289, 33) << true;
+        QTest::newRow("Command1") << "Command1"
+                                  << "Program Chip" << QRect(16, 88, 81, 33) << false;
+        QTest::newRow("Command3") << "Command3"
+                                  << "Compare" << QRect(128, 88, 81, 33) << false;
+        QTest::newRow("List1") << "List1" << QString() << QRect(272, 88, 73, 30) << true;
+        QTest::newRow("Label1") << "Label1"
+                                << "" << QRect(8, 160, 161, 25) << true;
+        QTest::newRow("ProgressBar1") << "ProgressBar1" << QString() << QRect(184, 160, 209, 25) << true;
+    }
+    void controlsFollowTheDesign()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QRect, geometry);
+        QFETCH(bool, enabled);
+        LoaderWindowFixture f;
+        QWidget* control = f.window.findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), geometry);
+        QCOMPARE(control->isEnabled(), enabled);
+        if (auto* button = qobject_cast<QPushButton*>(control))
+            QCOMPARE(button->text(), text);
+        if (auto* label = qobject_cast<QLabel*>(control))
+            QCOMPARE(label->text(), text);
+    }
+
+    void startState()
+    {
+        LoaderWindowFixture f;
+        QCOMPARE(f.window.objectName(), QString("Form1"));
+        QCOMPARE(f.window.windowTitle(), QString("RER Ivarovovar"));
+        QCOMPARE(f.window.size(), QSize(400, 292));
+        QCOMPARE(f.child<QLabel>("Label3")->text(), QString("COM Port:"));
+        QCOMPARE(f.child<QLabel>("Label3")->pos(), QPoint(280, 64));
+
+        QListWidget* list = f.portList();
+        QCOMPARE(list->count(), 10);
+        QCOMPARE(list->item(0)->text(), QString("COM  1"));
+        QCOMPARE(list->item(9)->text(), QString("COM  10"));
+#ifdef _WIN32
+        QCOMPARE(list->item(4)->toolTip(), QString("COM5\nnot reported by the system"));
+#else
+        QCOMPARE(list->item(4)->toolTip(), QString("/dev/ttyS4\nnot reported by the system"));
+#endif
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(int(f.window.selectedPort()), 1);
+
+        QCOMPARE(f.progressBar()->minimum(), 0);
+        QCOMPARE(f.progressBar()->value(), 0);
+        QVERIFY(!f.window.previewWindow().isVisible());
+        // Nothing to program yet: the click does nothing and shows nothing.
+        QTest::mouseClick(f.button("Command1"), Qt::LeftButton);
+        QVERIFY(f.dialogs.messages.empty());
+        QVERIFY(f.statuses.isEmpty());
+    }
+
+    void tenthPortIsPickedByClick()
+    {
+        LoaderWindowFixture f;
+        QListWidget* list = f.portList();
+        list->scrollToItem(list->item(9));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(9)).center());
+        QCOMPARE(list->currentRow(), 9);
+        QCOMPARE(int(f.window.selectedPort()), 10);
+    }
+
+    void cancellingTheFirstLoadChangesNothing()
+    {
+        LoaderWindowFixture f;
+        f.loadFile(std::nullopt);
+        QCOMPARE(f.dialogs.fileRequests.size(), std::size_t(1));
+        QCOMPARE(f.dialogs.fileRequests.front().filter, QString("Binary Memory Files *.BIN|*.bin"));
+        QCOMPARE(f.dialogs.fileRequests.front().forSaving, false);
+        QVERIFY(!f.button("Command1")->isEnabled());
+        QCOMPARE(f.child<QLabel>("Label2")->text(), QString("File not selected"));
+        QVERIFY(!f.window.previewWindow().isVisible());
+        QVERIFY(f.dialogs.messages.empty());
+    }
+
+    void cancellingALaterLoadKeepsTheFile()
+    {
+        QTemporaryDir dir;
+        QByteArray image(3072, '\xFF');
+        image[0] = '\x7F';
+        QVERIFY(writeBytes(dir.filePath("one.bin"), image));
+        LoaderWindowFixture f;
+        f.loadFile(dir.filePath("one.bin"));
+        const QImage before = f.window.previewWindow().canvas().image().copy();
+
+        f.loadFile(std::nullopt);
+        QVERIFY(f.button("Command1")->isEnabled());
+        QCOMPARE(f.child<QLabel>("Label2")->text(), dir.filePath("one.bin"));
+        QCOMPARE(f.window.memoryFileName(), dir.filePath("one.bin"));
+        QCOMPARE(f.window.previewWindow().canvas().image(), before);
+        // The dialog proposes the file chosen last.
+        QCOMPARE(f.dialogs.fileRequests.back().proposedPath, dir.filePath("one.bin"));
+    }
+
+#ifndef _WIN32
+    // The label shows the path as it is, also one that reads like markup
+    // (which no Windows name can: it may hold neither < nor >).
+    void fileLabelShowsThePathLetterForLetter()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("<b>bold &lt;.bin");
+        QVERIFY(writeBytes(path, QByteArray(3072, '\xFF')));
+        LoaderWindowFixture f;
+        f.loadFile(path);
+        QLabel* label2 = f.child<QLabel>("Label2");
+        QCOMPARE(label2->text(), path);
+
+        QLabel plain(&f.window);
+        plain.setTextFormat(Qt::PlainText);
+        plain.setWordWrap(label2->wordWrap());
+        plain.setText(path);
+        plain.resize(label2->size());
+        QCOMPARE(label2->grab().toImage(), plain.grab().toImage());
+    }
+#endif
+
+    // A closed Preview comes back at its design position; an open one stays put.
+    void previewReopensAtItsDesignPosition()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeBytes(dir.filePath("one.bin"), QByteArray(3072, '\xFF')));
+        LoaderWindowFixture f;
+        whirlan::programmer::PreviewWindow& previewWindow = f.window.previewWindow();
+        f.loadFile(dir.filePath("one.bin"));
+        previewWindow.move(600, 300);
+        f.loadFile(dir.filePath("one.bin"));
+        QVERIFY(previewWindow.isVisible());
+        QCOMPARE(previewWindow.pos(), QPoint(600, 300));
+
+        previewWindow.close();
+        QVERIFY(!previewWindow.isVisible());
+        QCOMPARE(f.programEnds, 0);
+        f.loadFile(dir.filePath("one.bin"));
+        QVERIFY(previewWindow.isVisible());
+        QCOMPARE(previewWindow.pos(), QPoint(481, 104));
+    }
+
+    // A memory image dropped on the window is taken as "Load File" takes it,
+    // failure box included.
+    void droppedImageIsTakenLikeLoadFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("image") << "one.bin" << QStringList{};
+        QTest::newRow("upper-case suffix") << "ONE.BIN" << QStringList{};
+        QTest::newRow("missing file") << "missing.bin" << QStringList{"2No such file or directory"};
+    }
+    void droppedImageIsTakenLikeLoadFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, messages);
+        QTemporaryDir dir;
+        QByteArray image(3072, '\xFF');
+        image[5] = '\x00';
+        QVERIFY(writeBytes(dir.filePath("one.bin"), image));
+        QVERIFY(writeBytes(dir.filePath("ONE.BIN"), image));
+        LoaderWindowFixture loaded;
+        loaded.loadFile(dir.filePath("one.bin"));
+
+        LoaderWindowFixture f;
+        const FileDrop drop = dropFile(&f.window, dir.filePath(name));
+        QVERIFY(drop.dropped);
+        // A copy: the program the file came from keeps it.
+        QCOMPARE(drop.actions, kCopiedDrop);
+        QVERIFY(QTest::qWaitFor([&] { return f.window.memoryFileName() == dir.filePath(name); }));
+        QCOMPARE(f.child<QLabel>("Label2")->text(), dir.filePath(name));
+        QVERIFY(f.button("Command1")->isEnabled());
+        QVERIFY(f.window.previewWindow().isVisible());
+        QCOMPARE(f.dialogs.messageTexts(), messages);
+        if (messages.isEmpty())
+            QCOMPARE(f.window.previewWindow().canvas().image(),
+                     loaded.window.previewWindow().canvas().image());
+        QVERIFY(f.dialogs.fileRequests.empty());
+    }
+
+    // The Preview window takes a memory image as the main window does.
+    void imageDroppedOnThePreviewIsTakenLikeLoadFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeBytes(dir.filePath("first.bin"), QByteArray(3072, '\x00')));
+        QByteArray image(3072, '\xFF');
+        image[0] = '\x7F';
+        QVERIFY(writeBytes(dir.filePath("second.bin"), image));
+        LoaderWindowFixture loaded;
+        loaded.loadFile(dir.filePath("second.bin"));
+
+        LoaderWindowFixture f;
+        f.loadFile(dir.filePath("first.bin"));
+        QWidget* preview = &f.window.previewWindow();
+        QVERIFY(!dropFile(preview, dir.filePath("first.pov")).entered);
+        const FileDrop drop = dropFile(preview, dir.filePath("second.bin"));
+        QVERIFY(drop.dropped);
+        QCOMPARE(drop.actions, kCopiedDrop);
+        QVERIFY(QTest::qWaitFor([&] { return f.window.memoryFileName() == dir.filePath("second.bin"); }));
+        QCOMPARE(f.child<QLabel>("Label2")->text(), dir.filePath("second.bin"));
+        QCOMPARE(f.window.previewWindow().canvas().image(), loaded.window.previewWindow().canvas().image());
+        QVERIFY(f.dialogs.messages.empty());
+    }
+
+    // A drop during a run is refused in tst_programmer_run, against the simulator.
+    void dropsOfOtherFilesAreRefused()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeBytes(dir.filePath("one.bin"), QByteArray(3072, '\xFF')));
+        QVERIFY(writeBytes(dir.filePath("pic.pov"), QByteArray(8192, '\x01')));
+        LoaderWindowFixture f;
+        QVERIFY(!dropFile(&f.window, dir.filePath("pic.pov")).entered);
+        QVERIFY(!dropUrls(&f.window, {QUrl::fromLocalFile(dir.filePath("one.bin")),
+                                      QUrl::fromLocalFile(dir.filePath("one.bin"))})
+                     .entered);
+        // A source that would only give the file away, not a copy of it.
+        QVERIFY(!dropFile(&f.window, dir.filePath("one.bin"), Qt::MoveAction).entered);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.child<QLabel>("Label2")->text(), QString("File not selected"));
+        QVERIFY(f.window.memoryFileName().isEmpty());
+        QVERIFY(!f.window.previewWindow().isVisible());
+    }
+
+    // Every control says what it does; the Preview says what it shows.
+    void everyControlHasATooltip()
+    {
+        LoaderWindowFixture f;
+        QCOMPARE(controlsWithoutToolTip(f.window), QStringList());
+        QVERIFY(!f.window.previewWindow().findChild<QWidget*>("surface")->toolTip().isEmpty());
+    }
+
+    void closingTheWindowEndsTheProgram()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeBytes(dir.filePath("one.bin"), QByteArray(3072, '\xFF')));
+        LoaderWindowFixture f;
+        f.loadFile(dir.filePath("one.bin"));
+        f.window.close();
+        QCOMPARE(f.programEnds, 1);
+        QVERIFY(!f.window.previewWindow().isVisible());
+        QVERIFY(f.dialogs.questions.isEmpty());
+    }
+};
+
+WHIRLAN_TEST_MAIN(ProgrammerWindowTest)
+#include "tst_programmer_window.moc"

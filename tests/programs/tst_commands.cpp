@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The commands as a user types them: every program answers --version with
+// the one version and --help with its usage, without a display; the editor's
+// command line takes at most one file.
+
+#include "editor/core/commandline.h"
+#include "tests/support/testmain.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+using whirlan::editor::CommandLine;
+using whirlan::editor::readCommandLine;
+
+Q_DECLARE_METATYPE(CommandLine::Action)
+
+namespace {
+
+struct Answer {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the program as over ssh: no display, no platform chosen.
+Answer runWithoutDisplay(const QString& program, const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {-1, QString(), program + QStringLiteral(" did not finish")};
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+}  // namespace
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void programs_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("editor") << WHIRLAN_PATH << "whirlan";
+        QTest::newRow("loader") << WHIRLAN_PROGRAMMER_PATH << "whirlan-programmer";
+        QTest::newRow("converter") << WHIRLAN_CONVERT_PATH << "whirlan-convert";
+        QTest::newRow("simulator") << DISPLAYSIM_PATH << "whirlan-displaysim";
+    }
+    void versionIsTheProjectsOwn_data() { programs_data(); }
+    void versionIsTheProjectsOwn()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, command);
+        const Answer answer = runWithoutDisplay(path, {"--version"});
+        QCOMPARE(answer.out, command + " " WHIRLAN_VERSION "\n");
+        QCOMPARE(answer.exitCode, 0);
+    }
+    // help2man makes the manual pages from this text, and takes the command's
+    // name from its usage line.
+    void helpNamesTheCommand_data() { programs_data(); }
+    void helpNamesTheCommand()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, command);
+        const Answer answer = runWithoutDisplay(path, {"--help"});
+        QVERIFY2(answer.out.startsWith("Usage: " + command + " "), qPrintable(answer.out));
+        QVERIFY2(answer.out.contains("--version"), qPrintable(answer.out));
+        QCOMPARE(answer.exitCode, 0);
+    }
+
+    void editorCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<CommandLine::Action>("action");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("text");
+        using Action = CommandLine::Action;
+        QTest::newRow("nothing") << QStringList() << Action::OpenWindow << ""
+                                 << "";
+        QTest::newRow("a project") << QStringList{"a b.pov"} << Action::OpenWindow << "a b.pov"
+                                   << "";
+        QTest::newRow("a name like an option, after --")
+            << QStringList{"--", "-x.pov"} << Action::OpenWindow << "-x.pov"
+            << "";
+        QTest::newRow("short version") << QStringList{"-v"} << Action::ShowVersion << ""
+                                       << "whirlan " WHIRLAN_VERSION "\n";
+        QTest::newRow("help beside a file") << QStringList{"x.pov", "-h"} << Action::ShowHelp << ""
+                                            << "";
+        QTest::newRow("two files") << QStringList{"a.pov", "b.pov"} << Action::Refuse << ""
+                                   << "whirlan: one file at most, not 2 (see --help)\n";
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << Action::Refuse << ""
+                                        << "whirlan: Unknown option 'bogus'. (see --help)\n";
+    }
+    void editorCommandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(CommandLine::Action, action);
+        QFETCH(QString, file);
+        QFETCH(QString, text);
+        const CommandLine line = readCommandLine(QStringList{"/somewhere/whirlan"} + arguments);
+        QCOMPARE(line.action, action);
+        QCOMPARE(line.file, file);
+        if (action == CommandLine::Action::ShowHelp)
+            QVERIFY2(line.text.startsWith("Usage: whirlan [options] [FILE]\n"), qPrintable(line.text));
+        else
+            QCOMPARE(line.text, text);
+    }
+
+    // A wrong command line ends before any window, with the usage status.
+    void editorRefusesAWrongCommandLine()
+    {
+        QProcess process;
+        process.start(QStringLiteral(WHIRLAN_PATH), {"a.pov", "b.pov"});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), whirlan::editor::kUsageError);
+        // Qt may say something of its own first (a missing runtime folder).
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(err.endsWith("\nwhirlan: one file at most, not 2 (see --help)\n") ||
+                     err == "whirlan: one file at most, not 2 (see --help)\n",
+                 qPrintable(err));
+    }
+};
+
+WHIRLAN_TEST_MAIN(CommandsTest)
+#include "tst_commands.moc"
