@@ -228,19 +228,29 @@ std::optional<platform::Failure> EditorSession::loadOffsets(const QString& path,
     auto failure = copyOffsetsFileIfMissing(path, startsFrom);
     if (!failure)
         failure = LoadOffsets(path, m_offsets);
-    if (failure)
-        m_offsetsAfterFailedStart = m_offsets;
+    m_offsetsInFile = m_offsets;
     return failure;
 }
 
-std::optional<platform::Failure> EditorSession::saveOffsets(const QString& path) const
+std::optional<platform::Failure> EditorSession::saveOffsets(const QString& path)
 {
-    // Offsets that are only what a failed start left must not pass for the
-    // calibration: the file stays as it was and every start reports it again,
-    // until it can be read or the user sets offsets of their own.
-    if (m_offsetsAfterFailedStart && *m_offsetsAfterFailedStart == m_offsets)
+    if (m_offsets == m_offsetsInFile)
         return std::nullopt;
-    return SaveOffsets(path, m_offsets);
+    auto failure = SaveOffsets(path, m_offsets);
+    if (!failure)
+        m_offsetsInFile = m_offsets;
+    return failure;
+}
+
+void EditorSession::rereadChangedOffsets(const QString& path)
+{
+    if (m_offsets != m_offsetsInFile)
+        return;
+    ColourOffsets now = m_offsets;
+    if (readExistingOffsetsFile(path, now))
+        return;
+    m_offsets = now;
+    m_offsetsInFile = now;
 }
 
 ToolContext EditorSession::toolContext()

@@ -108,11 +108,16 @@ public:
     const QString& exportedImage() const { return m_exportedImage; }
     // Only the image's failure is told: the dump is a by-product.
     Outcome exportImage(const QString& path, const QString& dumpPath);
-    // offset.dat at start-up (a per-user file starting as a copy of
-    // startsFrom) and at exit, where nothing is written while the offsets
-    // are only what a failed start left.
+    // offset.dat: read at start-up (a per-user file starting as a copy of
+    // startsFrom); written only with offsets this window changed since it
+    // last read or wrote the file, so two editors never undo each other's
+    // calibration and offsets a failed start left never reach the file.
     std::optional<platform::Failure> loadOffsets(const QString& path, const QString& startsFrom);
-    std::optional<platform::Failure> saveOffsets(const QString& path) const;
+    std::optional<platform::Failure> saveOffsets(const QString& path);
+    // Takes what the file holds now when another editor changed it since
+    // this window read it, unless this window holds changes of its own that
+    // it could not write; a file that cannot be read changes nothing.
+    void rereadChangedOffsets(const QString& path);
 
     // The drawing tools and the canvas's mouse events, in canvas pixels.
     // A tool chosen during a gesture (from the keyboard) ends the gesture of
@@ -170,8 +175,9 @@ private:
     QString m_projectFile;
     QString m_exportedImage;
     ColourOffsets m_offsets;
-    // Set when the offsets file could not be read at start-up: what that left.
-    std::optional<ColourOffsets> m_offsetsAfterFailedStart;
+    // The offsets as this window last read or wrote them (what a failed
+    // start left, when the file could not be read).
+    ColourOffsets m_offsetsInFile;
 
     Toolbox m_toolbox;
     Tool m_tool = Tool::Point;

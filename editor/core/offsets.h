@@ -23,6 +23,10 @@ inline bool operator==(const ColourOffsets& a, const ColourOffsets& b)
     return a.GeneralOffset == b.GeneralOffset && a.GreenOffset == b.GreenOffset &&
            a.BlueOffset == b.BlueOffset;
 }
+inline bool operator!=(const ColourOffsets& a, const ColourOffsets& b)
+{
+    return !(a == b);
+}
 
 // The ranges the "Appearance Setup" dialog allows. A foreign offsets file may
 // hold anything else; such values are kept as they are.

@@ -315,7 +315,8 @@ void EditorWindow::closeEvent(QCloseEvent* event)
             return;
         }
     }
-    saveOffsetsAtExit();
+    // Offsets that Appearance Setup could not write are tried once more.
+    saveChangedOffsets();
     m_ending = true;
     event->accept();
     m_environment.endProgram();

@@ -35,7 +35,7 @@ namespace whirlan::editor {
 // its files live and how the program ends. Tests pass their own.
 struct EditorEnvironment {
     QString programFolder;  // holds whitebmp.bmp, or its installation's share/ does
-    QString offsetsFile;    // offset.dat, read at start-up and written at exit
+    QString offsetsFile;    // offset.dat, read at start-up, written when the offsets change
     // The program folder's offset.dat that a per-user offsetsFile starts as a
     // copy of while it does not exist yet; empty when offsetsFile is that one.
     QString offsetsFileStartsFrom;
@@ -133,7 +133,8 @@ private:
     // Project file, offsets and export (window_files.cpp).
     void wireFiles();
     void loadOffsetsAtStartUp();
-    void saveOffsetsAtExit();
+    void saveChangedOffsets();
+    void showOffsetsFailure(const std::optional<platform::Failure>& failure);
     void openProject();
     void openProjectFile(const QString& path);
     // True once the picture is saved; false when cancelled or failed.

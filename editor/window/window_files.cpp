@@ -10,6 +10,7 @@
 #include "platform/core/picturefile.h"
 #include "ui_window.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -191,23 +192,38 @@ void EditorWindow::showCaption()
 
 void EditorWindow::showAppearanceSetup()
 {
+    // Another editor may have set the calibration since this one read it:
+    // the dialog starts from the file's offsets, not from older ones.
+    m_session->rereadChangedOffsets(m_environment.offsetsFile);
     // Modal to the whole application, but shown without a nested event loop:
     // the offsets change while it is open, so the menu command has nothing to
-    // wait for. Closing it deletes it, so each showing loads afresh.
+    // wait for. Closing it deletes it, so each showing loads afresh, and
+    // writes the offsets when they changed, so an editor closed later never
+    // writes older ones over them.
     auto* dialog = new AppearanceDialog(m_session->offsets(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
+    connect(dialog, &QDialog::finished, this, &EditorWindow::saveChangedOffsets);
     dialog->show();
 }
 
 void EditorWindow::loadOffsetsAtStartUp()
 {
-    showFailure(m_session->loadOffsets(m_environment.offsetsFile, m_environment.offsetsFileStartsFrom));
+    showOffsetsFailure(
+        m_session->loadOffsets(m_environment.offsetsFile, m_environment.offsetsFileStartsFrom));
 }
 
-void EditorWindow::saveOffsetsAtExit()
+void EditorWindow::saveChangedOffsets()
 {
-    showFailure(m_session->saveOffsets(m_environment.offsetsFile));
+    showOffsetsFailure(m_session->saveOffsets(m_environment.offsetsFile));
+}
+
+// The design's number and description, and the file beneath them: the
+// offsets may live beside the program or in the user's settings.
+void EditorWindow::showOffsetsFailure(const std::optional<platform::Failure>& failure)
+{
+    if (failure)
+        m_dialogs.showFileFailure(failure->text(), QDir::toNativeSeparators(m_environment.offsetsFile));
 }
 
 }  // namespace whirlan::editor

@@ -27,6 +27,18 @@ bool NotifyingDialogs::askYesNo(const QString& text)
     return m_dialogs.askYesNo(text);
 }
 
+void NotifyingDialogs::showFileFailure(const QString& text, const QString& file)
+{
+    m_opening();
+    m_dialogs.showFileFailure(text, file);
+}
+
+bool NotifyingDialogs::askAboutFile(const QString& text, const QString& file)
+{
+    m_opening();
+    return m_dialogs.askAboutFile(text, file);
+}
+
 std::optional<QString> NotifyingDialogs::askOpenFileName(FileDialogState& state, const QString& filter)
 {
     m_opening();

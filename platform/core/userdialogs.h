@@ -39,6 +39,16 @@ public:
                              MessageIcon icon = MessageIcon::None) = 0;
     // A box with Yes and No; true for Yes.
     virtual bool askYesNo(const QString& text) = 0;
+    // The same two boxes about one file: the text as it is, and the file's
+    // path beneath it, so a long path never changes the sentence.
+    virtual void showFileFailure(const QString& text, const QString& file)
+    {
+        showMessage(text + QStringLiteral("\n\n") + file);
+    }
+    virtual bool askAboutFile(const QString& text, const QString& file)
+    {
+        return askYesNo(text + QStringLiteral("\n\n") + file);
+    }
     // Open and save dialogs with one filter entry "description|*.a;*.b".
     // They return the chosen path, or nothing when the user cancelled; on a
     // choice the state remembers the path.
@@ -73,6 +83,8 @@ public:
     void showMessage(const QString& text, const QString& title = {},
                      MessageIcon icon = MessageIcon::None) override;
     bool askYesNo(const QString& text) override;
+    void showFileFailure(const QString& text, const QString& file) override;
+    bool askAboutFile(const QString& text, const QString& file) override;
     std::optional<QString> askOpenFileName(FileDialogState& state, const QString& filter) override;
     std::optional<QString> askSaveFileName(FileDialogState& state, const QString& filter) override;
     std::optional<QString> askOpenFile(FileDialogState& state, const OpenFileRequest& request) override;

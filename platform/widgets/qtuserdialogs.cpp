@@ -24,6 +24,20 @@ bool QtUserDialogs::askYesNo(const QString& text)
     return box.exec() == QMessageBox::Yes;
 }
 
+void QtUserDialogs::showFileFailure(const QString& text, const QString& file)
+{
+    QMessageBox box(QMessageBox::NoIcon, m_programTitle, text, QMessageBox::Ok, m_parent);
+    box.setInformativeText(file);
+    box.exec();
+}
+
+bool QtUserDialogs::askAboutFile(const QString& text, const QString& file)
+{
+    QMessageBox box(QMessageBox::NoIcon, m_programTitle, text, QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.setInformativeText(file);
+    return box.exec() == QMessageBox::Yes;
+}
+
 bool QtUserDialogs::askReplace(const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, m_programTitle, text, QMessageBox::Yes | QMessageBox::No, m_parent);

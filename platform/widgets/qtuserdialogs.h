@@ -19,6 +19,8 @@ public:
 
     void showMessage(const QString& text, const QString& title, MessageIcon icon) override;
     bool askYesNo(const QString& text) override;
+    void showFileFailure(const QString& text, const QString& file) override;
+    bool askAboutFile(const QString& text, const QString& file) override;
     std::optional<QString> askOpenFileName(FileDialogState& state, const QString& filter) override;
     std::optional<QString> askSaveFileName(FileDialogState& state, const QString& filter) override;
     std::optional<QString> askOpenFile(FileDialogState& state, const OpenFileRequest& request) override;

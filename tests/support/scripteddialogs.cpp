@@ -23,6 +23,19 @@ bool ScriptedDialogs::askYesNo(const QString& text)
     return answer;
 }
 
+void ScriptedDialogs::showFileFailure(const QString& text, const QString& file)
+{
+    messages.push_back(Message{text, QString(), MessageIcon::None, file});
+    if (onMessage)
+        onMessage(messages.back());
+}
+
+bool ScriptedDialogs::askAboutFile(const QString& text, const QString& file)
+{
+    questionFiles.append(file);
+    return askYesNo(text);
+}
+
 std::optional<QString> ScriptedDialogs::askOpenFile(FileDialogState& state, const OpenFileRequest& request)
 {
     std::optional<QString> answer = answerFile(state, request.filter, false);

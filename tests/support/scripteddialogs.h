@@ -19,6 +19,7 @@ public:
         QString text;
         QString title;
         MessageIcon icon;
+        QString file = {};  // the file a box about one file names beneath its text
     };
     struct FileRequest {
         bool forSaving;
@@ -39,6 +40,8 @@ public:
     // Recorded traffic: every question, Yes/No, replace and unsaved alike.
     std::vector<Message> messages;
     QStringList questions;
+    // The file each question about one file named, beside its text in questions.
+    QStringList questionFiles;
     std::vector<FileRequest> fileRequests;
 
     // Runs inside showMessage, e.g. to look at the window while the box "is open".
@@ -48,6 +51,8 @@ public:
 
     void showMessage(const QString& text, const QString& title, MessageIcon icon) override;
     bool askYesNo(const QString& text) override;
+    void showFileFailure(const QString& text, const QString& file) override;
+    bool askAboutFile(const QString& text, const QString& file) override;
     std::optional<QString> askOpenFileName(FileDialogState& state, const QString& filter) override;
     std::optional<QString> askSaveFileName(FileDialogState& state, const QString& filter) override;
     std::optional<QString> askOpenFile(FileDialogState& state, const OpenFileRequest& request) override;

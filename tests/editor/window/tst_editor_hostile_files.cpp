@@ -255,6 +255,7 @@ private slots:
             QVERIFY(f.start(path));
         }
         QCOMPARE(f.dialogs.messageTexts(), QStringList{errnoText(number)});
+        QCOMPARE(f.dialogs.messages.front().file, QDir::toNativeSeparators(path));
         QVERIFY(f.window->isVisible());
         QCOMPARE(f.window->session().offsets().GeneralOffset, std::int16_t(0));
         QCOMPARE(f.window->session().offsets().GreenOffset, std::int16_t(0));

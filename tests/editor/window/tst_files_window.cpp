@@ -367,7 +367,8 @@ private slots:
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<ColourOffsets>("loaded");
         QTest::addColumn<QByteArray>("after");
-        QTest::newRow("no file") << false << QByteArray() << ColourOffsets{} << QByteArray(6, '\0');
+        // Offsets left as they were are not written: the file start-up made stays empty.
+        QTest::newRow("no file") << false << QByteArray() << ColourOffsets{} << QByteArray();
         QTest::newRow("1 0 255 255 50 0")
             << true << QByteArray("\x01\x00\xff\xff\x32\x00", 6) << ColourOffsets{1, -1, 50}
             << QByteArray("\x01\x00\xff\xff\x32\x00", 6);
@@ -538,6 +539,54 @@ private slots:
         QVERIFY(f.start(perUser, shipped));
         QVERIFY(f.dialogs.messages.empty());
         QCOMPARE(f.window->session().offsets(), set);
+    }
+
+    // Two editors on one offsets file: each writes the offsets when its
+    // Appearance Setup closes with a change, shows the other's before its
+    // own dialog opens, and a close writes nothing it did not change.
+    void twoEditorsNeverUndoEachOthersOffsets()
+    {
+        EditorFixture a(kInFolder);
+        EditorFixture b;
+        const QString shared = a.offsetsFile();
+        QVERIFY(writeBytes(shared, QByteArray("\x05\x00\x06\x00\x07\x00", 6)));
+        QVERIFY(a.start(shared));
+        QVERIFY(b.start(shared));
+        const auto stepUp = [](EditorFixture& f, const char* bar, int steps) {
+            f.trigger("mnuApearance");
+            QPointer<QDialog> dialog = f.window->findChild<QDialog*>("Form2");
+            QVERIFY(dialog);
+            for (int i = 0; i < steps; ++i)
+                dialog->findChild<QScrollBar*>(bar)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            QTest::mouseClick(dialog->findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
+            QVERIFY(QTest::qWaitFor([&] { return dialog.isNull(); }));
+        };
+
+        stepUp(a, "HScroll1", 10);
+        QCOMPARE(fileBytes(shared), QByteArray("\x0f\x00\x06\x00\x07\x00", 6));
+        b.dialogs.yesNoAnswers.push_back(true);
+        QVERIFY(b.window->close());
+        QCOMPARE(fileBytes(shared), QByteArray("\x0f\x00\x06\x00\x07\x00", 6));
+
+        // A dialog closed without a change writes nothing either.
+        QVERIFY(b.start(shared));
+        QVERIFY(writeBytes(shared, QByteArray("\x0f\x00\x06\x00\x08\x00", 6)));
+        stepUp(b, "HScroll4", 0);
+        QCOMPARE(b.window->session().offsets(), (ColourOffsets{15, 6, 8}));
+        QCOMPARE(fileBytes(shared), QByteArray("\x0f\x00\x06\x00\x08\x00", 6));
+
+        // Each dialog opens on what the other wrote, and changes only that.
+        stepUp(a, "HScroll3", 1);
+        QCOMPARE(a.window->session().offsets(), (ColourOffsets{15, 7, 8}));
+        QCOMPARE(fileBytes(shared), QByteArray("\x0f\x00\x07\x00\x08\x00", 6));
+        stepUp(b, "HScroll4", 2);
+        QCOMPARE(fileBytes(shared), QByteArray("\x0f\x00\x07\x00\x0a\x00", 6));
+        a.dialogs.yesNoAnswers.push_back(true);
+        QVERIFY(a.window->close());
+        b.dialogs.yesNoAnswers.push_back(true);
+        QVERIFY(b.window->close());
+        QCOMPARE(fileBytes(shared), QByteArray("\x0f\x00\x07\x00\x0a\x00", 6));
+        QVERIFY(a.dialogs.messages.empty() && b.dialogs.messages.empty());
     }
 
     void appearanceSetupChangesTheOffsetsTheExportUses()
