@@ -3,6 +3,7 @@
 #include "editor/core/redraw.h"
 #include "editor/window/window.h"
 #include "platform/core/programfolder.h"
+#include "platform/core/translations.h"
 #include "platform/core/windowfont.h"
 #include "platform/widgets/qtuserdialogs.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     // Ties the window to its menu entry and icon on desktops that ask.
     QGuiApplication::setDesktopFileName(QStringLiteral("whirlan"));
     whirlan::platform::useWindowFont();
+    whirlan::platform::installTranslations(app, QStringLiteral("whirlan"));
 
     whirlan::platform::QtUserDialogs dialogs(QStringLiteral("Whirlan"));
     whirlan::editor::EditorEnvironment environment;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/systemname.h"
+#include "platform/core/translations.h"
 #include "platform/core/windowfont.h"
 #include "platform/widgets/qtuserdialogs.h"
 #include "programmer/cli/commandline.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     // Ties the window to its menu entry and icon on desktops that ask.
     QGuiApplication::setDesktopFileName(QStringLiteral("whirlan-programmer"));
     whirlan::platform::useWindowFont();
+    whirlan::platform::installTranslations(app, QStringLiteral("whirlan-programmer"));
     whirlan::platform::QtUserDialogs dialogs(QStringLiteral("programmer"));
     whirlan::programmer::LoaderWindow window(dialogs);
     dialogs.setParentWindow(&window);
