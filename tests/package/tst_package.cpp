@@ -188,8 +188,8 @@ private slots:
         for (const char* library : {"libc6 (>=", "libqt6core6 (>=", "libqt6gui6 (>=", "libqt6widgets6 (>=",
                                     "libqt6serialport6 (>=", "libudev1 (>="})
             QVERIFY2(depends.contains(QLatin1String(library)), qPrintable(depends));
-        // The windows' font is no library the binaries link.
-        QCOMPARE(field.value("Recommends"), QString("fonts-liberation2"));
+        // The windows' font and Qt's own translations are no library the binaries link.
+        QCOMPARE(field.value("Recommends"), QString("fonts-liberation2, qt6-translations-l10n"));
 
         // A summary and an extended description in lines that fit the
         // 80 columns that dpkg and apt show them in.
