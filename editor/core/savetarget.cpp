@@ -3,6 +3,7 @@
 
 #include "platform/core/fileidentity.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace whirlan::editor {
@@ -28,6 +29,28 @@ bool replacesAnotherFile(const QString& path, const QString& own)
 QString replaceQuestion(const QString& path)
 {
     return QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
+}
+
+QString dialogFolder(const QString& lastDialogPath)
+{
+    if (lastDialogPath.isEmpty())
+        return {};
+    const QFileInfo info(lastDialogPath);
+    return info.isDir() ? lastDialogPath : info.absolutePath();
+}
+
+QString proposedProjectPath(const QString& lastDialogPath, const QString& projectFile,
+                            const QString& photograph)
+{
+    if (!projectFile.isEmpty())
+        return projectFile;
+    const QString folder = lastDialogPath.isEmpty() && !photograph.isEmpty()
+                               ? QFileInfo(photograph).absolutePath()
+                               : dialogFolder(lastDialogPath);
+    if (photograph.isEmpty())
+        return folder;
+    const QString name = QFileInfo(photograph).completeBaseName() + QStringLiteral(".pov");
+    return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }
 
 }  // namespace whirlan::editor

@@ -18,4 +18,16 @@ bool replacesAnotherFile(const QString& path, const QString& own);
 // The question before such a save.
 QString replaceQuestion(const QString& path);
 
+// What the project dialog of Save proposes: the window's project; for a
+// picture not saved yet, a project named after the photograph laid under it
+// (dog.jpg gives dog.pov) in the folder the dialog was last in; else that
+// folder alone. Never a photograph or an image, which the save would
+// overwrite with a project.
+QString proposedProjectPath(const QString& lastDialogPath, const QString& projectFile,
+                            const QString& photograph);
+
+// The folder a file dialog last chose in (the path itself when it is a
+// folder), for a dialog that proposes no file; empty when it chose nothing.
+QString dialogFolder(const QString& lastDialogPath);
+
 }  // namespace whirlan::editor

@@ -136,9 +136,19 @@ private:
     void saveChangedOffsets();
     void showOffsetsFailure(const std::optional<platform::Failure>& failure);
     void openProject();
+    // Open Recent, a dropped project and the command line: the question
+    // about unsaved work first, then the project.
     void openProjectFile(const QString& path);
-    // True once the picture is saved; false when cancelled or failed.
+    void openChosenProject(const QString& path);
+    // Asks Save, Discard or Cancel while the picture has changes that were
+    // not saved; true when the command that would replace it may go on.
+    bool mayReplacePicture(const QString& question);
+    // Each true once the picture is saved; false when cancelled or failed.
+    // Save writes the window's project without a dialog and asks only when
+    // there is none; Save As always asks.
     bool saveProject();
+    bool saveProjectAs();
+    bool writeProject(const QString& path);
     std::optional<QString> askSavePath(platform::FileDialogState& folder, const QString& filter,
                                        const QString& suffix, const QString& ownFile);
     void exportImage();
@@ -147,6 +157,8 @@ private:
     void showCaption();
     void rememberProject(const QString& path);
     void showRecentProjects();
+    // What a command did, told in the status bar.
+    void showStatusMessage(const QString& text);
 
     std::unique_ptr<Ui::EditorWindowForm> ui;
     // Every box and dialog ends a gesture on the canvas first: it takes the
@@ -167,6 +179,8 @@ private:
     // photographs, one for exported images.
     platform::FileDialogState m_projectFolder;
     platform::FileDialogState m_exportFolder;
+    // The photograph loaded last, whose name a new project is offered under.
+    QString m_photographFile;
     QMenu* m_recentMenu = nullptr;
 
     bool m_ending = false;

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace whirlan::editor {
@@ -34,6 +35,14 @@ const QString kUnsavedMark = QStringLiteral("[*]");
 const QString kProjectSuffix = QStringLiteral("pov");
 const QString kImageSuffix = QStringLiteral("BIN");
 const QStringList kProjectSuffixes{QStringLiteral("pov")};
+// Long enough to be read after looking back from the dialog.
+constexpr int kStatusMessageTime = 10000;
+
+QString openQuestion()
+{
+    return EditorWindow::tr("The picture has changes that were not saved.\nDo you want to save them before "
+                            "you open another project?");
+}
 
 }  // namespace
 
@@ -41,6 +50,11 @@ void EditorWindow::wireFiles()
 {
     connect(ui->mnuOpen, &QAction::triggered, this, &EditorWindow::openProject);
     connect(ui->mnuSave, &QAction::triggered, this, [this] { saveProject(); });
+    auto* saveAs = new QAction(tr("Save &As…"), this);
+    saveAs->setObjectName(QStringLiteral("mnuSaveAs"));
+    saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    ui->mnuFile->insertAction(ui->mnuExport, saveAs);
+    connect(saveAs, &QAction::triggered, this, [this] { saveProjectAs(); });
     connect(ui->mnuExport, &QAction::triggered, this, &EditorWindow::exportImage);
     m_recentMenu = ui->mnuFile->addMenu(QStringLiteral("Open &Recent"));
     m_recentMenu->setObjectName(QStringLiteral("mnuRecent"));
@@ -105,12 +119,38 @@ void EditorWindow::openGivenFile(const QString& path)
 
 void EditorWindow::openProject()
 {
+    if (!mayReplacePicture(openQuestion()))
+        return;
+    // The window's project, or the folder alone after a photograph.
+    const QString& project = m_session->projectFile();
+    m_projectFolder.lastPath = project.isEmpty() ? dialogFolder(m_projectFolder.lastPath) : project;
     const std::optional<QString> chosen = m_dialogs.askOpenFileName(m_projectFolder, kProjectFilter);
     if (chosen)
-        openProjectFile(*chosen);
+        openChosenProject(*chosen);
 }
 
 void EditorWindow::openProjectFile(const QString& path)
+{
+    if (mayReplacePicture(openQuestion()))
+        openChosenProject(path);
+}
+
+bool EditorWindow::mayReplacePicture(const QString& question)
+{
+    if (m_session->isSaved())
+        return true;
+    switch (m_dialogs.askSaveChanges(question)) {
+    case platform::UnsavedChoice::Save:
+        return saveProject();
+    case platform::UnsavedChoice::Discard:
+        return true;
+    case platform::UnsavedChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+void EditorWindow::openChosenProject(const QString& path)
 {
     const Outcome outcome = m_session->open(path);
     if (outcome.failure) {
@@ -163,17 +203,31 @@ std::optional<QString> EditorWindow::askSavePath(platform::FileDialogState& fold
 
 bool EditorWindow::saveProject()
 {
+    const QString& project = m_session->projectFile();
+    return project.isEmpty() ? saveProjectAs() : writeProject(project);
+}
+
+// The dialog never proposes the photograph or an image: a Yes at "already
+// exists" would overwrite it with the project.
+bool EditorWindow::saveProjectAs()
+{
+    m_projectFolder.lastPath =
+        proposedProjectPath(m_projectFolder.lastPath, m_session->projectFile(), m_photographFile);
     const std::optional<QString> path =
         askSavePath(m_projectFolder, kProjectFilter, kProjectSuffix, m_session->projectFile());
-    if (!path)
-        return false;
-    const Outcome outcome = m_session->save(*path);
+    return path && writeProject(*path);
+}
+
+bool EditorWindow::writeProject(const QString& path)
+{
+    const Outcome outcome = m_session->save(path);
     if (outcome.failure) {
         showFailure(outcome.failure);
         return false;
     }
     showCaption();
-    rememberProject(*path);
+    rememberProject(path);
+    showStatusMessage(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
     return true;
 }
 
@@ -181,8 +235,17 @@ void EditorWindow::exportImage()
 {
     const std::optional<QString> path =
         askSavePath(m_exportFolder, kImageFilter, kImageSuffix, m_session->exportedImage());
-    if (path)
-        showFailure(m_session->exportImage(*path, kDumpFileName).failure);
+    if (!path)
+        return;
+    const Outcome outcome = m_session->exportImage(*path, kDumpFileName);
+    showFailure(outcome.failure);
+    if (!outcome.failure)
+        showStatusMessage(tr("Exported %1").arg(QDir::toNativeSeparators(*path)));
+}
+
+void EditorWindow::showStatusMessage(const QString& text)
+{
+    statusBar()->showMessage(text, kStatusMessageTime);
 }
 
 void EditorWindow::showCaption()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/window/window.h"
 
+#include "editor/core/savetarget.h"
 #include "platform/core/picturefile.h"
 #include "ui_window.h"
 
@@ -76,11 +77,14 @@ void EditorWindow::coverTheDiscClicked()
 
 void EditorWindow::loadPictureClicked()
 {
-    // The design's entry first, then every picture Qt's readers take.
+    // The design's entry first, then every picture Qt's readers take, which
+    // the dialog starts on so that a PNG shows at once. It opens in the
+    // folder it was last in and proposes no project.
     const QString everyPicture =
         QStringLiteral("All pictures|*.") + platform::pictureFileSuffixes().join(QStringLiteral(";*."));
+    m_projectFolder.lastPath = dialogFolder(m_projectFolder.lastPath);
     const std::optional<QString> path = m_dialogs.askOpenFile(
-        m_projectFolder, {kPictureFilter, {everyPicture}, QStringLiteral("Load Picture")});
+        m_projectFolder, {kPictureFilter, {everyPicture}, QStringLiteral("Load Picture"), everyPicture});
     if (path)
         loadPictureFile(*path);
 }
@@ -88,6 +92,8 @@ void EditorWindow::loadPictureClicked()
 void EditorWindow::loadPictureFile(const QString& path)
 {
     const Outcome outcome = m_session->loadPhotograph(path);
+    if (!outcome.failure)
+        m_photographFile = path;
     findChild<QAction*>(QStringLiteral("mnuCoverDisc"))->setEnabled(m_session->coverPlacement().has_value());
     showFailure(outcome.failure);
     redraw(outcome.redraw);

@@ -10,7 +10,8 @@
 namespace whirlan::platform {
 
 // What one file dialog component remembers between its uses: the path chosen
-// last, proposed again at the next showing.
+// last, proposed again at the next showing. A folder there opens the dialog
+// in it with no name proposed.
 struct FileDialogState {
     QString lastPath;
 };
@@ -18,11 +19,13 @@ struct FileDialogState {
 enum class MessageIcon { None, Information };
 
 // An open dialog with a title of its own and further filter entries after
-// the first, each "description|*.a;*.b".
+// the first, each "description|*.a;*.b"; it starts on startFilter when that
+// is one of them, else on the first.
 struct OpenFileRequest {
     QString filter;
     QStringList moreFilters;
     QString title;
+    QString startFilter = {};
 };
 
 // The answers to the question before unsaved work would be lost.

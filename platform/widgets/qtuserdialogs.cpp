@@ -2,6 +2,7 @@
 #include "platform/widgets/qtuserdialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace whirlan::platform {
@@ -88,9 +89,14 @@ std::optional<QString> QtUserDialogs::askFileName(FileDialogState& state, const 
     for (const QString& more : request.moreFilters)
         filters << qtFilterFromDesign(more);
     dialog.setNameFilters(filters);
+    if (!request.startFilter.isEmpty())
+        dialog.selectNameFilter(qtFilterFromDesign(request.startFilter));
     if (!request.title.isEmpty())
         dialog.setWindowTitle(request.title);
-    if (!state.lastPath.isEmpty())
+    // A folder is where the dialog opens, with no name proposed.
+    if (QFileInfo(state.lastPath).isDir())
+        dialog.setDirectory(state.lastPath);
+    else if (!state.lastPath.isEmpty())
         dialog.selectFile(state.lastPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

@@ -41,6 +41,7 @@ std::optional<QString> ScriptedDialogs::askOpenFile(FileDialogState& state, cons
     std::optional<QString> answer = answerFile(state, request.filter, false);
     fileRequests.back().moreFilters = request.moreFilters;
     fileRequests.back().title = request.title;
+    fileRequests.back().startFilter = request.startFilter;
     return answer;
 }
 

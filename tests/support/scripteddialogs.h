@@ -27,6 +27,7 @@ public:
         QString proposedPath;
         QStringList moreFilters = {};
         QString title = {};
+        QString startFilter = {};
     };
 
     // Queued answers. A file answer of std::nullopt is a cancel.

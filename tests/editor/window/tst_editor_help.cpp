@@ -60,7 +60,7 @@ private slots:
     }
 
     // Load's dialog is titled for what it does and lists, after the
-    // design's entry, every picture Qt reads.
+    // design's entry, every picture Qt reads, which it starts on.
     void loadDialogListsEveryPicture()
     {
         EditorFixture f;
@@ -75,6 +75,7 @@ private slots:
         QVERIFY(request.moreFilters[0].startsWith("All pictures|*."));
         for (const char* suffix : {"*.png", "*.jpg", "*.bmp", "*.gif"})
             QVERIFY2(request.moreFilters[0].split('|')[1].split(';').contains(suffix), suffix);
+        QCOMPARE(request.startFilter, request.moreFilters[0]);
     }
 
     // File > Open Recent: the last eight projects opened or saved, newest
@@ -91,7 +92,7 @@ private slots:
             f.trigger("mnuOpen");
         }
         f.answer(f.path("saved.pov"));
-        f.trigger("mnuSave");
+        f.trigger("mnuSaveAs");
         f.answer(f.path("p5.pov"));
         f.trigger("mnuOpen");
         const QStringList expected{"&1 p5.pov", "&2 saved.pov", "&3 p8.pov", "&4 p7.pov",

@@ -151,7 +151,7 @@ private slots:
         QStringList file;
         for (QAction* a : f.child<QMenu>("mnuFile")->actions())
             file << a->text();
-        QCOMPARE(file, (QStringList{"&Open", "&Save", "&Export", "Open &Recent", "", "&Quit"}));
+        QCOMPARE(file, (QStringList{"&Open", "&Save", "Save &As…", "&Export", "Open &Recent", "", "&Quit"}));
         QCOMPARE(f.child<QAction>("mnuApearance")->text().remove('&'), QString("Arearance Setup"));
     }
 

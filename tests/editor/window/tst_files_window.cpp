@@ -204,8 +204,8 @@ private slots:
         QCOMPARE(f.cellBytes(), content);
         f.window->session().picture().PointColor[1] = 7;
         f.window->setWindowTitle("Whirlan");
-        f.answer(f.path("ro.pov"));
-        f.trigger("mnuSave");
+        f.trigger("mnuSave");  // onto the project opened, without a dialog
+        QCOMPARE(f.dialogs.fileRequests.size(), std::size_t(1));
         QCOMPARE(f.dialogs.messageTexts(), QStringList{errorText(EACCES)});
         QCOMPARE(f.caption(), QString("Whirlan"));
         QCOMPARE(fileBytes(f.path("ro.pov")), content);

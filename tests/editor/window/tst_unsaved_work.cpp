@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saves and closes that lose nothing: a save asks before it replaces another
 // file, names without a suffix get the command's own, the caption marks
-// unsaved changes, and closing with them asks Save, Discard or Cancel.
+// unsaved changes, and closing with them asks Save, Discard or Cancel, as
+// opening another project does. Save writes the window's own project, Save
+// As asks, and neither proposes the photograph's file.
 
+#include "editor/core/recentprojects.h"
 #include "tests/support/editorfixture.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/filedrops.h"
 #include "tests/support/testmain.h"
 
 #include <QFile>
+#include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 
 using whirlan::platform::UnsavedChoice;
 
@@ -23,9 +29,50 @@ void changePicture(EditorFixture& f)
     QTest::mouseClick(f.child<QPushButton>("Command4"), Qt::LeftButton);
 }
 
+// Invert: another change, which a project of 8192 bytes of 0 does not hold.
+void invertPicture(EditorFixture& f)
+{
+    QTest::mouseClick(f.child<QPushButton>("Command5"), Qt::LeftButton);
+}
+
+const QString kOpenQuestion =
+    QStringLiteral("The picture has changes that were not saved.\nDo you want to save them before you open "
+                   "another project?");
+
+// The ways a project replaces the picture.
+enum class OpenWay { Open, OpenRecent, Drop };
+
+void openAnotherProject(EditorFixture& f, OpenWay way, const QString& path)
+{
+    switch (way) {
+    case OpenWay::Open:
+        f.answer(path);
+        QTest::keyClick(f.window.get(), Qt::Key_O, Qt::ControlModifier);
+        break;
+    case OpenWay::OpenRecent: {
+        auto* recent = f.child<QMenu>("mnuRecent");
+        emit recent->aboutToShow();
+        recent->actions().constFirst()->trigger();
+        break;
+    }
+    case OpenWay::Drop:
+        QVERIFY(dropFile(f.window.get(), path).dropped);
+        // The drop opens once it has returned.
+        QVERIFY(QTest::qWaitFor([&] { return !f.dialogs.questions.isEmpty(); }));
+        QCoreApplication::processEvents();
+        break;
+    }
+}
+
+QString statusMessage(EditorFixture& f)
+{
+    return f.window->statusBar()->currentMessage();
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(UnsavedChoice)
+Q_DECLARE_METATYPE(OpenWay)
 
 class UnsavedWorkTest : public QObject {
     Q_OBJECT
@@ -35,15 +82,19 @@ private slots:
     void replacingAnotherFileAsksFirst_data()
     {
         QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("again");  // the same dialog once the file is the window's own
         QTest::addColumn<QString>("name");
         QTest::newRow("Save") << "mnuSave"
+                              << "mnuSaveAs"
                               << "other.pov";
         QTest::newRow("Export") << "mnuExport"
+                                << "mnuExport"
                                 << "other.BIN";
     }
     void replacingAnotherFileAsksFirst()
     {
         QFETCH(QString, command);
+        QFETCH(QString, again);
         QFETCH(QString, name);
         EditorFixture f(kInFolder);
         QVERIFY(f.start());
@@ -66,7 +117,8 @@ private slots:
 
         // Now it is the window's own file: saved again without a question.
         f.answer(f.path(name));
-        f.trigger(qPrintable(command));
+        f.trigger(qPrintable(again));
+        QVERIFY(f.dialogs.fileAnswers.empty());
         QCOMPARE(f.dialogs.questions.size(), 2);
         QVERIFY(f.dialogs.messages.empty());
     }
@@ -82,9 +134,9 @@ private slots:
         f.answer(f.path("pic.pov"));
         f.trigger("mnuOpen");
         f.answer(f.path("link.pov"));
-        f.trigger("mnuSave");
+        f.trigger("mnuSaveAs");
         f.answer(f.path("new.pov"));
-        f.trigger("mnuSave");
+        f.trigger("mnuSaveAs");
         f.answer(f.path("new.BIN"));
         f.trigger("mnuExport");
         QVERIFY(f.dialogs.questions.isEmpty());
@@ -145,13 +197,14 @@ private slots:
         QCOMPARE(f.caption(), QString("Whirlan a.pov"));
         f.window->session().history().undo();  // back before the save
         QCOMPARE(f.caption(), QString("Whirlan a.pov*"));
+        f.dialogs.unsavedAnswers.push_back(UnsavedChoice::Discard);
         f.answer(f.path("a.pov"));
         f.trigger("mnuOpen");
         QCOMPARE(f.caption(), QString("Whirlan a.pov"));
         // A save that fails leaves the mark.
         QTest::mouseClick(f.child<QPushButton>("Command5"), Qt::LeftButton);  // Invert
         f.answer(f.path("missing/b.pov"));
-        f.trigger("mnuSave");
+        f.trigger("mnuSaveAs");
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
         QCOMPARE(f.caption(), QString("Whirlan a.pov*"));
     }
@@ -194,6 +247,129 @@ private slots:
         QCOMPARE(f.endRequests, ends ? 1 : 0);
         QCOMPARE(f.window->isVisible(), !ends);
         QCOMPARE(QFile::exists(f.path("work.pov")), saved);
+    }
+
+    // Save (Ctrl+S) writes the project the window opened without a dialog
+    // and says so in the status bar; Save As (Ctrl+Shift+S) always asks,
+    // proposing that project.
+    void saveWritesTheWindowsProjectWithoutADialog()
+    {
+        EditorFixture f(kInFolder);
+        QVERIFY(f.start());
+        QVERIFY(writeBytes(f.path("pic.pov"), QByteArray(8192, '\x02')));
+        f.answer(f.path("pic.pov"));
+        f.trigger("mnuOpen");
+        invertPicture(f);
+        QTest::keyClick(f.window.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.dialogs.fileRequests.size(), std::size_t(1));
+        QCOMPARE(fileBytes(f.path("pic.pov")), f.cellBytes());
+        QCOMPARE(f.caption(), QString("Whirlan pic.pov"));
+        QCOMPARE(statusMessage(f), "Saved " + QDir::toNativeSeparators(f.path("pic.pov")));
+
+        f.answer(f.path("copy.pov"));
+        QTest::keyClick(f.window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.dialogs.fileRequests.size(), std::size_t(2));
+        QVERIFY(f.dialogs.fileRequests[1].forSaving);
+        QCOMPARE(f.dialogs.fileRequests[1].proposedPath, f.path("pic.pov"));
+        QCOMPARE(fileBytes(f.path("copy.pov")), f.cellBytes());
+        // From now on Save writes the copy.
+        changePicture(f);
+        f.trigger("mnuSave");
+        QCOMPARE(f.dialogs.fileRequests.size(), std::size_t(2));
+        QCOMPARE(fileBytes(f.path("copy.pov")), f.cellBytes());
+        QVERIFY(fileBytes(f.path("pic.pov")) != f.cellBytes());
+        QVERIFY(f.dialogs.questions.isEmpty());
+    }
+
+    // A new picture traced from dog.jpg is offered as dog.pov: the dialog
+    // never proposes the photograph, which Enter and Yes at "already
+    // exists" would overwrite. Load's dialog proposes no project either,
+    // and a new picture without a photograph gets the folder alone.
+    void dialogsNeverProposeAnotherKindOfFile()
+    {
+        EditorFixture f(kInFolder);
+        QVERIFY(f.start());
+        f.answer(std::nullopt);
+        f.trigger("mnuSave");
+        QVERIFY(f.dialogs.fileRequests[0].proposedPath.isEmpty());
+
+        const QString photograph = f.path("dog.jpg");
+        QVERIFY(QFile::copy(QStringLiteral(WHIRLAN_FIXTURES_DIR "/quadrants.jpg"), photograph));
+        const QByteArray photographBytes = fileBytes(photograph);
+        f.answer(photograph);
+        QTest::mouseClick(f.child<QPushButton>("Command1"), Qt::LeftButton);
+        QVERIFY(f.dialogs.fileRequests[1].proposedPath.isEmpty());
+        changePicture(f);
+        f.answer(f.path("dog.pov"));
+        QTest::keyClick(f.window.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.dialogs.fileRequests[2].proposedPath, f.path("dog.pov"));
+        QVERIFY(f.dialogs.questions.isEmpty());
+        QCOMPARE(fileBytes(photograph), photographBytes);
+        QCOMPARE(fileBytes(f.path("dog.pov")), f.cellBytes());
+        QCOMPARE(f.caption(), QString("Whirlan dog.pov"));
+
+        f.answer(std::nullopt);
+        QTest::mouseClick(f.child<QPushButton>("Command1"), Qt::LeftButton);
+        QCOMPARE(f.dialogs.fileRequests[3].proposedPath, f.folder.path());
+        // Export keeps its own dialog; Save As after it still offers the project.
+        f.answer(f.path("dog.BIN"));
+        f.trigger("mnuExport");
+        QCOMPARE(statusMessage(f), "Exported " + QDir::toNativeSeparators(f.path("dog.BIN")));
+        f.answer(std::nullopt);
+        f.trigger("mnuSaveAs");
+        QCOMPARE(f.dialogs.fileRequests[5].proposedPath, f.path("dog.pov"));
+    }
+
+    // Open, Open Recent and a dropped project ask what closing asks while
+    // the picture has unsaved changes: Cancel keeps it (and opens nothing),
+    // Discard opens, Save saves first and opens once the save is done.
+    void openingAnotherProjectAsksFirst_data()
+    {
+        QTest::addColumn<OpenWay>("way");
+        QTest::addColumn<UnsavedChoice>("choice");
+        QTest::addColumn<QList<std::optional<QString>>>("saveAnswers");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("saved");
+        using Answers = QList<std::optional<QString>>;
+        const std::pair<const char*, OpenWay> ways[] = {
+            {"Open", OpenWay::Open}, {"Open Recent", OpenWay::OpenRecent}, {"drop", OpenWay::Drop}};
+        for (const auto& [name, way] : ways) {
+            QTest::addRow("%s, Cancel", name) << way << UnsavedChoice::Cancel << Answers{} << false << false;
+            QTest::addRow("%s, Discard", name) << way << UnsavedChoice::Discard << Answers{} << true << false;
+            QTest::addRow("%s, Save", name)
+                << way << UnsavedChoice::Save << Answers{QString("work.pov")} << true << true;
+            QTest::addRow("%s, Save cancelled", name)
+                << way << UnsavedChoice::Save << Answers{std::nullopt} << false << false;
+        }
+    }
+    void openingAnotherProjectAsksFirst()
+    {
+        QFETCH(OpenWay, way);
+        QFETCH(UnsavedChoice, choice);
+        QFETCH(QList<std::optional<QString>>, saveAnswers);
+        QFETCH(bool, opens);
+        QFETCH(bool, saved);
+        EditorFixture f(kInFolder);
+        const QString other = f.path("other.pov");
+        QVERIFY(writeBytes(other, QByteArray(8192, '\x04')));
+        // Opened in an earlier run.
+        f.recentProjectsFile = f.path("recent.ini");
+        whirlan::editor::RecentProjects(f.recentProjectsFile).add(other);
+        QVERIFY(f.start());
+        invertPicture(f);
+        const QByteArray changed = f.cellBytes();
+        f.dialogs.unsavedAnswers.push_back(choice);
+        for (const std::optional<QString>& answer : saveAnswers)
+            f.answer(answer ? std::optional<QString>(f.path(*answer)) : std::nullopt);
+        openAnotherProject(f, way, other);
+        QCOMPARE(f.dialogs.questions, QStringList{kOpenQuestion});
+        QCOMPARE(f.cellBytes(), opens ? QByteArray(8192, '\x04') : changed);
+        QCOMPARE(f.caption(), opens ? QString("Whirlan other.pov") : QString("Whirlan*"));
+        QCOMPARE(QFile::exists(f.path("work.pov")), saved);
+        if (saved)
+            QCOMPARE(fileBytes(f.path("work.pov")), changed);
+        // Open's own dialog comes only once the question let it.
+        QCOMPARE(f.dialogs.fileAnswers.size(), std::size_t(way == OpenWay::Open && !opens ? 1 : 0));
     }
 
     // Without changes the design's question stays, also after a save.
