@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What an installed copy holds beside the programs and the backdrop (which
 # their own folders install): menu entries, icons, file types, software-centre
-# data, manual pages and the README. scripts/package.sh makes the Debian
+# data, manual pages, the README and the documents. scripts/package.sh makes the Debian
 # package of it all with debian/.
 set(whirlan_icon_sizes 16 22 24 32 48 64 128 256)
 function(whirlan_install_icon name context)
@@ -30,14 +30,12 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/org.example.whirlan.metainfo.xml
               ${PROJECT_SOURCE_DIR}/resources/org.example.whirlan.programmer.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The README is the manual; the About box names where it lies. Its pictures
-# come along so it reads as it does in the source.
+# The README and the documents it names in docs/ (the manual, which the
+# editor's Help shows, the command lines, developing, packaging) with their
+# pictures, in the source's layout so that links and pictures work as there.
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${WHIRLAN_INSTALL_DOCDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/docs/editor.png ${PROJECT_SOURCE_DIR}/docs/appearance.png
-              ${PROJECT_SOURCE_DIR}/docs/programmer.png ${PROJECT_SOURCE_DIR}/docs/ringtext.png
-              ${PROJECT_SOURCE_DIR}/docs/symmetry.png ${PROJECT_SOURCE_DIR}/docs/trace-dither.png
-              ${PROJECT_SOURCE_DIR}/docs/editor-windows.png ${PROJECT_SOURCE_DIR}/docs/tooltip.png
-        DESTINATION ${WHIRLAN_INSTALL_DOCDIR}/docs)
+file(GLOB whirlan_documents CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.md ${PROJECT_SOURCE_DIR}/docs/*.png)
+install(FILES ${whirlan_documents} DESTINATION ${WHIRLAN_INSTALL_DOCDIR}/docs)
 
 include(${CMAKE_CURRENT_LIST_DIR}/ManualPages.cmake)
 

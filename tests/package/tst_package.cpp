@@ -117,13 +117,27 @@ private slots:
             expected << "usr/share/metainfo/" + id + ".metainfo.xml";
         for (const char* doc : {"README.md", "changelog.gz", "copyright"})
             expected << QStringLiteral("usr/share/doc/whirlan/") + doc;
-        // Every picture the README shows comes along, so the installed manual
-        // has none missing.
-        const QString readme = QString::fromUtf8(fileBytes(QStringLiteral(WHIRLAN_SOURCE_DIR "/README.md")));
-        QRegularExpressionMatchIterator pictures =
-            QRegularExpression(QStringLiteral("\\((docs/[^)\\s]+\\.png)\\)")).globalMatch(readme);
-        while (pictures.hasNext())
-            expected << QStringLiteral("usr/share/doc/whirlan/") + pictures.next().captured(1);
+        const QDir docs(QStringLiteral(WHIRLAN_SOURCE_DIR "/docs"));
+        for (const QString& doc : docs.entryList({"*.md", "*.png"}, QDir::Files))
+            expected << QStringLiteral("usr/share/doc/whirlan/docs/") + doc;
+        // Every picture the README and the documents show comes along, so
+        // the installed manual has none missing.
+        QStringList documents{QStringLiteral("README.md")};
+        for (const QString& doc : docs.entryList({"*.md"}, QDir::Files))
+            documents << QStringLiteral("docs/") + doc;
+        for (const QString& document : documents) {
+            const QString text =
+                QString::fromUtf8(fileBytes(QStringLiteral(WHIRLAN_SOURCE_DIR "/") + document));
+            QRegularExpressionMatchIterator pictures =
+                QRegularExpression(QStringLiteral("\\]\\(([^)\\s]+\\.png)\\)")).globalMatch(text);
+            while (pictures.hasNext()) {
+                const QString picture =
+                    QFileInfo(document).path() + QLatin1Char('/') + pictures.next().captured(1);
+                const QString installed = QStringLiteral("usr/share/doc/whirlan/") + QDir::cleanPath(picture);
+                QVERIFY2(expected.contains(installed),
+                         qPrintable(document + QStringLiteral(" shows ") + picture));
+            }
+        }
 
         QSet<QString> found;
         QDirIterator it(m_root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
@@ -137,6 +151,8 @@ private slots:
                  fileBytes(QStringLiteral(WHIRLAN_RESOURCES_DIR "/whitebmp.bmp")));
         QCOMPARE(fileBytes(m_root + "/usr/share/doc/whirlan/README.md"),
                  fileBytes(QStringLiteral(WHIRLAN_SOURCE_DIR "/README.md")));
+        QCOMPARE(fileBytes(m_root + "/usr/share/doc/whirlan/docs/manual.md"),
+                 fileBytes(QStringLiteral(WHIRLAN_SOURCE_DIR "/docs/manual.md")));
     }
 
     // The installed programs find the backdrop and the README (which the
