@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/core/dither.h"
 
+#include "display/asseen.h"
 #include "editor/core/trace.h"
 #include "platform/core/canvas.h"
 #include "platform/core/rounding.h"
@@ -13,31 +14,8 @@ namespace whirlan::editor {
 
 namespace {
 
-// round(65536 * sRGB-to-linear(v / 255)) for v = 0 .. 255, written out so
-// that no machine's pow() can move a value.
-constexpr std::array<std::int32_t, 256> kLinearOfSrgb{
-    0,     20,    40,    60,    80,    99,    119,   139,   159,   179,   199,   219,   241,   264,   288,
-    313,   340,   367,   396,   427,   458,   491,   526,   562,   599,   637,   677,   718,   761,   805,
-    851,   898,   947,   997,   1048,  1101,  1156,  1212,  1270,  1330,  1391,  1453,  1517,  1583,  1651,
-    1720,  1791,  1863,  1937,  2013,  2090,  2170,  2250,  2333,  2418,  2504,  2592,  2681,  2773,  2866,
-    2961,  3058,  3157,  3258,  3360,  3464,  3570,  3678,  3788,  3900,  4014,  4129,  4247,  4366,  4488,
-    4611,  4736,  4864,  4993,  5124,  5257,  5392,  5530,  5669,  5810,  5953,  6099,  6246,  6395,  6547,
-    6701,  6856,  7014,  7174,  7336,  7500,  7666,  7834,  8004,  8177,  8352,  8529,  8708,  8889,  9072,
-    9258,  9446,  9636,  9828,  10022, 10219, 10418, 10619, 10822, 11028, 11236, 11446, 11658, 11873, 12090,
-    12309, 12531, 12754, 12981, 13209, 13440, 13673, 13909, 14147, 14387, 14629, 14874, 15122, 15372, 15624,
-    15878, 16135, 16394, 16656, 16920, 17187, 17456, 17727, 18001, 18278, 18556, 18838, 19121, 19408, 19696,
-    19988, 20281, 20578, 20876, 21178, 21481, 21788, 22096, 22408, 22722, 23038, 23357, 23679, 24003, 24329,
-    24659, 24991, 25325, 25662, 26002, 26344, 26689, 27036, 27387, 27739, 28095, 28453, 28813, 29177, 29543,
-    29911, 30283, 30657, 31033, 31413, 31795, 32180, 32567, 32957, 33350, 33746, 34144, 34545, 34949, 35355,
-    35765, 36177, 36591, 37009, 37429, 37852, 38278, 38707, 39138, 39572, 40009, 40449, 40892, 41337, 41786,
-    42237, 42691, 43147, 43607, 44069, 44534, 45003, 45474, 45947, 46424, 46904, 47386, 47871, 48360, 48851,
-    49345, 49842, 50342, 50844, 51350, 51859, 52370, 52884, 53402, 53922, 54445, 54972, 55501, 56033, 56568,
-    57106, 57647, 58191, 58738, 59288, 59841, 60397, 60956, 61518, 62083, 62651, 63222, 63796, 64373, 64953,
-    65536,
-};
-
 constexpr int kChannels = 3;
-constexpr double kSectorAngle = 2.0 * 3.14159265358979323846 / kSectorCount;
+using display::kSectorAngle;
 
 int cellIndex(int ring, int sector0)
 {
@@ -68,34 +46,19 @@ constexpr double kNearWeight = 0.04;
 // out: the wider kernel has fallen below 1e-4 of its peak there.
 constexpr double kReach = 4.3 * kFarSigma * 1.41421356237309505;
 
+// The two distances' overlaps as the display view blurs them.
 double blurOverlap(double squaredDistance)
 {
-    const double far = std::exp(-squaredDistance / (4.0 * kFarSigma * kFarSigma)) / (kFarSigma * kFarSigma);
-    const double near =
-        std::exp(-squaredDistance / (4.0 * kNearSigma * kNearSigma)) / (kNearSigma * kNearSigma);
-    return far + kNearWeight * near;
+    return display::blurOverlap(squaredDistance, kFarSigma) +
+           kNearWeight * display::blurOverlap(squaredDistance, kNearSigma);
 }
 
-struct Sample {
-    double radius;
-    double angle;
-    double weight;  // the area it stands for
-};
+using Sample = display::FootprintSample;
 
 std::vector<Sample> samplesOfRing(int ring)
 {
     // About one sample every 2.5 pixels, at least one across a narrow cell.
-    constexpr int radialSteps = 4;
-    const double inner = ringInnerRadius(ring);
-    const int angularSteps = std::max(1, int(std::ceil(ringMidRadius(ring) * kSectorAngle / 2.5)));
-    std::vector<Sample> samples;
-    for (int i = 0; i < radialSteps; ++i) {
-        const double r = inner + (i + 0.5) * kRingPitch / radialSteps;
-        for (int j = 0; j < angularSteps; ++j)
-            samples.push_back({r, (j + 0.5) * kSectorAngle / angularSteps,
-                               r * (double(kRingPitch) / radialSteps) * (kSectorAngle / angularSteps)});
-    }
-    return samples;
+    return display::footprintSamples(ring, 2.5);
 }
 
 class Footprints {
@@ -179,7 +142,7 @@ Footprints::Footprints()
                         const double angle = s.angle + d * kSectorAngle;
                         const double dx = s.radius * std::cos(angle) - px;
                         const double dy = s.radius * std::sin(angle) - py;
-                        sum += p.weight * s.weight * blurOverlap(dx * dx + dy * dy);
+                        sum += p.area * s.area * blurOverlap(dx * dx + dy * dy);
                     }
                 }
                 values.push_back(sum);
@@ -490,11 +453,6 @@ private:
 
 }  // namespace
 
-std::int32_t linearLight(int srgb)
-{
-    return kLinearOfSrgb[std::size_t(std::clamp(srgb, 0, 255))];
-}
-
 CellLight cellLightOf(const QImage& image, const PositionTable& PointPos)
 {
     CellLight light{};
@@ -504,12 +462,22 @@ CellLight cellLightOf(const QImage& image, const PositionTable& PointPos)
         for (const std::int32_t pixel : pixels) {
             const std::array<int, 3> channels = pixelChannels(pixel);
             for (int c = 0; c < kChannels; ++c)
-                sum[std::size_t(c)] += kLinearOfSrgb[std::size_t(channels[std::size_t(c)])];
+                sum[std::size_t(c)] += linearLight(channels[std::size_t(c)]);
         }
         for (int c = 0; c < kChannels; ++c)
             light[std::size_t(i - kFirstCell)][std::size_t(c)] = (sum[std::size_t(c)] + 2) / 4;
     }
     return light;
+}
+
+void nearestLight(const CellLight& light, PointColorTable& PointColor)
+{
+    Bits bits{};
+    for (int a = 0; a < kCellCount; ++a)
+        for (int c = 0; c < kChannels; ++c)
+            bits[std::size_t(c)][std::size_t(a)] =
+                2 * light[std::size_t(a)][std::size_t(c)] >= kFullLight ? 1 : 0;
+    writeColours(bits, PointColor);
 }
 
 void diffuseLight(const CellLight& light, PointColorTable& PointColor)

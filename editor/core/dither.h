@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "display/cellfootprint.h"
+#include "display/light.h"
 #include "editor/core/geometry.h"
 #include "editor/core/model.h"
 
@@ -15,13 +17,8 @@ class Canvas;
 
 namespace whirlan::editor {
 
-// Light as the display's LEDs give it: linear in the number of photons, 0 for
-// a dark LED and kFullLight for a lit one. The eight colours are the corners
-// of the cube, so each channel of a cell is one bit of light.
-inline constexpr std::int32_t kFullLight = 1 << 16;
-
-// The light of one 8-bit sRGB channel value, kFullLight for 255.
-std::int32_t linearLight(int srgb);
+using display::kFullLight;
+using display::linearLight;
 
 // The light each cell should give, channel by channel (red, green, blue),
 // indexed by ring * 256 + sector - 1.
@@ -38,6 +35,10 @@ CellLight cellLightOf(const QImage& canvasImage, const PositionTable& PointPos);
 // Integer arithmetic only, so every machine gives the same cells.
 void ditherLight(const CellLight& light, PointColorTable& PointColor);
 
+// Each cell the nearest of the eight colours to its light, channel by
+// channel, without passing any error on.
+void nearestLight(const CellLight& light, PointColorTable& PointColor);
+
 // Only the error diffusion, the search's starting point.
 void diffuseLight(const CellLight& light, PointColorTable& PointColor);
 
@@ -48,12 +49,10 @@ void DitherCells(const platform::Canvas& canvas, const PositionTable& PointPos, 
 // "Trace" with "Dither" on: clears the canvas as Trace does, then dithers.
 void clearAndDither(platform::Canvas& canvas, const PositionTable& PointPos, PointColorTable& PointColor);
 
-// Where each ring's cells lie, as a viewer sees them: ring q fills the band
-// between the grid circles of radius 20 + 10 q and 30 + 10 q, sector s the
-// angles between its grid lines.
-inline constexpr double ringInnerRadius(int ring)
-{
-    return kInnerRadius + kRingPitch * ring;
-}
+// Where each ring's cells lie as a viewer sees them: the display's footprints,
+// whose bands lie between the canvas's grid circles.
+using display::ringInnerRadius;
+static_assert(display::kInnerRadius == kInnerRadius && display::kRingPitch == kRingPitch &&
+              display::kRingCount == kRingCount && display::kSectorCount == kSectorCount);
 
 }  // namespace whirlan::editor
