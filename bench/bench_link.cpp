@@ -4,7 +4,6 @@
 // that sends the same messages over the same kind of pseudo-terminal. Also the
 // processor time the link uses while it waits through a silent detection.
 
-#include "platform/core/userdialogs.h"
 #include "programmer/cli/parallelrun.h"
 #include "programmer/core/link.h"
 #include "programmer/core/serialchannel.h"
@@ -13,7 +12,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cerrno>
@@ -35,24 +33,6 @@ constexpr int kExchanges = 4 + 96 + 3072;
 constexpr int kDisplays = 4;
 // Bytes on the line in one complete run, both ways.
 constexpr int kLineBytes = 4 * (4 + 1) + 96 * (35 + 1) + 3072 * (4 + 1);
-
-class SilentDialogs final : public whirlan::platform::UserDialogs {
-public:
-    QStringList shown;
-    void showMessage(const QString& text, const QString&, whirlan::platform::MessageIcon) override
-    {
-        shown << text;
-    }
-    bool askYesNo(const QString&) override { return false; }
-    std::optional<QString> askOpenFileName(whirlan::platform::FileDialogState&, const QString&) override
-    {
-        return {};
-    }
-    std::optional<QString> askSaveFileName(whirlan::platform::FileDialogState&, const QString&) override
-    {
-        return {};
-    }
-};
 
 double processSeconds()
 {
@@ -117,17 +97,18 @@ double blockingRun(const QString& device, const QByteArray& image)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    const QString file = dir.filePath("image.bin");
     QByteArray image(3072, '\0');
     for (int i = 0; i < image.size(); ++i)
         image[i] = static_cast<char>((i * 7 + i / 256) & 0xFF);
-    if (!writeBytes(file, image))
-        return 1;
 
-    SilentDialogs dialogs;
+    whirlan::programmer::MemoryImage memoryImage{};
+    std::copy(image.begin(), image.end(), memoryImage.begin());
     whirlan::programmer::SerialChannel channel;
-    whirlan::programmer::DeviceLink deviceLink(channel, dialogs);
+    whirlan::programmer::DeviceLink deviceLink(channel);
+    QStringList told;
+    QObject::connect(
+        &deviceLink, &whirlan::programmer::DeviceLink::told,
+        [&told](whirlan::programmer::DeviceLink::Concern, const QString& text) { told << text; });
 
     std::vector<double> linkTimes;
     std::vector<double> blockingTimes;
@@ -137,14 +118,13 @@ int main(int argc, char** argv)
             return 1;
         const QString link = sim.linkPath();
         for (int round = 0; round < kRounds; ++round) {
-            dialogs.shown.clear();
+            told.clear();
             QElapsedTimer clock;
             clock.start();
-            deviceLink.programChip(link, file);
+            deviceLink.program(link, memoryImage);
             linkTimes.push_back(double(clock.nsecsElapsed()) * 1e-9);
-            if (dialogs.shown != QStringList{"Memory succesfull compared"}) {
-                std::fprintf(stderr, "bench_link: the run failed: %s\n",
-                             qPrintable(dialogs.shown.join(", ")));
+            if (told != QStringList{"Memory succesfull compared"}) {
+                std::fprintf(stderr, "bench_link: the run failed: %s\n", qPrintable(told.join(", ")));
                 return 1;
             }
             const double blocking = blockingRun(link, image);
@@ -167,14 +147,14 @@ int main(int argc, char** argv)
         if (!sim.start({"--baud", "19200"}))
             return 1;
         for (int round = 0; round < kLineRounds; ++round) {
-            dialogs.shown.clear();
+            told.clear();
             QElapsedTimer clock;
             clock.start();
-            deviceLink.programChip(sim.linkPath(), file);
+            deviceLink.program(sim.linkPath(), memoryImage);
             lineLinkTimes.push_back(double(clock.nsecsElapsed()) * 1e-9);
-            if (dialogs.shown != QStringList{"Memory succesfull compared"}) {
+            if (told != QStringList{"Memory succesfull compared"}) {
                 std::fprintf(stderr, "bench_link: the run at 19200 baud failed: %s\n",
-                             qPrintable(dialogs.shown.join(", ")));
+                             qPrintable(told.join(", ")));
                 return 1;
             }
             const double blocking = blockingRun(sim.linkPath(), image);
@@ -194,11 +174,11 @@ int main(int argc, char** argv)
         Simulator silent(Simulator::Recording::Off);
         if (!silent.start({"--silent"}))
             return 1;
-        dialogs.shown.clear();
+        told.clear();
         QElapsedTimer clock;
         const double before = processSeconds();
         clock.start();
-        deviceLink.programChip(silent.linkPath(), file);
+        deviceLink.program(silent.linkPath(), memoryImage);
         waitWall = double(clock.nsecsElapsed()) * 1e-9;
         waitProcessor = processSeconds() - before;
     }
@@ -215,15 +195,13 @@ int main(int argc, char** argv)
             if (!sims.back()->start({"--baud", "19200"}))
                 return 1;
         }
-        whirlan::programmer::MemoryImage memory{};
-        std::copy(image.begin(), image.end(), reinterpret_cast<char*>(memory.data()));
         auto programAtOnce = [&](int displays) -> double {
             std::vector<whirlan::programmer::PortRun> runs(static_cast<std::size_t>(displays));
             for (int i = 0; i < displays; ++i)
                 runs[static_cast<std::size_t>(i)].device = sims[static_cast<std::size_t>(i)]->linkPath();
             QElapsedTimer clock;
             clock.start();
-            whirlan::programmer::ParallelRun(runs, memory, false).run();
+            whirlan::programmer::ParallelRun(runs, memoryImage, false).run();
             const double seconds = double(clock.nsecsElapsed()) * 1e-9;
             for (const auto& run : runs)
                 if (run.result != whirlan::programmer::DeviceLink::Result::Succeeded)
@@ -253,7 +231,7 @@ int main(int argc, char** argv)
     std::printf("  link against the limit   %8.3f    (target at most 1.03)\n", lineLinkMedian / lineLimit);
     // What the terminal and the simulator cost any client on this machine.
     std::printf("  blocking against it      %8.3f\n", median(lineBlockingTimes) / lineLimit);
-    std::printf("detection against a silent device (%s):\n", qPrintable(dialogs.shown.join(", ")));
+    std::printf("detection against a silent device (%s):\n", qPrintable(told.join(", ")));
     std::printf("  wall time                %8.3f s\n", waitWall);
     std::printf("  processor time           %8.4f s = %.2f %% of the wall time (target at most 5 %%)\n",
                 waitProcessor, waitProcessor / waitWall * 100.0);

@@ -224,25 +224,51 @@ std::optional<QString> deviceFor(const QString& port, const platform::SerialPort
     return ports.port(number).device;
 }
 
-PortRun portRunOn(const QString& port, const QString& device)
+PortRun portRunOn(const QString& device)
 {
     PortRun run;
-    run.port = port;
     run.device = device;
     return run;
 }
 
+// A port of the line: what it opens, and how the user named it there.
+struct NamedPort {
+    PortRun run;
+    QString given;       // as typed after --port
+    int listNumber = 0;  // for --port all: the port number it came from
+};
+
 // "--port all": the ports whose device the system reports or the environment
 // names, not the /dev/ttyS<N-1> stand-ins beyond them.
-std::vector<PortRun> allPorts(const platform::SerialPortList& ports)
+std::vector<NamedPort> allPorts(const platform::SerialPortList& ports)
 {
     const std::size_t reported = platform::systemSerialDevices().size();
-    std::vector<PortRun> found;
+    std::vector<NamedPort> found;
     for (int n = 1; n <= ports.count(); ++n)
         if (static_cast<std::size_t>(n) <= reported ||
             qEnvironmentVariableIsSet(qPrintable(QStringLiteral("PROGRAMMER_COM%1").arg(n))))
-            found.push_back(portRunOn(ports.port(n).device, ports.port(n).device));
+            found.push_back(NamedPort{portRunOn(ports.port(n).device), QStringLiteral("all"), n});
     return found;
+}
+
+// What the user typed for a port, and where --port all found it.
+QString typedName(const NamedPort& port)
+{
+    if (port.listNumber == 0)
+        return QStringLiteral("--port ") + port.given;
+    return QStringLiteral("--port all (port %1, %2)").arg(port.listNumber).arg(port.run.device);
+}
+
+// Two names of one device, told in the user's own words.
+QString sameDeviceRefusal(const NamedPort& first, const NamedPort& second)
+{
+    if (first.listNumber != 0 && second.listNumber != 0)
+        return QStringLiteral("--port all finds one device twice: port %1 (%2) and port %3 (%4)")
+            .arg(first.listNumber)
+            .arg(first.run.device)
+            .arg(second.listNumber)
+            .arg(second.run.device);
+    return QStringLiteral("%1 and %2 are one device").arg(typedName(first), typedName(second));
 }
 
 // The ports of the line with their devices, or nothing after saying why with
@@ -251,12 +277,12 @@ std::optional<std::vector<PortRun>> portsFor(const Request& request, const platf
                                              ExitStatus& refusal)
 {
     refusal = ExitStatus::Usage;
-    std::vector<PortRun> runs;
+    std::vector<NamedPort> named;
     for (const QString& port : request.ports) {
         // A device named "all" in the working folder is ./all.
         if (port == QLatin1String("all")) {
-            const std::vector<PortRun> found = allPorts(ports);
-            runs.insert(runs.end(), found.begin(), found.end());
+            const std::vector<NamedPort> found = allPorts(ports);
+            named.insert(named.end(), found.begin(), found.end());
             continue;
         }
         const std::optional<QString> device = deviceFor(port, ports);
@@ -267,25 +293,28 @@ std::optional<std::vector<PortRun>> portsFor(const Request& request, const platf
             return std::nullopt;
         }
         // A number is named by the device it stands for, as a device is.
-        runs.push_back(portRunOn(*device, *device));
+        named.push_back(NamedPort{portRunOn(*device), port, 0});
     }
-    for (std::size_t i = 0; i < runs.size(); ++i)
+    for (std::size_t i = 0; i < named.size(); ++i)
         for (std::size_t k = 0; k < i; ++k)
-            if (platform::serialDevicePath(runs[i].device) == platform::serialDevicePath(runs[k].device)) {
-                refuseLine(
-                    QStringLiteral("--port %1 and --port %2 are one device").arg(runs[k].port, runs[i].port));
+            if (platform::serialDevicePath(named[i].run.device) ==
+                platform::serialDevicePath(named[k].run.device)) {
+                refuseLine(sameDeviceRefusal(named[k], named[i]));
                 return std::nullopt;
             }
     // --port all may find several: --read still takes one.
-    if (runs.size() > 1 && request.action == Action::Read) {
-        refuseLine(QStringLiteral("--read takes one port, and --port all found %1").arg(runs.size()));
+    if (named.size() > 1 && request.action == Action::Read) {
+        refuseLine(QStringLiteral("--read takes one port, and --port all found %1").arg(named.size()));
         return std::nullopt;
     }
-    if (runs.empty()) {
+    if (named.empty()) {
         refusal = ExitStatus::Failure;
         platform::writeError(QStringLiteral("--port all: no serial port found"));
         return std::nullopt;
     }
+    std::vector<PortRun> runs;
+    for (const NamedPort& port : named)
+        runs.push_back(port.run);
     return runs;
 }
 
@@ -329,12 +358,13 @@ void warnAboutLength(const QString& shown, std::int64_t length)
                     .arg(kMemorySize));
 }
 
-// The image the line names, read before any port opens: standard input, or
-// the file when several displays get it. Nothing after saying why.
+// The image the line names, read once before any port opens: standard input
+// or the file. Nothing after saying why.
 std::optional<MemoryImage> readImage(const QString& file)
 {
-    QByteArray bytes;
+    ImageFile read;
     if (file == kStandardStream) {
+        QByteArray bytes;
         if (const auto failed = platform::readStandardInput(bytes)) {
             failure(QStringLiteral("standard input"), failed->text());
             return std::nullopt;
@@ -348,29 +378,13 @@ std::optional<MemoryImage> readImage(const QString& file)
                     QStringLiteral("nothing arrived, so no memory image; the display is left as it was"));
             return std::nullopt;
         }
-    } else {
-        bytes.resize(kMemorySize + 1);
-        std::int64_t got = 0;
-        if (const auto failed = platform::readFileStart(file, bytes.data(), bytes.size(), got)) {
-            failure(file, failed->text());
-            return std::nullopt;
-        }
-        bytes.resize(static_cast<int>(got));
+        read = imageFromBytes(bytes);
+    } else if (const auto failed = readImageFile(file, read)) {
+        failure(file, failed->text());
+        return std::nullopt;
     }
-    warnAboutLength(shownName(file, "standard input"), bytes.size());
-    MemoryImage image{};
-    image.fill(kMissingByte);
-    std::copy_n(bytes.constData(), qMin<int>(bytes.size(), kMemorySize), image.begin());
-    return image;
-}
-
-// Only a look at the length, for the warning: the run reads the file itself.
-void lookAtLength(const QString& file)
-{
-    char bytes[kMemorySize + 1];
-    std::int64_t got = 0;
-    if (!platform::readFileStart(file, bytes, sizeof bytes, got))
-        warnAboutLength(file, got);
+    warnAboutLength(shownName(file, "standard input"), read.length);
+    return read.image;
 }
 
 ExitStatus stoppedStatus(const platform::InterruptWatch& interrupts)
@@ -395,12 +409,10 @@ ExitStatus runOnOnePort(const Request& request, const PortRun& port)
                 return ExitStatus::Failure;
             }
         }
-    } else if (request.file == kStandardStream) {
+    } else {
         image = readImage(request.file);
         if (!image)
             return ExitStatus::Failure;
-    } else {
-        lookAtLength(request.file);
     }
 
     ConsoleReport report(stdout, stderr, platform::isTerminal(stderr),
@@ -408,28 +420,28 @@ ExitStatus runOnOnePort(const Request& request, const PortRun& port)
     report.setQuiet(request.quiet);
     platform::InterruptWatch interrupts;
     SerialChannel channel;
-    DeviceLink link(channel, report);
-    report.follow(link, port.port, shownFile);
+    DeviceLink link(channel);
+    report.follow(link, port.device);
     QObject::connect(&interrupts, &platform::InterruptWatch::interrupted, &link, &DeviceLink::abandon);
 
     MemoryImage memory{};
     DeviceLink::Result result = DeviceLink::Result::Failed;
     if (request.action == Action::Program)
-        result = image ? link.programImage(port.device, *image) : link.programChip(port.device, request.file);
+        result = link.program(port.device, *image);
     else if (request.action == Action::Verify)
-        result = image ? link.verifyImage(port.device, *image) : link.verifyChip(port.device, request.file);
+        result = link.verify(port.device, *image);
     else
-        result = link.readChip(port.device, memory);
+        result = link.read(port.device, memory);
     report.finishLine();
     const bool partly = request.action == Action::Program && link.hasWrittenMemory();
     if (result == DeviceLink::Result::Abandoned || interrupts.wasInterrupted()) {
-        failure(port.port, platform::stopSignalText(interrupts.signalNumber()) +
-                               (partly ? QStringLiteral("; ") + partlyWritten(shownFile) : QString()));
+        failure(port.device, platform::stopSignalText(interrupts.signalNumber()) +
+                                 (partly ? QStringLiteral("; ") + partlyWritten(shownFile) : QString()));
         return stoppedStatus(interrupts);
     }
     if (result != DeviceLink::Result::Succeeded) {
         if (partly)
-            failure(port.port, partlyWritten(shownFile));
+            failure(port.device, partlyWritten(shownFile));
         return ExitStatus::Failure;
     }
     if (request.action == Action::Read) {
@@ -467,14 +479,14 @@ ExitStatus runOnSeveralPorts(const Request& request, std::vector<PortRun>& runs)
         if (run.result == DeviceLink::Result::Succeeded) {
             ++succeeded;
             if (!request.quiet)
-                writeText(stdout, run.port + QStringLiteral(": ") + run.message + QLatin1Char('\n'));
+                writeText(stdout, run.device + QStringLiteral(": ") + run.message + QLatin1Char('\n'));
         } else if (run.result == DeviceLink::Result::Abandoned) {
-            failure(run.port, platform::stopSignalText(interrupts.signalNumber()) +
-                                  (partly ? QStringLiteral("; ") + partlyWritten(shownFile) : QString()));
+            failure(run.device, platform::stopSignalText(interrupts.signalNumber()) +
+                                    (partly ? QStringLiteral("; ") + partlyWritten(shownFile) : QString()));
         } else {
-            failure(run.port, run.message);
+            failure(run.device, run.message);
             if (partly)
-                failure(run.port, partlyWritten(shownFile));
+                failure(run.device, partlyWritten(shownFile));
         }
     }
     const int failed = static_cast<int>(runs.size()) - succeeded;

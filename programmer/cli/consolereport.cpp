@@ -15,7 +15,7 @@ ConsoleReport::ConsoleReport(std::FILE* out, std::FILE* err, bool terminal, std:
 {
 }
 
-void ConsoleReport::follow(DeviceLink& link, const QString& port, const QString& file)
+void ConsoleReport::follow(DeviceLink& link, const QString& port)
 {
     QObject::connect(&link, &DeviceLink::statusTextSet, &link,
                      [this](const QString& text) { statusSet(text); });
@@ -24,11 +24,11 @@ void ConsoleReport::follow(DeviceLink& link, const QString& port, const QString&
     QObject::connect(&link, &DeviceLink::progressValueSet, &link,
                      [this](int value) { progressValueSet(value); });
     QObject::connect(&link, &DeviceLink::told, &link,
-                     [this, port, file](DeviceLink::Concern concern, const QString& text) {
+                     [this, port](DeviceLink::Concern concern, const QString& text) {
                          if (concern == DeviceLink::Concern::Result)
                              result(text);
                          else
-                             failure(concern == DeviceLink::Concern::File ? file : port, text);
+                             failure(port, text);
                      });
 }
 

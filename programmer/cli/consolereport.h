@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/core/userdialogs.h"
 #include "programmer/core/link.h"
 
 #include <QString>
@@ -17,15 +16,14 @@ namespace whirlan::programmer {
 // as plain lines otherwise (each status, then every tenth of a phase as
 // "10%".."100%"); its result, the text the window shows in a box, on the
 // output stream; and a failure as one line on the error stream that names the
-// program and the port or the file it concerns.
-class ConsoleReport final : public platform::UserDialogs {
+// program and the port it concerns.
+class ConsoleReport final {
 public:
     // columns tells the terminal's width as it is now; the default is 80.
     ConsoleReport(std::FILE* out, std::FILE* err, bool terminal, std::function<int()> columns = {});
 
-    // Shows what this run on port, with the memory image file (none for a
-    // read), reports from now on.
-    void follow(DeviceLink& link, const QString& port, const QString& file);
+    // Shows what this run on port reports from now on.
+    void follow(DeviceLink& link, const QString& port);
     // Progress and results that succeed say nothing; failures still do.
     void setQuiet(bool quiet) { m_quiet = quiet; }
 
@@ -39,22 +37,6 @@ public:
     void result(const QString& text);
     // "PROGRAM: SUBJECT: text" on the error stream.
     void failure(const QString& subject, const QString& text);
-
-    // The run's messages arrive with what they concern (follow), not here.
-    void showMessage(const QString&, const QString& = {},
-                     platform::MessageIcon = platform::MessageIcon::None) override
-    {
-    }
-    // Nobody to ask on the command line.
-    bool askYesNo(const QString&) override { return false; }
-    std::optional<QString> askOpenFileName(platform::FileDialogState&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> askSaveFileName(platform::FileDialogState&, const QString&) override
-    {
-        return std::nullopt;
-    }
 
 private:
     static constexpr int kBarWidth = 30;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programmer/cli/parallelrun.h"
 
-#include "platform/core/userdialogs.h"
 #include "programmer/core/serialchannel.h"
 
 #include <QEventLoop>
@@ -11,25 +10,6 @@
 #include <atomic>
 
 namespace whirlan::programmer {
-
-namespace {
-
-// The runs' messages come through DeviceLink::told; nobody is asked anything.
-class NoDialogs final : public platform::UserDialogs {
-public:
-    void showMessage(const QString&, const QString&, platform::MessageIcon) override {}
-    bool askYesNo(const QString&) override { return false; }
-    std::optional<QString> askOpenFileName(platform::FileDialogState&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> askSaveFileName(platform::FileDialogState&, const QString&) override
-    {
-        return std::nullopt;
-    }
-};
-
-}  // namespace
 
 struct ParallelRun::Worker {
     std::unique_ptr<QThread> thread;
@@ -63,9 +43,8 @@ void ParallelRun::run()
         worker->thread.reset(QThread::create([this, w, &portRun] {
             // Everything of the link lives and dies in this thread, so its
             // port and timer belong to the thread's own events.
-            NoDialogs dialogs;
             SerialChannel channel;
-            DeviceLink link(channel, dialogs);
+            DeviceLink link(channel);
             QObject::connect(&link, &DeviceLink::told, &link,
                              [&portRun](DeviceLink::Concern concern, const QString& text) {
                                  portRun.concern = concern;
@@ -78,9 +57,9 @@ void ParallelRun::run()
             if (w->stopping)
                 portRun.result = DeviceLink::Result::Abandoned;
             else if (m_verifyOnly)
-                portRun.result = link.verifyImage(portRun.device, m_image);
+                portRun.result = link.verify(portRun.device, m_image);
             else
-                portRun.result = link.programImage(portRun.device, m_image);
+                portRun.result = link.program(portRun.device, m_image);
             portRun.wroteMemory = link.hasWrittenMemory();
             QMutexLocker lock(&w->mutex);
             w->link = nullptr;

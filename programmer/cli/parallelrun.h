@@ -13,8 +13,8 @@ namespace whirlan::programmer {
 
 // One display's run among several at once, and how it ended.
 struct PortRun {
-    QString port;    // as the user named it
-    QString device;  // what it opens
+    // What it opens, and what its messages name.
+    QString device;
     DeviceLink::Result result = DeviceLink::Result::Failed;
     // The run's last message: its result, or what failed and what that concerns.
     DeviceLink::Concern concern = DeviceLink::Concern::Device;

@@ -2,8 +2,6 @@
 #include "programmer/core/link.h"
 
 #include "platform/core/eventwait.h"
-#include "platform/core/rawfile.h"
-#include "platform/core/userdialogs.h"
 #include "programmer/core/memoryimage.h"
 
 namespace whirlan::programmer {
@@ -41,8 +39,7 @@ QByteArray readByteMessage(int address)
 
 }  // namespace
 
-DeviceLink::DeviceLink(ByteChannel& channel, platform::UserDialogs& dialogs, QObject* parent)
-    : QObject(parent), m_channel(channel), m_dialogs(dialogs)
+DeviceLink::DeviceLink(ByteChannel& channel, QObject* parent) : QObject(parent), m_channel(channel)
 {
     m_replyTimer.setObjectName(QStringLiteral("Timer1"));
     m_replyTimer.setInterval(kReplyTimeMs);
@@ -79,7 +76,6 @@ void DeviceLink::onLineFailed(const platform::Failure& failure)
 void DeviceLink::tellUser(Concern concern, const QString& text)
 {
     emit told(concern, text);
-    m_dialogs.showMessage(text);
 }
 
 void DeviceLink::setPhase(Phase phase)
@@ -108,73 +104,49 @@ DeviceLink::Outcome DeviceLink::exchange(const QByteArray& message, const QByteA
         return Outcome::Waited;
     // A broken line ends the run with the port's own report, not with the
     // time-out it would otherwise look like.
-    if (m_lineFailure && !m_abandoned)
+    if (m_lineFailure && !m_abandoned) {
+        m_portFailure = m_lineFailure;
         tellUser(Concern::Port, m_lineFailure->text());
+    }
     return Outcome::Stopped;
 }
 
-DeviceLink::Result DeviceLink::programChip(const QString& deviceName, const QString& memoryFileName)
+DeviceLink::Result DeviceLink::program(const QString& device, const MemoryImage& image)
 {
-    MemoryImage image{};
-    return run(RunKind::Program, deviceName, memoryFileName, image);
+    // What was written is what the verify pass compares against.
+    return run(device, [&] { return writeImage(image) && compareMemory(image); });
 }
 
-DeviceLink::Result DeviceLink::verifyChip(const QString& deviceName, const QString& memoryFileName)
+DeviceLink::Result DeviceLink::verify(const QString& device, const MemoryImage& image)
 {
-    MemoryImage image{};
-    return run(RunKind::Verify, deviceName, memoryFileName, image);
+    return run(device, [&] { return compareMemory(image); });
 }
 
-DeviceLink::Result DeviceLink::programImage(const QString& deviceName, const MemoryImage& image)
+DeviceLink::Result DeviceLink::read(const QString& device, MemoryImage& memory)
 {
-    MemoryImage copy = image;
-    return run(RunKind::Program, deviceName, QString(), copy, true);
+    return run(device, [&] { return readMemory(memory); });
 }
 
-DeviceLink::Result DeviceLink::verifyImage(const QString& deviceName, const MemoryImage& image)
-{
-    MemoryImage copy = image;
-    return run(RunKind::Verify, deviceName, QString(), copy, true);
-}
-
-DeviceLink::Result DeviceLink::readChip(const QString& deviceName, MemoryImage& memory)
-{
-    return run(RunKind::Read, deviceName, QString(), memory);
-}
-
-DeviceLink::Result DeviceLink::run(RunKind kind, const QString& deviceName, const QString& memoryFileName,
-                                   MemoryImage& image, bool imageGiven)
+DeviceLink::Result DeviceLink::run(const QString& device, const std::function<bool()>& afterDetection)
 {
     if (isRunning())
         return Result::Failed;
     m_abandoned = false;
     m_wroteMemory = false;
     m_lineFailure.reset();
-    platform::RawFile file;
-    bool succeeded = detect(deviceName);
-    switch (kind) {
-    case RunKind::Program:
-        // What was written is what the verify pass compares against; the file
-        // is held open and read once, so both are the same bytes.
-        succeeded = succeeded && writeImage(file, memoryFileName, image, imageGiven) && verify(image);
-        break;
-    case RunKind::Verify:
-        succeeded = succeeded && (imageGiven || loadImage(file, memoryFileName, image)) && verify(image);
-        break;
-    case RunKind::Read:
-        succeeded = succeeded && readMemory(image);
-        break;
-    }
-    endRun(file);
+    m_portFailure.reset();
+    const bool succeeded = detect(device) && afterDetection();
+    endRun();
     if (succeeded)
         return Result::Succeeded;
     return m_abandoned ? Result::Abandoned : Result::Failed;
 }
 
-bool DeviceLink::detect(const QString& deviceName)
+bool DeviceLink::detect(const QString& device)
 {
     setPhase(Phase::Detecting);
-    if (const auto failure = m_channel.open(deviceName)) {
+    if (const auto failure = m_channel.open(device)) {
+        m_portFailure = failure;
         tellUser(Concern::Port, failure->text());
         return false;
     }
@@ -192,29 +164,15 @@ bool DeviceLink::detect(const QString& deviceName)
     return true;
 }
 
-bool DeviceLink::writeImage(platform::RawFile& file, const QString& memoryFileName, MemoryImage& image,
-                            bool imageGiven)
+bool DeviceLink::writeImage(const MemoryImage& image)
 {
     setPhase(Phase::Writing);
-    if (!imageGiven) {
-        if (const auto failure = file.openForReading(memoryFileName)) {
-            tellUser(Concern::File, failure->text());
-            return false;
-        }
-    }
     setStatus(QStringLiteral("Writing memory, please wait."));
     emit progressMaximumSet(kBlockCount - 1);
     int address = 0;
     for (int block = 0; block < kBlockCount; ++block) {
-        std::uint8_t* data = image.data() + block * kBlockSize;
-        if (!imageGiven) {
-            if (const auto failure = readImageBytes(file, data, kBlockSize)) {
-                tellUser(Concern::File, failure->text());
-                return false;
-            }
-        }
         m_wroteMemory = true;
-        if (exchange(writeBlockMessage(address, data), "W") == Outcome::Stopped)
+        if (exchange(writeBlockMessage(address, image.data() + block * kBlockSize), "W") == Outcome::Stopped)
             return false;
         if (m_replyText != "W") {
             tellUser(Concern::Device, kWriteError + signedPosition(address));
@@ -227,20 +185,7 @@ bool DeviceLink::writeImage(platform::RawFile& file, const QString& memoryFileNa
     return true;
 }
 
-bool DeviceLink::loadImage(platform::RawFile& file, const QString& memoryFileName, MemoryImage& image)
-{
-    setPhase(Phase::Verifying);
-    std::optional<platform::Failure> failure = file.openForReading(memoryFileName);
-    if (!failure)
-        failure = readImageBytes(file, image.data(), kMemorySize);
-    if (failure) {
-        tellUser(Concern::File, failure->text());
-        return false;
-    }
-    return true;
-}
-
-bool DeviceLink::verify(const MemoryImage& image)
+bool DeviceLink::compareMemory(const MemoryImage& image)
 {
     setPhase(Phase::Verifying);
     setStatus(QStringLiteral("Checking memory, please wait."));
@@ -285,10 +230,9 @@ bool DeviceLink::readBack(const std::function<bool(int address, std::uint8_t val
     return true;
 }
 
-void DeviceLink::endRun(platform::RawFile& file)
+void DeviceLink::endRun()
 {
     setPhase(Phase::Ending);
-    file.close();
     m_channel.close();
     m_replyTimer.stop();
     setPhase(Phase::Idle);

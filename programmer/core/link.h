@@ -13,11 +13,6 @@
 #include <functional>
 #include <optional>
 
-namespace whirlan::platform {
-class RawFile;
-class UserDialogs;
-}  // namespace whirlan::platform
-
 namespace whirlan::programmer {
 
 // The programming run: detect the display, write the image in 96 acknowledged
@@ -25,37 +20,38 @@ namespace whirlan::programmer {
 // "Program Chip" and waits for each reply by processing window events, so the
 // window stays live; only one message is ever outstanding. The command line
 // also runs it without the writing phase (a check of what the display holds)
-// and as a plain read of the display's memory.
+// and as a plain read of the display's memory. The run shows nothing itself:
+// its status, progress and messages go out as signals, and whoever started
+// it shows them (the window in boxes, the command line as lines).
 class DeviceLink : public QObject {
     Q_OBJECT
 public:
     enum class Phase { Idle, Detecting, Writing, Verifying, Reading, Ending };
-    // How a run ended. Failed: its message was shown. Abandoned: silently, on
+    // How a run ended. Failed: its message was told. Abandoned: silently, on
     // abandon(). A run asked for while one is under way does not start and
     // counts as failed.
     enum class Result { Succeeded, Failed, Abandoned };
     // What a message of the run is about: the run's result, the display's
-    // replies, the port, or the memory image file.
-    enum class Concern { Result, Device, Port, File };
+    // replies, or the port.
+    enum class Concern { Result, Device, Port };
 
     static constexpr int kReplyTimeMs = 300;
     static constexpr int kProbeCount = 4;
 
-    DeviceLink(ByteChannel& channel, platform::UserDialogs& dialogs, QObject* parent = nullptr);
+    explicit DeviceLink(ByteChannel& channel, QObject* parent = nullptr);
 
-    // Runs to its end, message box included. Does nothing while a run is under
-    // way, so a second run can never start on the open port.
-    Result programChip(const QString& deviceName, const QString& memoryFileName);
+    // Each run goes to its end, its last message included, and does nothing
+    // while a run is under way, so a second run can never start on the open
+    // port. The caller has read the image (once, whatever it came from).
+    //
+    // Writes the image into the display on `device`, reads it back and compares.
+    Result program(const QString& device, const MemoryImage& image);
     // The same run without the writing phase: the display's memory is compared
-    // with the file, and nothing is written.
-    Result verifyChip(const QString& deviceName, const QString& memoryFileName);
-    // The same runs with the image given rather than read from a file (the
-    // command line's standard input, or one image for several displays).
-    Result programImage(const QString& deviceName, const MemoryImage& image);
-    Result verifyImage(const QString& deviceName, const MemoryImage& image);
+    // with the image, and nothing is written.
+    Result verify(const QString& device, const MemoryImage& image);
     // Detects the display and reads all of its memory into `memory`, which is
-    // complete only when the run succeeded. Success shows no message.
-    Result readChip(const QString& deviceName, MemoryImage& memory);
+    // complete only when the run succeeded. Success tells no message.
+    Result read(const QString& device, MemoryImage& memory);
 
     Phase phase() const { return m_phase; }
     // Whether the last run sent any of the image, so that a run that did not
@@ -65,6 +61,11 @@ public:
     // The program is closing: the run ends at its next wake-up, silently,
     // closing its file and port on the way.
     void abandon() { m_abandoned = true; }
+
+    // Why the port failed in the last run (it would not open, or the line
+    // broke), for a receiver of told() that names the port; nothing when it
+    // did not fail.
+    const std::optional<platform::Failure>& portFailure() const { return m_portFailure; }
 
     // The last reply, kept between runs as the window keeps it.
     const QByteArray& replyText() const { return m_replyText; }
@@ -77,7 +78,9 @@ signals:
     void progressMaximumSet(int maximum);
     void progressValueSet(int value);
     void runningChanged(bool running);
-    // Each message of the run, as it goes to the message box.
+    // Each message of the run, the window's box text. It comes while the port
+    // is still open, in the phase the run ended in; the run closes the port
+    // once every receiver has returned (the window's box is dismissed).
     void told(whirlan::programmer::DeviceLink::Concern concern, const QString& text);
 
 private:
@@ -88,28 +91,20 @@ private:
     void onReplyTimedOut();
     void onLineFailed(const platform::Failure& failure);
 
-    enum class RunKind { Program, Verify, Read };
-
-    // image holds the image already when imageGiven; otherwise the run reads
-    // it from memoryFileName into image (or, for a read, from the display).
-    Result run(RunKind kind, const QString& deviceName, const QString& memoryFileName, MemoryImage& image,
-               bool imageGiven = false);
-    // The run's phases, in order; each sets its phase, shows its own failure
+    // Opens the port, detects the display, runs the phases after detection
+    // and closes the port, on every path.
+    Result run(const QString& device, const std::function<bool()>& afterDetection);
+    // The run's phases, in order; each sets its phase, tells its own failure
     // and returns whether the run goes on.
-    bool detect(const QString& deviceName);
-    // With imageGiven the image is there already and no file is opened.
-    bool writeImage(platform::RawFile& file, const QString& memoryFileName, MemoryImage& image,
-                    bool imageGiven);
-    // Verify's stand-in for the writing phase: the image the comparison needs,
-    // straight from the file.
-    bool loadImage(platform::RawFile& file, const QString& memoryFileName, MemoryImage& image);
-    bool verify(const MemoryImage& image);
+    bool detect(const QString& device);
+    bool writeImage(const MemoryImage& image);
+    bool compareMemory(const MemoryImage& image);
     bool readMemory(MemoryImage& image);
     // Reads every address in turn and hands each byte to `take`; a byte without
     // a reply, or one that `take` refuses, ends the phase with a read error.
     bool readBack(const std::function<bool(int address, std::uint8_t value)>& take);
-    // The one way out of a run, on every path: the file first, the port last.
-    void endRun(platform::RawFile& file);
+    // The one way out of a run, on every path: the port closes.
+    void endRun();
     // Leaving Idle and coming back to it is what runningChanged reports.
     void setPhase(Phase phase);
 
@@ -125,7 +120,6 @@ private:
     void tellUser(Concern concern, const QString& text);
 
     ByteChannel& m_channel;
-    platform::UserDialogs& m_dialogs;
     QTimer m_replyTimer;
     QByteArray m_replyText;
     bool m_replyArrived = false;
@@ -134,6 +128,7 @@ private:
     bool m_abandoned = false;
     bool m_wroteMemory = false;
     std::optional<platform::Failure> m_lineFailure;
+    std::optional<platform::Failure> m_portFailure;
 };
 
 }  // namespace whirlan::programmer

@@ -4,13 +4,11 @@
 #include "format/memoryimage.h"
 #include "platform/core/failure.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <optional>
-
-namespace whirlan::platform {
-class RawFile;
-}
 
 namespace whirlan::programmer {
 
@@ -23,8 +21,19 @@ constexpr std::uint8_t kMissingByte = format::kDarkByte;
 
 using format::MemoryImage;
 
-// Reads the next `size` bytes of the image. A file that ends early is filled up
-// with kMissingByte, so the preview and the run see the same image.
-std::optional<platform::Failure> readImageBytes(platform::RawFile& file, std::uint8_t* out, int size);
+// A memory image file as the loader takes it: its first kMemorySize bytes,
+// with kMissingByte for those a shorter file does not have, so the preview and
+// the run see the same image; and the file's length, up to kMemorySize + 1,
+// for a warning about a file of another length.
+struct ImageFile {
+    MemoryImage image{};
+    std::int64_t length = 0;
+};
+
+// Reads the file once, opened and closed here.
+std::optional<platform::Failure> readImageFile(const QString& path, ImageFile& file);
+
+// Bytes made into an image as a file's are (standard input's, for one).
+ImageFile imageFromBytes(const QByteArray& bytes);
 
 }  // namespace whirlan::programmer

@@ -3,7 +3,6 @@
 
 #include "platform/core/canvas.h"
 #include "platform/core/colour.h"
-#include "platform/core/rawfile.h"
 #include "platform/core/rounding.h"
 #include "programmer/core/memoryimage.h"
 
@@ -63,14 +62,15 @@ void lightLeds(LedSpotTable& spots, const format::MemoryImage& image)
 std::optional<platform::Failure> ShowMemoryPreview(LedSpotTable& spots, const QString& MemoryFileName,
                                                    platform::Canvas& previewArea)
 {
-    MemoryImage image{};
-    {
-        platform::RawFile file;
-        if (auto failure = file.openForReading(MemoryFileName))
-            return failure;
-        if (auto failure = readImageBytes(file, image.data(), kMemorySize))
-            return failure;
-    }
+    ImageFile file;
+    if (auto failure = readImageFile(MemoryFileName, file))
+        return failure;
+    showMemoryImage(spots, file.image, previewArea);
+    return std::nullopt;
+}
+
+void showMemoryImage(LedSpotTable& spots, const MemoryImage& image, platform::Canvas& previewArea)
+{
     lightLeds(spots, image);
 
     previewArea.clear();
@@ -81,7 +81,6 @@ std::optional<platform::Failure> ShowMemoryPreview(LedSpotTable& spots, const QS
                 drawDot(previewArea, spot.X, spot.Y, spot.Color);
         }
     }
-    return std::nullopt;
 }
 
 }  // namespace whirlan::programmer

@@ -66,5 +66,7 @@ void lightLeds(LedSpotTable& spots, const format::MemoryImage& image);
 // its picture; the failure is returned for the caller's box.
 std::optional<platform::Failure> ShowMemoryPreview(LedSpotTable& spots, const QString& MemoryFileName,
                                                    platform::Canvas& previewArea);
+// The same with the image read already.
+void showMemoryImage(LedSpotTable& spots, const format::MemoryImage& image, platform::Canvas& previewArea);
 
 }  // namespace whirlan::programmer

@@ -2,6 +2,8 @@
 #include "programmer/window/loaderwindow.h"
 
 #include "platform/core/droppedfile.h"
+#include "platform/core/recentfiles.h"
+#include "programmer/core/memoryimage.h"
 #include "programmer/window/previewwindow.h"
 #include "ui_loaderwindow.h"
 
@@ -9,35 +11,43 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
+#include <QSerialPort>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace whirlan::programmer {
 
 namespace {
 const QString kMemoryFileFilter = QStringLiteral("Binary Memory Files *.BIN|*.bin");
 const QStringList kMemoryFileSuffixes{QStringLiteral("bin")};
+const QString kRecentKey = QStringLiteral("recentMemoryImages");
 }  // namespace
 
 LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()> endProgram,
                            platform::SerialPortList::DeviceLister listDevices,
-                           std::unique_ptr<platform::SerialDeviceMonitor> monitor, QWidget* parent)
+                           std::unique_ptr<platform::SerialDeviceMonitor> monitor,
+                           QString recentFilesSettings, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::LoaderWindowForm>()), m_dialogs(dialogs),
       m_endProgram(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); }),
-      m_ports(platform::kPortCount, std::move(listDevices), std::move(monitor)), m_serialChannel(this),
-      m_link(m_serialChannel, m_dialogs, this), m_previewWindow(std::make_unique<PreviewWindow>()),
+      m_listDevices(std::move(listDevices)), m_monitor(std::move(monitor)),
+      m_recentFilesSettings(std::move(recentFilesSettings)), m_serialChannel(this),
+      m_link(m_serialChannel, this), m_previewWindow(std::make_unique<PreviewWindow>()),
       m_ledSpot(std::make_unique<LedSpotTable>())
 {
     ui->setupUi(this);
     // "COM Port:" is sized to its text.
     ui->Label3->adjustSize();
+    buildMenu();
 
     ui->Command1->setEnabled(false);
     ui->Label1->setText(QString());
     ui->Label2->setText(QStringLiteral("File not selected"));
     for (int port = 1; port <= platform::kPortCount; ++port)
         new QListWidgetItem(platform::serialPortCaption(port), ui->List1);
-    showPortToolTips();
     ui->List1->setCurrentRow(0);
     m_selectedPort = 1;
 
@@ -48,14 +58,95 @@ LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()>
     connect(&m_link, &DeviceLink::progressMaximumSet, this, &LoaderWindow::onProgressMaximumSet);
     connect(&m_link, &DeviceLink::progressValueSet, ui->ProgressBar1, &QProgressBar::setValue);
     connect(&m_link, &DeviceLink::runningChanged, this, &LoaderWindow::onRunningChanged);
-    connect(&m_ports, &platform::SerialPortList::changed, this, &LoaderWindow::portsChanged);
-    m_ports.setWatching(true);
+    connect(&m_link, &DeviceLink::told, this, &LoaderWindow::onTold);
     setAcceptDrops(true);
     m_previewWindow->setAcceptDrops(true);
     m_previewWindow->installEventFilter(this);
+    centreOnScreen();
 }
 
 LoaderWindow::~LoaderWindow() = default;
+
+void LoaderWindow::buildMenu()
+{
+    // The design's window is the client area; the menu bar comes on top, and
+    // the window grows by its height.
+    auto* menuBar = new QMenuBar(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(ui->clientArea);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    QMenu* file = menuBar->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    m_loadAction = file->addAction(tr("&Load File..."), this, &LoaderWindow::loadFileClicked);
+    m_loadAction->setObjectName(QStringLiteral("mnuLoad"));
+    m_loadAction->setShortcut(QKeySequence::Open);
+    m_recentMenu = file->addMenu(tr("Open &Recent"));
+    m_recentMenu->setObjectName(QStringLiteral("mnuRecent"));
+    m_recentMenu->setToolTipsVisible(true);
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &LoaderWindow::showRecentFiles);
+    file->addSeparator();
+    QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
+    quit->setObjectName(QStringLiteral("mnuQuit"));
+    quit->setShortcut(QKeySequence::Quit);
+    showRecentFiles();
+}
+
+void LoaderWindow::centreOnScreen()
+{
+    // Polished first, so the size is the one it shows with.
+    ensurePolished();
+    adjustSize();
+    if (const QScreen* shownOn = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(shownOn->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void LoaderWindow::showRecentFiles()
+{
+    m_recentMenu->clear();
+    const QStringList files =
+        platform::RecentFiles(QStringLiteral("programmer"), kRecentKey, m_recentFilesSettings).list();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i);
+        QAction* entry =
+            m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        entry->setToolTip(path);
+        connect(entry, &QAction::triggered, this, [this, path] {
+            if (!m_link.isRunning())
+                loadMemoryFile(path);
+        });
+    }
+    m_recentMenu->setEnabled(!files.isEmpty() && !m_link.isRunning());
+}
+
+platform::SerialPortList& LoaderWindow::ports()
+{
+    if (!m_ports) {
+        m_ports = std::make_unique<platform::SerialPortList>(platform::kPortCount, m_listDevices,
+                                                             std::move(m_monitor));
+        connect(m_ports.get(), &platform::SerialPortList::changed, this, &LoaderWindow::portsChanged);
+        showPortToolTips();
+        m_ports->setWatching(!m_link.isRunning());
+    }
+    return *m_ports;
+}
+
+void LoaderWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // Asking the system for its serial devices walks every terminal under
+    // /sys: that waits until the first frame is on the screen.
+    if (!m_ports && !m_portsQueued) {
+        m_portsQueued = true;
+        QTimer::singleShot(0, this, [this] { ports(); });
+    }
+}
 
 void LoaderWindow::portChosen(int row)
 {
@@ -66,7 +157,7 @@ void LoaderWindow::portChosen(int row)
 void LoaderWindow::showPortToolTips()
 {
     for (int port = 1; port <= platform::kPortCount; ++port)
-        ui->List1->item(port - 1)->setToolTip(m_ports.port(port).toolTip);
+        ui->List1->item(port - 1)->setToolTip(m_ports->port(port).toolTip);
 }
 
 // An adapter came or went: the texts stay, the tooltips follow the devices,
@@ -74,13 +165,15 @@ void LoaderWindow::showPortToolTips()
 void LoaderWindow::portsChanged()
 {
     showPortToolTips();
-    const int port = m_ports.portFollowing(m_selectedPort);
+    const int port = m_ports->portFollowing(m_selectedPort);
     if (port != m_selectedPort)
         ui->List1->setCurrentRow(port - 1);
 }
 
 void LoaderWindow::loadFileClicked()
 {
+    if (m_link.isRunning())
+        return;
     const std::optional<QString> chosen = m_dialogs.askOpenFileName(m_commonDialog1, kMemoryFileFilter);
     if (chosen)
         loadMemoryFile(*chosen);
@@ -93,8 +186,33 @@ void LoaderWindow::loadMemoryFile(const QString& path)
     ui->Command1->setEnabled(true);
     m_previewWindow->showInFront();
     BuildPreviewGeometry(*m_ledSpot);
-    if (const auto failure = ShowMemoryPreview(*m_ledSpot, m_memoryFileName, m_previewWindow->canvas()))
+    ImageFile file;
+    if (const auto failure = readImageFile(m_memoryFileName, file)) {
         m_dialogs.showMessage(failure->text());
+        return;
+    }
+    showMemoryImage(*m_ledSpot, file.image, m_previewWindow->canvas());
+    platform::RecentFiles(QStringLiteral("programmer"), kRecentKey, m_recentFilesSettings).add(path);
+    showRecentFiles();
+    warnAboutLength(path, file.length);
+}
+
+// A memory image of another length is used all the same, as the run uses it,
+// but a file of the wrong kind (a project file) is worth a word.
+void LoaderWindow::warnAboutLength(const QString& path, std::int64_t length)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (length > kMemorySize)
+        m_dialogs.showMessage(
+            tr("%1 is longer than the %2 bytes of a memory image; only its first %2 bytes are used.")
+                .arg(name)
+                .arg(kMemorySize));
+    else if (length < kMemorySize)
+        m_dialogs.showMessage(tr("%1 holds %2 bytes, not the %3 of a memory image; the missing bytes count "
+                                 "as 0xFF (all LEDs dark).")
+                                  .arg(name)
+                                  .arg(length)
+                                  .arg(kMemorySize));
 }
 
 // A memory image dropped on the window or on the Preview window is taken as
@@ -152,8 +270,35 @@ void LoaderWindow::programChipClicked()
 {
     // The device as of now, not as of the last look: the selection may follow
     // it to another number first.
-    m_ports.refresh();
-    m_link.programChip(m_ports.port(m_selectedPort).device, m_memoryFileName);
+    ports().refresh();
+    m_runPort = m_selectedPort;
+    m_runDevice = ports().port(m_selectedPort).device;
+    // The image is read once, before the port opens: what is written is what
+    // is compared, whatever happens to the file meanwhile.
+    ImageFile file;
+    if (const auto failure = readImageFile(m_memoryFileName, file)) {
+        ui->ProgressBar1->setValue(0);
+        ui->Label1->setText(failure->text());
+        m_dialogs.showMessage(failure->text());
+        return;
+    }
+    m_link.program(m_runDevice, file.image);
+}
+
+void LoaderWindow::onTold(DeviceLink::Concern concern, const QString& text)
+{
+    if (concern == DeviceLink::Concern::Port && m_link.portFailure()) {
+        const platform::Failure& failure = *m_link.portFailure();
+        QString what =
+            failure.number == QSerialPort::DeviceNotFoundError ? tr("no such port") : failure.description;
+        if (!what.isEmpty())
+            what[0] = what[0].toLower();
+        ui->Label1->setText(tr("COM %1 (%2): %3").arg(m_runPort).arg(m_runDevice, what));
+    } else if (concern != DeviceLink::Concern::Result) {
+        ui->Label1->setText(text);
+    }
+    // The box keeps its own text, and the run waits for it with the port open.
+    m_dialogs.showMessage(text);
 }
 
 void LoaderWindow::onRunningChanged(bool running)
@@ -162,11 +307,18 @@ void LoaderWindow::onRunningChanged(bool running)
     ui->Command1->setEnabled(!running);
     ui->Command2->setEnabled(!running);
     ui->List1->setEnabled(!running);
+    m_loadAction->setEnabled(!running);
+    m_recentMenu->setEnabled(!running && !m_recentMenu->isEmpty());
+    if (running) {
+        // What an earlier run left says nothing about this one.
+        ui->Label1->setText(QString());
+        ui->ProgressBar1->setValue(0);
+    }
     // A run keeps the device it started on; asking the system meanwhile would
     // only delay replies.
-    m_ports.setWatching(!running);
+    ports().setWatching(!running);
     if (!running)
-        m_ports.refresh();
+        ports().refresh();
 }
 
 void LoaderWindow::onProgressMaximumSet(int maximum)

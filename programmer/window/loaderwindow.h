@@ -13,6 +13,9 @@
 #include <functional>
 #include <memory>
 
+class QAction;
+class QMenu;
+
 namespace Ui {
 class LoaderWindowForm;
 }
@@ -22,18 +25,21 @@ namespace whirlan::programmer {
 class PreviewWindow;
 
 // "RER Ivarovovar", the loader's main window: port list, "Load File" with its
-// preview, and "Program Chip" with the status label and progress bar.
+// preview, and "Program Chip" with the status label and progress bar, under
+// a File menu that also offers the memory images opened last.
 class LoaderWindow : public QWidget {
     Q_OBJECT
 public:
     // endProgram runs when the window is closed; the default ends the application.
     // listDevices and monitor stand in for the system's list of serial devices
-    // and its announcements of changes in tests.
+    // and its announcements of changes in tests. recentFilesSettings: where
+    // "Open Recent" keeps its files, an INI file; empty for the user's own
+    // settings of the loader.
     explicit LoaderWindow(
         platform::UserDialogs& dialogs, std::function<void()> endProgram = {},
         platform::SerialPortList::DeviceLister listDevices = {},
         std::unique_ptr<platform::SerialDeviceMonitor> monitor = platform::systemSerialDeviceMonitor(),
-        QWidget* parent = nullptr);
+        QString recentFilesSettings = {}, QWidget* parent = nullptr);
     ~LoaderWindow() override;
 
     // Takes the memory image at path as "Load File" takes a chosen one: file
@@ -44,11 +50,15 @@ public:
     const QString& memoryFileName() const { return m_memoryFileName; }
     PreviewWindow& previewWindow() { return *m_previewWindow; }
     DeviceLink& link() { return m_link; }
-    platform::SerialPortList& ports() { return m_ports; }
+    // The ports and their devices. The system is first asked once the
+    // window's first frame is painted, or here when that has not happened yet.
+    platform::SerialPortList& ports();
+    bool portsListed() const { return m_ports != nullptr; }
     const LedSpotTable& ledSpots() const { return *m_ledSpot; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -56,19 +66,32 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildMenu();
+    void centreOnScreen();
     bool acceptsDrop(QDropEvent& event) const;
     void loadFileClicked();
     void programChipClicked();
     void portChosen(int row);
     void portsChanged();
     void showPortToolTips();
+    void showRecentFiles();
+    // A run's message: the box with its own text, and the status label saying
+    // how the run ended when it failed.
+    void onTold(DeviceLink::Concern concern, const QString& text);
+    void warnAboutLength(const QString& path, std::int64_t length);
     void onRunningChanged(bool running);
     void onProgressMaximumSet(int maximum);
 
     std::unique_ptr<Ui::LoaderWindowForm> ui;
+    QAction* m_loadAction = nullptr;
+    QMenu* m_recentMenu = nullptr;
     platform::UserDialogs& m_dialogs;
     std::function<void()> m_endProgram;
-    platform::SerialPortList m_ports;
+    platform::SerialPortList::DeviceLister m_listDevices;
+    std::unique_ptr<platform::SerialDeviceMonitor> m_monitor;
+    std::unique_ptr<platform::SerialPortList> m_ports;
+    bool m_portsQueued = false;
+    QString m_recentFilesSettings;
     SerialChannel m_serialChannel;
     DeviceLink m_link;
     platform::FileDialogState m_commonDialog1;
@@ -76,6 +99,9 @@ private:
     std::unique_ptr<LedSpotTable> m_ledSpot;
     QString m_memoryFileName;
     std::int16_t m_selectedPort = 1;
+    // The port number and device of the run under way, for its messages.
+    std::int16_t m_runPort = 1;
+    QString m_runDevice;
 };
 
 }  // namespace whirlan::programmer

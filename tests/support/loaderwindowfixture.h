@@ -12,22 +12,31 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSerialPort>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The real programmer window, driven as a user would, with scripted dialogs,
 // the serial devices the system reports in `devices` (with `monitor` telling
 // of their changes, or none when `udev` is false), and a record of everything
-// the run showed.
+// the run showed. "Open Recent" keeps its files in a folder of the fixture's
+// own. The window is shown with its port list filled, as after its first frame.
 class LoaderWindowFixture {
 public:
     explicit LoaderWindowFixture(whirlan::platform::SerialDevices reported = {}, bool udev = true)
-        : devices(std::move(reported)), window(dialogs, endProgram(), listDevices(), makeMonitor(udev))
+        : devices(std::move(reported)),
+          window(dialogs, endProgram(), listDevices(), makeMonitor(udev), recentFilesSettings())
     {
         dialogs.onUnexpected = [](const QString& what) { QFAIL(qPrintable(what)); };
         QObject::connect(&window.link(), &whirlan::programmer::DeviceLink::statusTextSet,
                          [this](const QString& text) { statuses.append(text); });
         window.show();
+        // Listed after the first frame; waited for so each test starts from a
+        // window as the user first sees it to work with.
+        if (!QTest::qWaitFor([this] { return window.portsListed(); }))
+            QTest::qFail("the port list was not filled after the window was shown", __FILE__, __LINE__);
     }
+
+    QString recentFilesSettings() const { return settingsFolder.filePath(QStringLiteral("programmer.ini")); }
 
     std::function<void()> endProgram()
     {
@@ -66,6 +75,7 @@ public:
 
     bool portIsOpen() { return window.findChild<QSerialPort*>(QStringLiteral("MSComm1"))->isOpen(); }
 
+    QTemporaryDir settingsFolder;
     whirlan::platform::ScriptedDialogs dialogs;
     whirlan::platform::SerialDevices devices;
     int devicesListed = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tests/support/filebytes.h"
+#include "tests/support/patternimage.h"
 
 #include <QByteArray>
 #include <QProcess>
@@ -109,4 +110,20 @@ private:
     QString m_linkPath;
     QByteArray m_errorOutput;
     QProcess m_process;
+};
+
+// A simulated display on the programmer's port 1 and a memory image beside
+// it, the set-up most runs start from: QVERIFY(display.start(switches)).
+struct DisplayOnPortOne {
+    Simulator sim;
+    QString image;
+
+    [[nodiscard]] bool start(const QStringList& switches = {}, const QByteArray& bytes = patternImage())
+    {
+        if (!sim.start(switches))
+            return false;
+        sim.becomePortOne();
+        image = sim.filePath(QStringLiteral("image.bin"));
+        return writeBytes(image, bytes);
+    }
 };

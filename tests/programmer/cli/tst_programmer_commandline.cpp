@@ -856,6 +856,45 @@ private slots:
         QCOMPARE(second.received(), QByteArray());
     }
 
+    // Two names of one device are refused in the words the user typed: a
+    // device found by --port all is named as found there, never as an
+    // option the user did not give.
+    void oneDeviceTwiceIsNamedAsTyped_data()
+    {
+        QTest::addColumn<QStringList>("ports");  // LINK and ALIAS stand for the two names
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("all finds it twice")
+            << QStringList{"all"} << "--port all finds one device twice: port 1 (LINK) and port 2 (ALIAS)";
+        QTest::newRow("typed twice") << QStringList{"LINK", "ALIAS"}
+                                     << "--port LINK and --port ALIAS are one device";
+        QTest::newRow("typed and found")
+            << QStringList{"ALIAS", "all"} << "--port ALIAS and --port all (port 1, LINK) are one device";
+    }
+    void oneDeviceTwiceIsNamedAsTyped()
+    {
+        QFETCH(QStringList, ports);
+        QFETCH(QString, refusal);
+        Simulator sim;
+        QVERIFY(sim.start());
+        const QString link = sim.linkPath();
+        const QString alias = sim.filePath("alias");
+        QVERIFY(QFile::link(link, alias));
+        const QString file = sim.filePath("image.bin");
+        QVERIFY(writeBytes(file, patternImage()));
+        QStringList arguments;
+        for (const QString& port : ports)
+            arguments << "--port" << QString(port).replace("LINK", link).replace("ALIAS", alias);
+        const QStringList environment =
+            ports.contains("all") ? QStringList{"PROGRAMMER_COM1=" + link, "PROGRAMMER_COM2=" + alias}
+                                  : QStringList{};
+        const ProgramRun run = runProgrammer(arguments + QStringList{"--program", file}, environment);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(QString::fromLocal8Bit(run.err),
+                 "whirlan-programmer: " + refusal.replace("LINK", link).replace("ALIAS", alias) +
+                     " (see --help)\n");
+        QCOMPARE(sim.received(), QByteArray());
+    }
+
     // Ctrl+C ends every display's run, each closing its port.
     void interruptEndsEveryDisplay()
     {
@@ -885,7 +924,9 @@ private slots:
         }
     }
 
-    void missingImageFileFailsAfterDetection()
+    // The image is read once, before any port opens: a file that cannot be
+    // read leaves the display untouched.
+    void missingImageFileFailsBeforeThePortOpens()
     {
         Simulator sim;
         QVERIFY(sim.start());
@@ -895,7 +936,7 @@ private slots:
         QCOMPARE(run.out, QByteArray());
         QVERIFY(run.err.endsWith("whirlan-programmer: " + sim.filePath("nothing.bin").toLocal8Bit() +
                                  ": 2No such file or directory\n"));
-        QCOMPARE(sim.received(), QByteArray(16, '\0'));
+        QCOMPARE(sim.received(), QByteArray());
     }
 };
 

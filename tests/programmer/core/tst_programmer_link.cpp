@@ -5,12 +5,9 @@
 #include "programmer/core/link.h"
 #include "programmer/core/serialchannel.h"
 #include "tests/support/fakechannel.h"
-#include "tests/support/filebytes.h"
-#include "tests/support/scripteddialogs.h"
 #include "tests/support/testmain.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 using whirlan::programmer::DeviceLink;
 using whirlan::programmer::PortStage;
@@ -19,24 +16,39 @@ Q_DECLARE_METATYPE(whirlan::programmer::PortStage)
 
 namespace {
 
+using whirlan::programmer::MemoryImage;
+
+MemoryImage imageOf(const QByteArray& bytes)
+{
+    MemoryImage image{};
+    std::copy_n(bytes.constData(), image.size(), image.begin());
+    return image;
+}
+
+// The link on a fake line with a scripted display behind it, and a record of
+// everything it told and every status it set.
 struct LinkFixture {
     LinkFixture()
     {
         channel.device = [this](const QByteArray& m) { return display(m); };
         QObject::connect(&link, &DeviceLink::statusTextSet, [this](const QString& s) { statuses << s; });
+        QObject::connect(&link, &DeviceLink::told, [this](DeviceLink::Concern concern, const QString& text) {
+            told << text;
+            concerns << concern;
+            if (onTold)
+                onTold();
+        });
     }
-    void run(const QByteArray& image)
-    {
-        QVERIFY(writeBytes(dir.filePath("image.bin"), image));
-        link.programChip("fake", dir.filePath("image.bin"));
-    }
+    DeviceLink::Result run(const QByteArray& image) { return link.program("fake", imageOf(image)); }
 
-    QTemporaryDir dir;
     FakeDisplay display;
     FakeChannel channel;
-    whirlan::platform::ScriptedDialogs dialogs;
-    DeviceLink link{channel, dialogs};
+    DeviceLink link{channel};
     QStringList statuses;
+    QStringList told;
+    QList<DeviceLink::Concern> concerns;
+    // Runs inside each message, while the run waits for its receivers.
+    std::function<void()> onTold;
 };
 
 }  // namespace
@@ -65,7 +77,7 @@ private slots:
         LinkFixture f;
         f.display.shape = [&](char k, int, QByteArray reply) { return k == kind ? reply + suffix : reply; };
         f.run(QByteArray(3072, '\0'));
-        QCOMPARE(f.dialogs.messageTexts(), QStringList{message});
+        QCOMPARE(f.told, QStringList{message});
         QVERIFY(!f.channel.isOpen());
     }
 
@@ -80,7 +92,7 @@ private slots:
             return k == '\x02' ? QByteArray(1, '\0') : reply;
         };
         f.run(image);
-        QCOMPARE(f.dialogs.messageTexts(), QStringList{"Read error, adress:  1234"});
+        QCOMPARE(f.told, QStringList{"Read error, adress:  1234"});
         QCOMPARE(f.channel.written.size(), 4 + 96 + 1235);
     }
 
@@ -91,7 +103,7 @@ private slots:
             return k == '\x02' && address == 7 ? QByteArray() : reply;
         };
         f.run(QByteArray(3072, '\x10'));
-        QCOMPARE(f.dialogs.messageTexts(), QStringList{"Read error, adress:  7"});
+        QCOMPARE(f.told, QStringList{"Read error, adress:  7"});
     }
 
     // A broken line must be reported as the port's failure at once, not
@@ -107,7 +119,10 @@ private slots:
             return reply;
         };
         f.run(QByteArray(3072, '\x33'));
-        QCOMPARE(f.dialogs.messageTexts(), QStringList{"9Resource unavailable"});
+        QCOMPARE(f.told, QStringList{"9Resource unavailable"});
+        QCOMPARE(f.concerns, QList<DeviceLink::Concern>{DeviceLink::Concern::Port});
+        QVERIFY(f.link.portFailure());
+        QCOMPARE(f.link.portFailure()->text(), QString("9Resource unavailable"));
         QVERIFY(!f.channel.isOpen());
         QCOMPARE(f.channel.written.size(), 4 + 96 + 11);
         QVERIFY(!f.link.isRunning());
@@ -121,16 +136,16 @@ private slots:
         QList<DeviceLink::Result> refused;
         QObject::connect(&f.link, &DeviceLink::statusTextSet, [&](const QString& s) {
             if (s == "Device connected") {
-                refused << f.link.programChip("fake", f.dir.filePath("image.bin"));
-                whirlan::programmer::MemoryImage memory{};
-                refused << f.link.readChip("fake", memory);
+                refused << f.link.program("fake", imageOf(QByteArray(3072, '\x42')));
+                MemoryImage memory{};
+                refused << f.link.read("fake", memory);
             }
         });
         f.run(QByteArray(3072, '\x42'));
         QCOMPARE(refused,
                  (QList<DeviceLink::Result>{DeviceLink::Result::Failed, DeviceLink::Result::Failed}));
         QCOMPARE(f.channel.opens, 1);
-        QCOMPARE(f.dialogs.messageTexts(), QStringList{"Memory succesfull compared"});
+        QCOMPARE(f.told, QStringList{"Memory succesfull compared"});
     }
 
     // Each probe waits for its own "R": the replies are counted, and all four
@@ -152,59 +167,52 @@ private slots:
             }
         });
         f.run(QByteArray(3072, '\x42'));
-        QCOMPARE(f.dialogs.messageTexts(), QStringList{"Memory succesfull compared"});
+        QCOMPARE(f.told, QStringList{"Memory succesfull compared"});
     }
 
-    // Every way a run ends shows its box in the phase it ended in, with the
-    // port (and the file, once opened) still open; the one exit then closes both.
-    void everyEndClosesPortAndFileAfterItsBox_data()
+    // Every way a run ends tells its message in the phase it ended in, with
+    // the port still open; the one exit then closes it.
+    void everyEndTellsWithThePortOpen_data()
     {
         QTest::addColumn<char>("unanswered");  // the message kind left silent; x: none
-        QTest::addColumn<bool>("fileExists");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("phase");
-        QTest::addColumn<int>("fileDescriptorsAtBox");
+        QTest::addColumn<int>("concern");
         const int detecting = int(DeviceLink::Phase::Detecting);
         const int writing = int(DeviceLink::Phase::Writing);
         const int verifying = int(DeviceLink::Phase::Verifying);
-        QTest::newRow("no answer") << '\0' << true << "No answer from device" << detecting << 0;
-        QTest::newRow("missing file") << 'x' << false << "2No such file or directory" << writing << 0;
-        QTest::newRow("write error") << '\x01' << true << "Write error, adress:  0" << writing << 1;
-        QTest::newRow("read error") << '\x02' << true << "Read error, adress:  0" << verifying << 1;
-        QTest::newRow("compared") << 'x' << true << "Memory succesfull compared" << verifying << 1;
+        const int device = int(DeviceLink::Concern::Device);
+        QTest::newRow("no answer") << '\0' << "No answer from device" << detecting << device;
+        QTest::newRow("write error") << '\x01' << "Write error, adress:  0" << writing << device;
+        QTest::newRow("read error") << '\x02' << "Read error, adress:  0" << verifying << device;
+        QTest::newRow("compared") << 'x' << "Memory succesfull compared" << verifying
+                                  << int(DeviceLink::Concern::Result);
     }
-    void everyEndClosesPortAndFileAfterItsBox()
+    void everyEndTellsWithThePortOpen()
     {
         QFETCH(char, unanswered);
-        QFETCH(bool, fileExists);
         QFETCH(QString, message);
         QFETCH(int, phase);
-        QFETCH(int, fileDescriptorsAtBox);
+        QFETCH(int, concern);
         LinkFixture f;
         f.display.shape = [&](char k, int, QByteArray reply) {
             return k == unanswered ? QByteArray() : reply;
         };
-        const QString file = f.dir.filePath("image.bin");
-        if (fileExists)
-            QVERIFY(writeBytes(file, QByteArray(3072, '\x5A')));
-        QList<bool> portOpenAtBox;
-        QList<int> phaseAtBox;
-        QList<int> descriptorsAtBox;
-        f.dialogs.onMessage = [&](const whirlan::platform::ScriptedDialogs::Message&) {
-            portOpenAtBox << f.channel.isOpen();
-            phaseAtBox << int(f.link.phase());
-            descriptorsAtBox << openDescriptorsOn(file);
+        QList<bool> portOpenAtMessage;
+        QList<int> phaseAtMessage;
+        f.onTold = [&] {
+            portOpenAtMessage << f.channel.isOpen();
+            phaseAtMessage << int(f.link.phase());
         };
-        f.link.programChip("fake", file);
+        f.run(QByteArray(3072, '\x5A'));
 
-        QCOMPARE(f.dialogs.messageTexts(), QStringList{message});
-        QCOMPARE(portOpenAtBox, QList<bool>{true});
-        QCOMPARE(phaseAtBox, QList<int>{phase});
-        if (fileExists)
-            QCOMPARE(descriptorsAtBox, QList<int>{fileDescriptorsAtBox});
+        QCOMPARE(f.told, QStringList{message});
+        QCOMPARE(f.concerns, QList<DeviceLink::Concern>{DeviceLink::Concern(concern)});
+        QCOMPARE(portOpenAtMessage, QList<bool>{true});
+        QCOMPARE(phaseAtMessage, QList<int>{phase});
         QVERIFY(!f.channel.isOpen());
-        QCOMPARE(openDescriptorsOn(file), 0);
         QCOMPARE(f.link.phase(), DeviceLink::Phase::Idle);
+        QVERIFY(!f.link.portFailure());
     }
 
     // A check and a read are the run without its writing phase: the probes,
@@ -245,15 +253,14 @@ private slots:
         std::copy(image.begin(), image.end(), f.display.memory.begin());
         if (differingAddress >= 0)
             image[differingAddress] = char(~image[differingAddress]);
-        QVERIFY(writeBytes(f.dir.filePath("image.bin"), image));
         QSignalSpy values(&f.link, &DeviceLink::progressValueSet);
         QSignalSpy maximum(&f.link, &DeviceLink::progressMaximumSet);
 
-        whirlan::programmer::MemoryImage memory{};
-        const DeviceLink::Result got = reading ? f.link.readChip("fake", memory)
-                                               : f.link.verifyChip("fake", f.dir.filePath("image.bin"));
+        MemoryImage memory{};
+        const DeviceLink::Result got =
+            reading ? f.link.read("fake", memory) : f.link.verify("fake", imageOf(image));
         QCOMPARE(int(got), result);
-        QCOMPARE(f.dialogs.messageTexts(), messages);
+        QCOMPARE(f.told, messages);
         QCOMPARE(f.statuses, statuses);
         QCOMPARE(maximum.size(), 1);
         QCOMPARE(maximum.at(0).at(0).toInt(), 3071);
@@ -268,7 +275,6 @@ private slots:
             QVERIFY(std::equal(memory.begin(), memory.end(), f.display.memory.begin(),
                                [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }));
         QVERIFY(!f.channel.isOpen());
-        QCOMPARE(openDescriptorsOn(f.dir.filePath("image.bin")), 0);
     }
 
     // The caller learns how the run ended, which a script's exit status and
@@ -289,8 +295,6 @@ private slots:
         QTest::newRow("program, refused block")
             << "program" << '\x01' << false << failed << QStringList{"Write error, adress:  0"};
         QTest::newRow("program, abandoned") << "program" << 'x' << true << abandoned << QStringList{};
-        QTest::newRow("check, missing file")
-            << "check missing" << 'x' << false << failed << QStringList{"2No such file or directory"};
         QTest::newRow("check, abandoned") << "check" << 'x' << true << abandoned << QStringList{};
         QTest::newRow("read, byte without reply")
             << "read" << '\x02' << false << failed << QStringList{"Read error, adress:  0"};
@@ -309,15 +313,13 @@ private slots:
                 f.link.abandon();
             return k == unanswered ? QByteArray() : reply;
         };
-        const QString file = f.dir.filePath("image.bin");
-        if (kind != "check missing")
-            QVERIFY(writeBytes(file, QByteArray(3072, '\0')));
-        whirlan::programmer::MemoryImage memory{};
-        const DeviceLink::Result got = kind == "read"      ? f.link.readChip("fake", memory)
-                                       : kind == "program" ? f.link.programChip("fake", file)
-                                                           : f.link.verifyChip("fake", file);
+        const MemoryImage image{};
+        MemoryImage memory{};
+        const DeviceLink::Result got = kind == "read"      ? f.link.read("fake", memory)
+                                       : kind == "program" ? f.link.program("fake", image)
+                                                           : f.link.verify("fake", image);
         QCOMPARE(int(got), result);
-        QCOMPARE(f.dialogs.messageTexts(), messages);
+        QCOMPARE(f.told, messages);
         QVERIFY(!f.channel.isOpen());
     }
 

@@ -2,9 +2,10 @@
 // The loader given memory image files that are not what they seem, through
 // "Load File" (the preview) and "Program Chip" (the run against the display
 // simulator). A file it cannot read is refused in the failure box at once,
-// never waited on: the preview keeps its picture and the run ends after
-// detection with the port closed. What it can read is previewed and
-// programmed. No file is ever created or changed.
+// never waited on: the preview keeps its picture and the run stops before
+// the port opens. What it can read is previewed and programmed, a file of
+// another length than a memory image with a warning. No file is ever created
+// or changed.
 
 #include "platform/core/canvas.h"
 #include "platform/core/rawfile.h"
@@ -38,23 +39,31 @@ private slots:
         QTest::addColumn<QString>("kind");  // as makeEntry makes it
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("failure");  // empty: previewed and programmed
+        QTest::addColumn<QString>("warning");  // at the preview
         const QByteArray red = redDotImage();
         const QString refused = errnoText(whirlan::platform::notARegularFileError());
-        QTest::newRow("missing") << "missing" << red << errnoText(ENOENT);
-        QTest::newRow("short: the rest dark") << "file" << red.left(100) << QString();
-        QTest::newRow("long: the first 3072 bytes") << "file" << red + QByteArray(1000, '\0') << QString();
-        QTest::newRow("read-only") << "read-only file" << red << QString();
-        QTest::newRow("link to a file") << "link to file" << red << QString();
-        QTest::newRow("folder") << "folder" << red << errnoText(EISDIR);
-        QTest::newRow("FIFO") << "fifo" << red << refused;
-        QTest::newRow("link to a FIFO") << "link to fifo" << red << refused;
-        QTest::newRow("device") << "/dev/zero" << red << refused;
+        const QString none;
+        QTest::newRow("missing") << "missing" << red << errnoText(ENOENT) << none;
+        QTest::newRow("short: the rest dark")
+            << "file" << red.left(100) << none
+            << "image.bin holds 100 bytes, not the 3072 of a memory image; the missing bytes count as 0xFF "
+               "(all LEDs dark).";
+        QTest::newRow("long: the first 3072 bytes") << "file" << red + QByteArray(1000, '\0') << none
+                                                    << "image.bin is longer than the 3072 bytes of a memory "
+                                                       "image; only its first 3072 bytes are used.";
+        QTest::newRow("read-only") << "read-only file" << red << none << none;
+        QTest::newRow("link to a file") << "link to file" << red << none << none;
+        QTest::newRow("folder") << "folder" << red << errnoText(EISDIR) << none;
+        QTest::newRow("FIFO") << "fifo" << red << refused << none;
+        QTest::newRow("link to a FIFO") << "link to fifo" << red << refused << none;
+        QTest::newRow("device") << "/dev/zero" << red << refused << none;
     }
     void hostileImageFiles()
     {
         QFETCH(QString, kind);
         QFETCH(QByteArray, content);
         QFETCH(QString, failure);
+        QFETCH(QString, warning);
         QTemporaryDir dir;
         QVERIFY(writeBytes(dir.filePath("zero.bin"), QByteArray(3072, '\0')));
         QVERIFY(writeBytes(dir.filePath("red.bin"), redDotImage()));
@@ -95,12 +104,16 @@ private slots:
         QVERIFY(!f.portIsOpen());
         QCOMPARE(folderSnapshot(dir.path()), filesBefore);
         if (failure.isEmpty()) {
-            QCOMPARE(f.dialogs.messageTexts(), QStringList{"Memory succesfull compared"});
+            QStringList shown{"Memory succesfull compared"};
+            if (!warning.isEmpty())
+                shown.prepend(warning);
+            QCOMPARE(f.dialogs.messageTexts(), shown);
             QCOMPARE(sim.stopAndDump(), redDotImage());
         } else {
             QCOMPARE(f.dialogs.messageTexts(), (QStringList{failure, failure}));
-            QCOMPARE(f.statuses.last(), QString("Device connected"));
-            QCOMPARE(sim.received(), QByteArray(16, '\0'));
+            QCOMPARE(f.child<QLabel>("Label1")->text(), failure);
+            QVERIFY(f.statuses.isEmpty());
+            QCOMPARE(sim.received(), QByteArray());
             QCOMPARE(sim.stopAndDump(), QByteArray(3072, '\0'));
         }
     }

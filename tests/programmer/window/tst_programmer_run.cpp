@@ -46,15 +46,13 @@ private slots:
 
     void completeRunWritesAndChecksTheImage()
     {
-        Simulator sim;
-        QVERIFY(sim.start());
-        sim.becomePortOne();
+        DisplayOnPortOne display;
+        QVERIFY(display.start());
+        Simulator& sim = display.sim;
         const QByteArray image = patternImage(3072);
-        const QString file = sim.filePath("image.bin");
-        QVERIFY(writeBytes(file, image));
 
         LoaderWindowFixture f;
-        f.loadFile(file);
+        f.loadFile(display.image);
         QSignalSpy values(&f.window.link(), &whirlan::programmer::DeviceLink::progressValueSet);
         f.programChip();
 
@@ -67,7 +65,7 @@ private slots:
         QCOMPARE(values.size(), 96 + 3072);
         QCOMPARE(values.at(95).at(0).toInt(), 95);
         QVERIFY(!f.portIsOpen());
-        QCOMPARE(openDescriptorsOn(file), 0);
+        QCOMPARE(openDescriptorsOn(display.image), 0);
 
         const QByteArray received = sim.received();
         QCOMPARE(received.left(16), QByteArray(16, '\0'));
@@ -77,29 +75,40 @@ private slots:
         QCOMPARE(sim.stopAndDump(), image);
     }
 
-    // The bar is not reset at the start of a run: the next run's lower maximum
-    // comes before any new value, and the bar shows full until then.
-    void nextRunLowersTheMaximumFirst()
+    // What a complete run left (its "Memory checked", a full bar) is gone
+    // when the next run starts; a run that fails says so in the status and
+    // keeps the bar where it stopped.
+    void laterFailedRunShowsItsFailure()
     {
         LoaderWindowFixture f;
-        const QByteArray image = patternImage(3072);
         {
-            Simulator sim;
-            QVERIFY(sim.start());
-            sim.becomePortOne();
-            QVERIFY(writeBytes(sim.filePath("image.bin"), image));
-            f.loadFile(sim.filePath("image.bin"));
+            DisplayOnPortOne display;
+            QVERIFY(display.start());
+            f.loadFile(display.image);
             f.programChip();
             QCOMPARE(f.progressBar()->value(), 3071);
+            QCOMPARE(f.child<QLabel>("Label1")->text(), QString("Memory checked"));
 
             Simulator refusing;
             QVERIFY(refusing.start({"--refuse-block", "0"}));
             refusing.becomePortOne();
+            QStringList labelAtStart;
+            QList<int> barAtStart;
+            QObject::connect(&f.window.link(), &whirlan::programmer::DeviceLink::runningChanged,
+                             [&](bool running) {
+                                 if (running) {
+                                     labelAtStart << f.child<QLabel>("Label1")->text();
+                                     barAtStart << f.progressBar()->value();
+                                 }
+                             });
             f.programChip();
+            QCOMPARE(labelAtStart, QStringList{QString()});
+            QCOMPARE(barAtStart, QList<int>{0});
         }
         QCOMPARE(f.dialogs.messageTexts().last(), QString("Write error, adress:  0"));
+        QCOMPARE(f.child<QLabel>("Label1")->text(), QString("Write error, adress:  0"));
         QCOMPARE(f.progressBar()->maximum(), 95);
-        QCOMPARE(f.progressBar()->value(), 95);
+        QCOMPARE(f.progressBar()->value(), 0);
     }
 
     void faultEndsWithItsMessage_data()
@@ -137,24 +146,22 @@ private slots:
         QFETCH(int, progressValue);
         QFETCH(int, progressMaximum);
 
-        Simulator sim;
-        QVERIFY(sim.start(switches));
-        sim.becomePortOne();
-        const QString file = sim.filePath("image.bin");
-        QVERIFY(writeBytes(file, patternImage(3072)));
+        DisplayOnPortOne display;
+        QVERIFY(display.start(switches));
 
         LoaderWindowFixture f;
-        f.loadFile(file);
+        f.loadFile(display.image);
         f.programChip();
 
         QCOMPARE(f.dialogs.messageTexts(), QStringList{message});
         QCOMPARE(f.statuses, kAllStatuses.mid(0, statusCount));
+        QCOMPARE(f.child<QLabel>("Label1")->text(), message);
         QCOMPARE(f.progressBar()->value(), progressValue);
         QCOMPARE(f.progressBar()->maximum(), progressMaximum);
         QVERIFY(!f.portIsOpen());
-        QCOMPARE(openDescriptorsOn(file), 0);
+        QCOMPARE(openDescriptorsOn(display.image), 0);
         // Probes are never cut short, not even by a device that stays silent.
-        QCOMPARE(sim.received().left(16), QByteArray(16, '\0'));
+        QCOMPARE(display.sim.received().left(16), QByteArray(16, '\0'));
         QVERIFY(f.button("Command1")->isEnabled());
         QVERIFY(f.button("Command2")->isEnabled());
         QVERIFY(f.portList()->isEnabled());
@@ -165,13 +172,11 @@ private slots:
     // the fourth probe's wait (900 to 1200 ms), so the device counts as present.
     void lateProbeReplyCountsForTheWaitingProbe()
     {
-        Simulator sim;
-        QVERIFY(sim.start({"--probes", "1", "--delay", "1050"}));
-        sim.becomePortOne();
-        QVERIFY(writeBytes(sim.filePath("image.bin"), patternImage(3072)));
+        DisplayOnPortOne display;
+        QVERIFY(display.start({"--probes", "1", "--delay", "1050"}));
 
         LoaderWindowFixture f;
-        f.loadFile(sim.filePath("image.bin"));
+        f.loadFile(display.image);
         f.programChip();
         QCOMPARE(f.statuses, kAllStatuses.mid(0, 3));
         // The block's "W" is as late, so it is no reply.
@@ -182,14 +187,11 @@ private slots:
     // time-out, and the description says what happened.
     void droppedLineIsReportedAsAPortFailure()
     {
-        Simulator sim;
-        QVERIFY(sim.start({"--drop-after", "200"}));
-        sim.becomePortOne();
-        const QString file = sim.filePath("image.bin");
-        QVERIFY(writeBytes(file, patternImage(3072)));
+        DisplayOnPortOne display;
+        QVERIFY(display.start({"--drop-after", "200"}));
 
         LoaderWindowFixture f;
-        f.loadFile(file);
+        f.loadFile(display.image);
         f.programChip();
 
         QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
@@ -202,23 +204,34 @@ private slots:
         QVERIFY2(number == QSerialPort::ReadError || number == QSerialPort::ResourceError, qPrintable(text));
         QCOMPARE(m.captured(2), QString("The device closed the line"));
         QCOMPARE(f.statuses, kAllStatuses.mid(0, 5));
+        QCOMPARE(f.child<QLabel>("Label1")->text(),
+                 "COM 1 (" + display.sim.linkPath() + "): the device closed the line");
         // 200 messages answered: 4 probes, 96 blocks, reads 0 to 99.
         QCOMPARE(f.progressBar()->value(), 99);
         QVERIFY(!f.portIsOpen());
-        QCOMPARE(openDescriptorsOn(file), 0);
+        QCOMPARE(openDescriptorsOn(display.image), 0);
         QVERIFY(f.window.isVisible());
     }
 
+    // A file of another length is programmed all the same, after the warning
+    // the command line gives too.
     void imageFileSizes_data()
     {
         QTest::addColumn<int>("fileSize");
-        QTest::newRow("short file: the rest dark") << 1000;
-        QTest::newRow("long file: the first 3072 bytes") << 4000;
-        QTest::newRow("empty file") << 0;
+        QTest::addColumn<QString>("warning");
+        const QString shorter = "image.bin holds %1 bytes, not the 3072 of a memory image; the missing bytes "
+                                "count as 0xFF (all LEDs dark).";
+        QTest::newRow("short file: the rest dark") << 1000 << shorter.arg(1000);
+        QTest::newRow("long file: the first 3072 bytes")
+            << 4000
+            << "image.bin is longer than the 3072 bytes of a memory image; only its first 3072 bytes are "
+               "used.";
+        QTest::newRow("empty file") << 0 << shorter.arg(0);
     }
     void imageFileSizes()
     {
         QFETCH(int, fileSize);
+        QFETCH(QString, warning);
         QTemporaryDir dir;
         // The device starts all zero, so a byte that was never written shows.
         QVERIFY(writeBytes(dir.filePath("zero.bin"), QByteArray(3072, '\0')));
@@ -230,15 +243,18 @@ private slots:
 
         LoaderWindowFixture f;
         f.loadFile(dir.filePath("image.bin"));
+        QCOMPARE(f.dialogs.messageTexts(), QStringList{warning});
         f.programChip();
 
-        QCOMPARE(f.dialogs.messageTexts(), QStringList{"Memory succesfull compared"});
+        QCOMPARE(f.dialogs.messageTexts(), (QStringList{warning, "Memory succesfull compared"}));
         QByteArray expected = bytes.left(3072);
         expected.append(QByteArray(3072 - expected.size(), '\xFF'));
         QCOMPARE(sim.stopAndDump(), expected);
     }
 
-    void missingFileFailsAfterDetection()
+    // The image is read before the port opens: a file that cannot be read
+    // leaves the display untouched, without a detection first.
+    void missingFileFailsBeforeThePortOpens()
     {
         Simulator sim;
         QVERIFY(sim.start());
@@ -251,9 +267,11 @@ private slots:
 
         QCOMPARE(f.dialogs.messageTexts().size(), 2);
         QCOMPARE(f.dialogs.messageTexts().last(), QString("2No such file or directory"));
-        QCOMPARE(f.statuses, kAllStatuses.mid(0, 2));
-        QCOMPARE(sim.received(), QByteArray(16, '\0'));
+        QCOMPARE(f.child<QLabel>("Label1")->text(), QString("2No such file or directory"));
+        QVERIFY(f.statuses.isEmpty());
+        QCOMPARE(sim.received(), QByteArray());
         QVERIFY(!f.portIsOpen());
+        QVERIFY(f.button("Command1")->isEnabled());
     }
 
     // Without PROGRAMMER_COM1, "COM  1" opens the first device the system
@@ -284,9 +302,12 @@ private slots:
         f.portList()->setCurrentRow(1);
         f.programChip();
 
+        // The box keeps the port's own report; the status names the port.
         QCOMPARE(f.dialogs.messageTexts(),
                  QStringList{QString::number(int(QSerialPort::DeviceNotFoundError)) +
                              "No such file or directory"});
+        QCOMPARE(f.child<QLabel>("Label1")->text(),
+                 "COM 2 (" + dir.filePath("no-such-port") + "): no such port");
         QVERIFY(f.statuses.isEmpty());
         QCOMPARE(openDescriptorsOn(dir.filePath("image.bin")), 0);
         QVERIFY(f.button("Command1")->isEnabled());
@@ -297,16 +318,13 @@ private slots:
     // the second loader gets the port.
     void portHeldByAnotherLoader()
     {
-        Simulator sim;
-        QVERIFY(sim.start());
-        sim.becomePortOne();
-        const QString file = sim.filePath("image.bin");
-        QVERIFY(writeBytes(file, patternImage(3072)));
+        DisplayOnPortOne display;
+        QVERIFY(display.start());
 
         LoaderWindowFixture first;
         LoaderWindowFixture second;
-        first.loadFile(file);
-        second.loadFile(file);
+        first.loadFile(display.image);
+        second.loadFile(display.image);
         QObject::connect(&first.window.link(), &whirlan::programmer::DeviceLink::statusTextSet,
                          [&](const QString& s) {
                              if (s == "Writing memory, please wait.")
@@ -318,32 +336,34 @@ private slots:
                  QStringList{QString::number(int(QSerialPort::PermissionError)) +
                              "The port is in use by another program"});
         QVERIFY(second.statuses.isEmpty());
+        QCOMPARE(second.child<QLabel>("Label1")->text(),
+                 "COM 1 (" + display.sim.linkPath() + "): the port is in use by another program");
         QVERIFY(second.button("Command1")->isEnabled());
         QCOMPARE(first.dialogs.messageTexts(), QStringList{"Memory succesfull compared"});
 
         second.programChip();
         QCOMPARE(second.dialogs.messageTexts().last(), QString("Memory succesfull compared"));
-        QCOMPARE(sim.stopAndDump(), patternImage(3072));
+        QCOMPARE(display.sim.stopAndDump(), patternImage(3072));
     }
 
     // During a run the window stays live, but nothing can start a second run
     // or change the port or file under it.
     void controlsAreBlockedDuringARun()
     {
-        Simulator sim;
-        QVERIFY(sim.start());
-        sim.becomePortOne();
-        QVERIFY(writeBytes(sim.filePath("image.bin"), patternImage(3072)));
+        DisplayOnPortOne display;
+        QVERIFY(display.start());
+        Simulator& sim = display.sim;
 
         LoaderWindowFixture f;
-        f.loadFile(sim.filePath("image.bin"));
+        f.loadFile(display.image);
         QList<bool> enabledDuringRun;
         QObject::connect(
             &f.window.link(), &whirlan::programmer::DeviceLink::statusTextSet, [&](const QString& s) {
                 if (s == "Checking memory, please wait.")
                     enabledDuringRun << f.button("Command1")->isEnabled() << f.button("Command2")->isEnabled()
                                      << f.portList()->isEnabled() << f.window.ports().isWatching()
-                                     << f.monitor->isWatching();
+                                     << f.monitor->isWatching()
+                                     << f.window.findChild<QAction*>("mnuLoad")->isEnabled();
             });
         // Nor is a dropped memory image taken: the window asks its link.
         QVERIFY(writeBytes(sim.filePath("other.bin"), QByteArray(3072, '\0')));
@@ -355,7 +375,7 @@ private slots:
                          });
         f.programChip();
         // Nor does the port list ask the system for adapters, which would delay replies.
-        QCOMPARE(enabledDuringRun, (QList<bool>{false, false, false, false, false}));
+        QCOMPARE(enabledDuringRun, (QList<bool>{false, false, false, false, false, false}));
         QVERIFY(!dropEntered);
         QCOMPARE(f.window.memoryFileName(), sim.filePath("image.bin"));
         QVERIFY(f.window.ports().isWatching());
@@ -364,6 +384,7 @@ private slots:
         QVERIFY(f.button("Command2")->isEnabled());
         QVERIFY(f.portList()->isEnabled());
         QVERIFY(!f.button("Command3")->isEnabled());
+        QVERIFY(f.window.findChild<QAction*>("mnuLoad")->isEnabled());
     }
 
     // Broken messages get no reply and do not upset the simulator: the next
@@ -445,14 +466,11 @@ private slots:
 
     void closingTheWindowDuringARunEndsTheProgram()
     {
-        Simulator sim;
-        QVERIFY(sim.start());
-        sim.becomePortOne();
-        const QString file = sim.filePath("image.bin");
-        QVERIFY(writeBytes(file, patternImage(3072)));
+        DisplayOnPortOne display;
+        QVERIFY(display.start());
 
         LoaderWindowFixture f;
-        f.loadFile(file);
+        f.loadFile(display.image);
         QObject::connect(&f.window.link(), &whirlan::programmer::DeviceLink::statusTextSet,
                          [&](const QString& s) {
                              // Closed by the user while the run waits for a block's "W".
@@ -465,9 +483,9 @@ private slots:
         QVERIFY(f.dialogs.messages.empty());
         QCOMPARE(f.statuses, kAllStatuses.mid(0, 3));
         QVERIFY(!f.portIsOpen());
-        QCOMPARE(openDescriptorsOn(file), 0);
+        QCOMPARE(openDescriptorsOn(display.image), 0);
         QVERIFY(!f.window.previewWindow().isVisible());
-        QVERIFY(sim.received().size() < 16 + 3 * 35);
+        QVERIFY(display.sim.received().size() < 16 + 3 * 35);
     }
 };
 

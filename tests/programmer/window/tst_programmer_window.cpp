@@ -9,6 +9,8 @@
 #include "tests/support/testmain.h"
 #include "tests/support/tooltips.h"
 
+#include <QMenu>
+#include <QScreen>
 #include <QTemporaryDir>
 
 class ProgrammerWindowTest : public QObject {
@@ -55,7 +57,11 @@ private slots:
         LoaderWindowFixture f;
         QCOMPARE(f.window.objectName(), QString("Form1"));
         QCOMPARE(f.window.windowTitle(), QString("RER Ivarovovar"));
-        QCOMPARE(f.window.size(), QSize(400, 292));
+        // The design's window is the client area under the menu bar.
+        QWidget* clientArea = f.child<QWidget>("clientArea");
+        QCOMPARE(clientArea->size(), QSize(400, 292));
+        QCOMPARE(clientArea->geometry().bottom(), f.window.height() - 1);
+        QCOMPARE(f.window.width(), 400);
         QCOMPARE(f.child<QLabel>("Label3")->text(), QString("COM Port:"));
         QCOMPARE(f.child<QLabel>("Label3")->pos(), QPoint(280, 64));
 
@@ -252,6 +258,83 @@ private slots:
         LoaderWindowFixture f;
         QCOMPARE(controlsWithoutToolTip(f.window), QStringList());
         QVERIFY(!f.window.previewWindow().findChild<QWidget*>("surface")->toolTip().isEmpty());
+    }
+
+    // File > Open Recent offers the last eight memory images loaded, newest
+    // first and each once, in this window and in the next one, and loads the
+    // one picked as "Load File" does.
+    void openRecentOffersTheLastImages()
+    {
+        QTemporaryDir dir;
+        LoaderWindowFixture f;
+        auto* recent = f.window.findChild<QMenu*>("mnuRecent");
+        QVERIFY(recent);
+        QVERIFY(!recent->isEnabled());
+        for (int i = 1; i <= 9; ++i) {
+            QVERIFY(writeBytes(dir.filePath(QString("image%1.bin").arg(i)), QByteArray(3072, char(i))));
+            f.loadFile(dir.filePath(QString("image%1.bin").arg(i)));
+        }
+        f.loadFile(dir.filePath("image5.bin"));
+        QVERIFY(f.dialogs.messages.empty());
+        const QStringList newestFirst{"&1 image5.bin", "&2 image9.bin", "&3 image8.bin", "&4 image7.bin",
+                                      "&5 image6.bin", "&6 image4.bin", "&7 image3.bin", "&8 image2.bin"};
+        auto entries = [](QMenu* menu) {
+            emit menu->aboutToShow();
+            QStringList texts;
+            for (const QAction* action : menu->actions())
+                texts << action->text();
+            return texts;
+        };
+        QVERIFY(recent->isEnabled());
+        QCOMPARE(entries(recent), newestFirst);
+        QCOMPARE(recent->actions().at(1)->toolTip(), dir.filePath("image9.bin"));
+
+        recent->actions().at(2)->trigger();
+        QCOMPARE(f.window.memoryFileName(), dir.filePath("image8.bin"));
+        QCOMPARE(f.child<QLabel>("Label2")->text(), dir.filePath("image8.bin"));
+        QVERIFY(f.window.previewWindow().isVisible());
+        QCOMPARE(entries(recent).first(), QString("&1 image8.bin"));
+
+        whirlan::platform::ScriptedDialogs otherDialogs;
+        whirlan::programmer::LoaderWindow next(
+            otherDialogs, [] {}, {}, nullptr, f.recentFilesSettings());
+        QCOMPARE(entries(next.findChild<QMenu*>("mnuRecent")).first(), QString("&1 image8.bin"));
+    }
+
+    // The window opens in the middle of the screen's free area, to within
+    // the border the window system adds once it shows.
+    void windowOpensCentred()
+    {
+        LoaderWindowFixture f;
+        const QRect free = f.window.screen()->availableGeometry();
+        const QRect frame = f.window.frameGeometry();
+        const QPoint offCentre = frame.center() - free.center();
+        const int border = (frame.width() - f.window.width()) / 2 + 1;
+        QVERIFY2(std::abs(offCentre.x()) <= border && std::abs(offCentre.y()) <= border,
+                 qPrintable(QString("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+    }
+
+    // Asking the system for its serial devices waits for the first frame, so
+    // the window shows at once; the tooltips then follow.
+    void portListIsFilledAfterTheFirstFrame()
+    {
+        int listed = 0;
+        whirlan::platform::ScriptedDialogs dialogs;
+        whirlan::programmer::LoaderWindow window(
+            dialogs, [] {},
+            [&listed] {
+                ++listed;
+                return whirlan::platform::SerialDevices{{"/dev/ttyUSB0", "USB adapter", {}, {}, true}};
+            },
+            std::make_unique<FakeSerialMonitor>());
+        QCOMPARE(listed, 0);
+        QVERIFY(!window.portsListed());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitFor([&] { return window.portsListed(); }));
+        QCOMPARE(listed, 1);
+        QVERIFY(window.findChild<QListWidget*>("List1")->item(0)->toolTip().startsWith("/dev/ttyUSB0\n"));
+        QVERIFY(window.ports().isWatching());
     }
 
     void closingTheWindowEndsTheProgram()
