@@ -33,6 +33,14 @@ bool Device::receive(const std::uint8_t* data, std::size_t size, const Reply& re
     return true;
 }
 
+void Device::repliesSent()
+{
+    if (m_passEndPending && m_passEnded) {
+        m_passEndPending = false;
+        m_passEnded();
+    }
+}
+
 void Device::dropIncompleteMessage()
 {
     if (logging())
@@ -111,8 +119,8 @@ void Device::handle(const std::vector<std::uint8_t>& message, const Reply& reply
         if (m_options.wrongByte && address == *m_options.wrongByte)
             value = static_cast<std::uint8_t>(~value);
         send(reply, value);
-        if (address == kMemorySize - 1 && m_passEnded)
-            m_passEnded();
+        if (address == kMemorySize - 1)
+            m_passEndPending = true;
         return;
     }
     default:

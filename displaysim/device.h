@@ -34,7 +34,8 @@ using Reply = std::function<void(std::vector<std::uint8_t> bytes)>;
 class Device {
 public:
     // passEnded runs after every read of the last address, that is after
-    // each complete verify pass.
+    // each complete verify pass, once that read's reply is out on the line
+    // (repliesSent()).
     Device(const Options& options, std::function<void()> passEnded);
 
     Memory& memory() { return m_memory; }
@@ -45,6 +46,10 @@ public:
     bool receive(const std::uint8_t* data, std::size_t size, const Reply& reply);
 
     bool hasIncompleteMessage() const { return !m_pending.empty(); }
+    // Every reply so far has gone out on the line: a pass that ended may now
+    // be seen to. Its dump takes file calls that a loaded machine can stretch
+    // past the loader's reply time, so the last reply never waits for it.
+    void repliesSent();
     void dropIncompleteMessage();
 
 private:
@@ -60,6 +65,7 @@ private:
     Memory m_memory{};
     std::vector<std::uint8_t> m_pending;
     long m_messages = 0;
+    bool m_passEndPending = false;
     long m_probes = 0;
 };
 

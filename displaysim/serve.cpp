@@ -71,6 +71,8 @@ int serve(const Line& line, Device& device, Recording& recording, long delayMs, 
             if (r.sent == r.bytes.size())
                 replies.pop_front();
         }
+        if (replies.empty())
+            device.repliesSent();
 
         // Sleep until the next thing falls due, or input comes.
         std::optional<Clock::time_point> wake;

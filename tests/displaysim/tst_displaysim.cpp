@@ -4,6 +4,7 @@
 
 #include "tests/support/filebytes.h"
 #include "tests/support/hostilefiles.h"
+#include "tests/support/patternimage.h"
 #include "tests/support/programrun.h"
 #include "tests/support/simulator.h"
 #include "tests/support/testmain.h"
@@ -15,6 +16,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -145,7 +147,9 @@ private slots:
 
     // A record FIFO whose reader falls behind never holds up the line: the
     // simulator answers every probe while the FIFO is full, what the reader
-    // gets is what was received, and a stop signal still ends it.
+    // gets is what was received, and a stop signal still ends it. Each probe
+    // waits for its reply without spinning, so a loaded machine only makes
+    // the test slower: it fails only when one reply does not come at all.
     void recordFifoNeverBlocksTheLine()
     {
         QTemporaryDir dir;
@@ -160,16 +164,19 @@ private slots:
         QVERIFY(client >= 0);
         // More than a FIFO holds (64 KiB), a probe at a time, each answered.
         constexpr int kProbes = 20000;
+        // A line held up by the record answers nothing; a loaded machine
+        // answers late. A minute without a reply can only be the first.
+        constexpr int kNoReplyMs = 60000;
         const char probe[4] = {0, 0, 0, 0};
-        int sent = 0;
         int answered = 0;
-        QDeadlineTimer deadline(20000);
-        while (answered < kProbes && !deadline.hasExpired()) {
-            if (sent == answered && ::write(client, probe, sizeof probe) == sizeof probe)
-                ++sent;
+        while (answered < kProbes) {
+            if (::write(client, probe, sizeof probe) != sizeof probe)
+                break;
+            pollfd wait{client, POLLIN, 0};
             char reply = 0;
-            if (::read(client, &reply, 1) == 1 && reply == 'R')
-                ++answered;
+            if (::poll(&wait, 1, kNoReplyMs) != 1 || ::read(client, &reply, 1) != 1 || reply != 'R')
+                break;
+            ++answered;
         }
         QCOMPARE(answered, kProbes);
         QByteArray recorded;
@@ -182,6 +189,32 @@ private slots:
         QCOMPARE(sim.waitForExit(), std::optional<int>(0));
         ::close(client);
         ::close(reader);
+    }
+
+    // The read of the last address ends a pass: the memory is dumped without
+    // a stop, after that read's reply is out, so a dump that a loaded machine
+    // makes slow never delays the reply the loader waits for.
+    void passEndDumpsAfterItsLastReply()
+    {
+        QTemporaryDir dir;
+        const QByteArray memory = patternImage();
+        QVERIFY(writeBytes(dir.filePath("memory.bin"), memory));
+        Simulator sim;
+        QVERIFY(sim.start({"--load", dir.filePath("memory.bin")}));
+        QVERIFY(!QFileInfo::exists(sim.dumpPath()));
+        const int client =
+            ::open(QFile::encodeName(sim.linkPath()).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(client >= 0);
+        const char lastRead[4] = {0x02, 0x0B, char(0xFF), 0x00};
+        QCOMPARE(::write(client, lastRead, sizeof lastRead), ssize_t(sizeof lastRead));
+        pollfd wait{client, POLLIN, 0};
+        QCOMPARE(::poll(&wait, 1, 60000), 1);
+        char reply = 0;
+        QCOMPARE(::read(client, &reply, 1), ssize_t(1));
+        QCOMPARE(reply, memory.at(3071));
+        QVERIFY(QTest::qWaitFor([&] { return fileBytes(sim.dumpPath()) == memory; }));
+        QVERIFY(!sim.hasEnded());
+        ::close(client);
     }
 
     // A stop signal ends the simulator also while it waits to write its log
