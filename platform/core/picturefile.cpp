@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/picturefile.h"
 
+#include "platform/core/picturelayout.h"
+#include "platform/core/pngdecoder.h"
 #include "platform/core/rawfile.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <algorithm>
@@ -28,39 +31,171 @@ QSize decodedSize(QSize full, QSize drawnAtMost)
     return full;
 }
 
+// What a decoding holds at most, and at what size it decodes.
+struct DecodingPlan {
+    QSize full;
+    QSize decoded;
+    std::int64_t memory = 0;
+};
+
+std::int64_t pictureBytes(QSize size, QImage::Format format)
+{
+    const int depth = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    return (std::int64_t(size.width()) * depth + 31) / 32 * 4 * size.height();
+}
+
+// PNG and JPEG from their layout, the other formats from the header Qt's
+// reader reads. Qt's decodings count their picture twice: the one it
+// decodes and the one it turns or converts it into.
+DecodingPlan planDecoding(const PictureLayout& layout, QImageReader& reader, std::int64_t fileBytes,
+                          QSize drawnAtMost)
+{
+    DecodingPlan plan;
+    plan.memory = fileBytes;
+    if (layout.format == PictureLayout::Format::Png && layout.size.isValid()) {
+        plan.full = plan.decoded = layout.size;
+        if (fastPngDecodes(layout))
+            plan.memory += pngInflatedBytes(layout) + fastPngPictureBytes(layout);
+        else
+            plan.memory += 2 * pictureBytes(layout.size, layout.bitDepth == 16 ? QImage::Format_RGBA64
+                                                                               : QImage::Format_ARGB32);
+        return plan;
+    }
+    if (layout.format == PictureLayout::Format::Jpeg && layout.size.isValid()) {
+        // libjpeg scales while it decodes.
+        plan.full = layout.size;
+        plan.decoded = decodedSize(plan.full, drawnAtMost);
+        plan.memory +=
+            progressiveCoefficientBytes(layout) + 2 * pictureBytes(plan.decoded, QImage::Format_RGB32);
+        return plan;
+    }
+    plan.full = reader.size();
+    plan.decoded = plan.full;
+    if (reader.supportsOption(QImageIOHandler::ScaledSize))
+        plan.decoded = decodedSize(plan.full, drawnAtMost);
+    if (!plan.decoded.isValid())
+        return plan;
+    plan.memory += 2 * pictureBytes(plan.decoded, reader.imageFormat());
+    return plan;
+}
+
+Failure tooLarge(QSize size, std::int64_t limit)
+{
+    return Failure{static_cast<int>(QImageReader::InvalidDataError),
+                   QStringLiteral("The picture is too large: %1 x %2 pixels need more than the %3 MB a "
+                                  "picture may take")
+                       .arg(size.width())
+                       .arg(size.height())
+                       .arg(limit >> 20)};
+}
+
+Failure truncatedOrCorrupt()
+{
+    return Failure{static_cast<int>(QImageReader::InvalidDataError),
+                   QStringLiteral("the file is truncated or corrupt")};
+}
+
+// Enough of a file to hold the header of every format, even behind a JPEG's
+// EXIF data and its thumbnail.
+constexpr std::int64_t kHeaderBytes = 256 * 1024;
+
+std::optional<Failure> readStart(RawFile& file, QByteArray& bytes)
+{
+    bytes.resize(kHeaderBytes);
+    std::int64_t got = 0;
+    if (auto failure = file.read(bytes.data(), kHeaderBytes, got))
+        return failure;
+    bytes.resize(qsizetype(got));
+    return std::nullopt;
+}
+
+// The plan from a file's first bytes, counting the whole file's bytes.
+DecodingPlan planFromStart(const QString& path, QByteArray& start, QSize drawnAtMost)
+{
+    QBuffer buffer(&start);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader header(&buffer);
+    header.setDecideFormatFromContent(true);
+    const std::int64_t fileBytes = std::max<std::int64_t>(start.size(), QFileInfo(path).size());
+    return planDecoding(readPictureLayout(start), header, fileBytes, drawnAtMost);
+}
+
+// Qt's readers refuse pictures above a limit of their own; the limit here is
+// the one that decides.
+void allowQtReaders(std::int64_t memoryLimit)
+{
+    const int megabytes = int(std::min<std::int64_t>(memoryLimit >> 20, 1 << 20));
+    if (QImageReader::allocationLimit() < megabytes)
+        QImageReader::setAllocationLimit(megabytes);
+}
+
 }  // namespace
 
-std::optional<Failure> loadPicture(const QString& path, QImage& picture, QSize drawnAtMost)
+std::optional<Failure> loadPicture(const QString& path, QImage& picture, QSize drawnAtMost,
+                                   std::int64_t memoryLimit)
 {
     RawFile raw;
     if (auto failure = raw.openForReading(path))
         return failure;
-    QFile file;
-    if (!raw.handOver(file))
-        return failureFromErrno(EBADF);
-    QImageReader reader(&file);
-    reader.setDecideFormatFromContent(true);
-    const QSize full = reader.size();
-    QSize reduced = full;
-    if (reader.supportsOption(QImageIOHandler::ScaledSize)) {
-        reduced = decodedSize(full, drawnAtMost);
-        if (reduced != full)
-            reader.setScaledSize(reduced);
+    QByteArray bytes;
+    if (auto failure = readStart(raw, bytes))
+        return failure;
+    // Refused from the header alone, before the rest of the file is read.
+    if (const DecodingPlan plan = planFromStart(path, bytes, drawnAtMost);
+        plan.full.isValid() && plan.memory > memoryLimit)
+        return tooLarge(plan.full, memoryLimit);
+    if (bytes.size() == kHeaderBytes) {
+        QByteArray rest;
+        if (auto failure = raw.readAll(rest))
+            return failure;
+        bytes += rest;
     }
-    // Four bytes a pixel, as the photographs are held.
-    const std::int64_t limit = std::int64_t(QImageReader::allocationLimit()) * 1024 * 1024;
-    if (reduced.isValid() && limit > 0 && std::int64_t(reduced.width()) * reduced.height() * 4 > limit)
-        return Failure{static_cast<int>(QImageReader::InvalidDataError),
-                       QStringLiteral("The picture is too large: %1 x %2 pixels need more than the %3 MB a "
-                                      "picture may take")
-                           .arg(full.width())
-                           .arg(full.height())
-                           .arg(QImageReader::allocationLimit())};
+    raw.close();
+
+    const PictureLayout layout = readPictureLayout(bytes);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    const DecodingPlan plan = planDecoding(layout, reader, bytes.size(), drawnAtMost);
+    if (plan.full.isValid() && plan.memory > memoryLimit)
+        return tooLarge(plan.full, memoryLimit);
+    if (layout.format != PictureLayout::Format::Other && !layout.complete)
+        return truncatedOrCorrupt();
+
+    if (fastPngDecodes(layout)) {
+        switch (decodePng(bytes, layout, picture)) {
+        case PngDecoding::Decoded:
+            return std::nullopt;
+        case PngDecoding::Corrupt:
+            return truncatedOrCorrupt();
+        case PngDecoding::NotHandled:
+            break;
+        }
+    }
+    allowQtReaders(memoryLimit);
+    if (plan.decoded != plan.full)
+        reader.setScaledSize(plan.decoded);
     QImage decoded = reader.read();
     if (decoded.isNull())
         return Failure{static_cast<int>(reader.error()), reader.errorString()};
     picture = std::move(decoded);
     return std::nullopt;
+}
+
+std::optional<PictureWeight> weighPicture(const QString& path, QSize drawnAtMost)
+{
+    RawFile raw;
+    if (raw.openForReading(path))
+        return std::nullopt;
+    QByteArray bytes;
+    if (readStart(raw, bytes))
+        return std::nullopt;
+    const DecodingPlan plan = planFromStart(path, bytes, drawnAtMost);
+    if (!plan.full.isValid())
+        return std::nullopt;
+    return PictureWeight{plan.full, plan.memory};
 }
 
 QStringList pictureFileSuffixes()

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 namespace whirlan::platform {
@@ -22,10 +23,30 @@ namespace whirlan::platform {
 // directions) is decoded smaller where its decoder can scale while it decodes
 // (JPEG, in eighths): at the smallest eighth that keeps each side at least as
 // large as it can be drawn, so a photograph of 100 megapixels from a camera
-// loads in a fraction of its memory and time. Qt's limit on the memory of one
-// picture stays, against files made to explode when decoded; a picture that
-// would still need more is refused with a text that says so.
-std::optional<Failure> loadPicture(const QString& path, QImage& picture, QSize drawnAtMost = QSize());
+// loads in a fraction of its memory and time. A PNG of the common kinds is
+// decoded by the fast PNG decoder, everything else by Qt's readers.
+//
+// One rule bounds the memory: what the decoding will hold, worked out from
+// the header before a pixel is decoded (the file's bytes, the decoded
+// pixels at the decoder's own depth, a PNG's inflated rows, a progressive
+// JPEG's coefficients for its whole declared size), must stay within
+// memoryLimit; a picture that needs more is refused with a text that says so.
+//
+// The orientation a photograph's EXIF data gives is applied, so a portrait
+// loads upright. A PNG or JPEG file that ends before its last chunk or
+// marker, or whose data do not decode, fails with "the file is truncated or
+// corrupt" rather than loading as far as it got.
+inline constexpr std::int64_t kPictureMemoryLimit = std::int64_t(512) << 20;
+std::optional<Failure> loadPicture(const QString& path, QImage& picture, QSize drawnAtMost = QSize(),
+                                   std::int64_t memoryLimit = kPictureMemoryLimit);
+
+// The declared size and the memory loadPicture would hold for the picture in
+// this file, from its first bytes alone; nothing when they tell neither.
+struct PictureWeight {
+    QSize size;
+    std::int64_t memory = 0;
+};
+std::optional<PictureWeight> weighPicture(const QString& path, QSize drawnAtMost = QSize());
 
 // The suffixes of the picture files Qt's readers know ("jpg", "bmp", "gif",
 // ...), lower case, without the dot: what a dropped photograph may be called.

@@ -6,9 +6,11 @@
 #include "editor/core/projectfile.h"
 #include "tests/support/convertrun.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/photographs.h"
 #include "tests/support/testmain.h"
 
 #include <QDir>
+#include <QImageWriter>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -508,13 +510,17 @@ private slots:
             painter.end();
             QVERIFY(phone.save(folder.filePath("phone.jpg"), "JPG", 80));
         }
-        // A JPEG whose header claims 65000 x 65000 pixels: even an eighth of
-        // it would take 264 MB.
+        // A progressive JPEG whose header claims 65000 x 65000 pixels: its
+        // decoding would keep coefficients for all of them, gigabytes.
         QImage small(16, 16, QImage::Format_RGB32);
         small.fill(Qt::gray);
-        QVERIFY(small.save(folder.filePath("bomb.jpg"), "JPG"));
+        {
+            QImageWriter writer(folder.filePath("bomb.jpg"), "jpg");
+            writer.setProgressiveScanWrite(true);
+            QVERIFY(writer.write(small));
+        }
         QByteArray bomb = fileBytes(folder.filePath("bomb.jpg"));
-        const int frame = bomb.indexOf("\xff\xc0");
+        const int frame = bomb.indexOf("\xff\xc2");
         QVERIFY(frame > 0);
         for (const int at : {frame + 5, frame + 7}) {
             bomb[at] = char(65000 >> 8);
@@ -534,6 +540,39 @@ private slots:
         QCOMPARE(int(traced[std::size_t(cellNumber(20, 225))]), 1);
         QCOMPARE(int(traced[std::size_t(cellNumber(20, 97))]), 3);
         QCOMPARE(int(traced[std::size_t(cellNumber(20, 33))]), 5);
+    }
+
+    // A photograph cut short fails with its name, never traced as far as
+    // it got; a portrait is traced upright, as its EXIF orientation says.
+    void truncatedPhotographsFailAndPortraitsStandUp()
+    {
+        QTemporaryDir folder;
+        const QByteArray jpeg = jpegOf(quadrants(400, 200), false);
+        QVERIFY(writeBytes(folder.filePath("half.jpg"), jpeg.left(jpeg.size() / 2)));
+        QVERIFY(writeBytes(folder.filePath("portrait.jpg"), withOrientation(jpeg, 6)));
+        QByteArray png;
+        {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(quadrants(400, 200).save(&buffer, "PNG"));
+        }
+        QVERIFY(writeBytes(folder.filePath("cut.png"), png.left(png.size() / 2)));
+
+        const ConvertRun run =
+            runConvert({"trace", "half.jpg", "portrait.jpg", "cut.png", "-o", "out/"}, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.lines, (QStringList{"failed half.jpg: the file is truncated or corrupt",
+                                         "ok portrait.jpg -> out/portrait.pov",
+                                         "failed cut.png: the file is truncated or corrupt"}));
+        QVERIFY2(run.errors.contains("whirlan-convert: 1 converted, 2 failed"), qPrintable(run.errors));
+        QVERIFY(!QFile::exists(folder.filePath("out/half.pov")));
+        PointColorTable traced{};
+        QVERIFY(!readProjectFile(folder.filePath("out/portrait.pov"), traced));
+        // Turned a quarter clockwise: blue and red at the top, white and green below.
+        QCOMPARE(int(traced[std::size_t(cellNumber(20, 161))]), 5);
+        QCOMPARE(int(traced[std::size_t(cellNumber(20, 225))]), 1);
+        QCOMPARE(int(traced[std::size_t(cellNumber(20, 97))]), 7);
+        QCOMPARE(int(traced[std::size_t(cellNumber(20, 33))]), 3);
     }
 
     // A conversion does not depend on what its thread converted before: a

@@ -5,7 +5,11 @@
 #include "editor/core/editorsession.h"
 #include "platform/core/canvas.h"
 #include "platform/core/mousebuttons.h"
+#include "tests/support/filebytes.h"
+#include "tests/support/photographs.h"
 #include "tests/support/testmain.h"
+
+#include <QTemporaryDir>
 
 using namespace whirlan;
 using namespace whirlan::editor;
@@ -39,6 +43,27 @@ private slots:
         QCOMPARE(int(s.session.picture().PointColor[100]), 1);
         QCOMPARE(s.session.picture().CurrentColor, 1);
         QCOMPARE(s.steps(), 0);
+    }
+
+    // "Load": a portrait stands upright, as its EXIF orientation says; a
+    // photograph cut short says so and leaves the one loaded before.
+    void loadTurnsPortraitsUpAndRefusesCutPhotographs()
+    {
+        QTemporaryDir folder;
+        const QByteArray jpeg = jpegOf(quadrants(400, 200), false);
+        QVERIFY(writeBytes(folder.filePath("portrait.jpg"), withOrientation(jpeg, 8)));
+        QVERIFY(writeBytes(folder.filePath("cut.jpg"), jpeg.left(jpeg.size() / 2)));
+        Session s;
+        QVERIFY(!s.session.loadPhotograph(folder.filePath("portrait.jpg")).failure);
+        const QImage portrait = s.session.background().BackgroundPicture;
+        QCOMPARE(portrait.size(), QSize(200, 400));
+        // Turned a quarter anticlockwise: green at the top left.
+        QVERIFY(qGreen(portrait.pixel(50, 100)) > 200 && qRed(portrait.pixel(50, 100)) < 60);
+        const Outcome cut = s.session.loadPhotograph(folder.filePath("cut.jpg"));
+        QVERIFY(cut.failure);
+        QCOMPARE(cut.failure->text(), QString("4the file is truncated or corrupt"));
+        QCOMPARE(cut.redraw, Redraw::Nothing);
+        QCOMPARE(s.session.background().BackgroundPicture, portrait);
     }
 
     // Line: nothing at the press, the rubber band and a full redraw at each

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/core/picturelayout.h"
+
+#include <QByteArray>
+#include <QImage>
+
+namespace whirlan::platform {
+
+// A PNG decoded at the speed of the machine: its image data inflated in one
+// call (libdeflate), each row unfiltered in place and written straight into
+// the picture, in the very format and with the very pixels Qt's PNG reader
+// gives, so everything drawn from it is the same. Kinds that reader turns
+// into something else (bit depths below 8, a transparent colour, a palette
+// of more than 256 entries) are left to it: NotHandled. Corrupt: the chunks'
+// checksums, the image data or a row's filter are wrong.
+enum class PngDecoding { Decoded, NotHandled, Corrupt };
+
+// Whether this build has the fast decoder at all (it needs libdeflate).
+bool fastPngDecoderBuilt();
+
+// Decodes the file whose bytes and layout these are into picture; on
+// anything but Decoded the picture is left as it was.
+PngDecoding decodePng(const QByteArray& file, const PictureLayout& layout, QImage& picture);
+
+// Whether decodePng decodes a PNG of this layout itself, and the picture's
+// bytes it then makes: for the memory a decoding may take.
+bool fastPngDecodes(const PictureLayout& layout);
+std::int64_t fastPngPictureBytes(const PictureLayout& layout);
+
+}  // namespace whirlan::platform
