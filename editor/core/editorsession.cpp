@@ -273,6 +273,12 @@ CanvasReply EditorSession::press(std::int16_t button, float x, float y)
     return {m_toolbox.tool(m_tool).press(context, px, py, button), true};
 }
 
+int EditorSession::cellAt(float x, float y)
+{
+    m_dotLookup.update(m_positions.PointPos);
+    return m_dotLookup.dotAt(platform::roundToInt16(x), platform::roundToInt16(y));
+}
+
 CanvasReply EditorSession::move(std::int16_t buttons, float x, float y)
 {
     if (!m_dragging)

@@ -132,6 +132,9 @@ public:
     // its release, and undo or redo asked for meanwhile run now.
     Redraw mouseLost();
     bool gestureUnderWay() const { return m_history.gestureUnderWay(); }
+    // The cell a press of Point at this canvas pixel would set, 0 for none:
+    // what the status bar names under the pointer.
+    int cellAt(float x, float y);
     // Called before work that may take a moment, so the wait pointer shows.
     void setBusyHook(std::function<void()> showBusy) { m_showBusy = std::move(showBusy); }
     // Every cell a tool sets goes through here; the default writes the cell

@@ -35,9 +35,11 @@ AppearanceDialog::AppearanceDialog(ColourOffsets& offsets, QWidget* parent)
     connect(ui->HScroll3, &QScrollBar::valueChanged, this, &AppearanceDialog::greenChanged);
     connect(ui->HScroll4, &QScrollBar::valueChanged, this, &AppearanceDialog::blueChanged);
     connect(ui->cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui->cmdReset, &QPushButton::clicked, this, &AppearanceDialog::resetClicked);
     connect(ui->Picture1, &platform::CanvasWidget::deviceScaleChanged, this, &AppearanceDialog::redrawDial);
 
     loadValues();
+    addToolTips();
 }
 
 AppearanceDialog::~AppearanceDialog() = default;
@@ -65,23 +67,57 @@ void AppearanceDialog::loadValues()
     load(ui->lblBlueOffset, ui->HScroll4, m_offsets.BlueOffset);
 }
 
+void AppearanceDialog::addToolTips()
+{
+    const QString general =
+        tr("Turns the whole picture on the display, in sectors; positive turns clockwise");
+    const QString green = tr("Turns the green LEDs against the red ones, in sectors");
+    const QString blue = tr("Turns the blue LEDs against the red ones, in sectors");
+    for (QWidget* control : {static_cast<QWidget*>(ui->Label1), static_cast<QWidget*>(ui->HScroll1),
+                             static_cast<QWidget*>(ui->lblGenOffset)})
+        control->setToolTip(general);
+    for (QWidget* control : {static_cast<QWidget*>(ui->Label4), static_cast<QWidget*>(ui->HScroll3),
+                             static_cast<QWidget*>(ui->lblGreenOffset)})
+        control->setToolTip(green);
+    for (QWidget* control : {static_cast<QWidget*>(ui->Label5), static_cast<QWidget*>(ui->HScroll4),
+                             static_cast<QWidget*>(ui->lblBlueOffset)})
+        control->setToolTip(blue);
+    ui->Label3->setToolTip(tr("The red LEDs are where the others are turned from"));
+    ui->Picture1->setToolTip(tr("The general offset as an angle: 0 points right"));
+    ui->lblExplanation->setToolTip(tr("The offsets are kept in offset.dat when the editor ends"));
+    ui->cmdReset->setToolTip(tr("Set all three offsets to 0"));
+    ui->cmdClose->setToolTip(tr("Close the dialog and keep the offsets as they are"));
+}
+
 void AppearanceDialog::generalChanged(int value)
 {
     ui->lblGenOffset->setText(QString::number(value));
     m_offsets.GeneralOffset = static_cast<std::int16_t>(value);
     redrawDial();
+    emit offsetsChanged();
 }
 
 void AppearanceDialog::greenChanged(int value)
 {
     ui->lblGreenOffset->setText(QString::number(value));
     m_offsets.GreenOffset = static_cast<std::int16_t>(value);
+    emit offsetsChanged();
 }
 
 void AppearanceDialog::blueChanged(int value)
 {
     ui->lblBlueOffset->setText(QString::number(value));
     m_offsets.BlueOffset = static_cast<std::int16_t>(value);
+    emit offsetsChanged();
+}
+
+// Through the bars, so labels, dial and offsets follow as after a move (a
+// bar sits at 0 only while its offset is 0).
+void AppearanceDialog::resetClicked()
+{
+    ui->HScroll1->setValue(0);
+    ui->HScroll3->setValue(0);
+    ui->HScroll4->setValue(0);
 }
 
 void AppearanceDialog::redrawDial()

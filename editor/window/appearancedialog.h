@@ -19,7 +19,8 @@ namespace whirlan::editor {
 
 // "Appearance Setup": three scroll bars that change the colour offsets at
 // once (there is no OK or Cancel; closing keeps every change), and a dial
-// that shows GeneralOffset as an angle.
+// that shows GeneralOffset as an angle. Beyond the design, a line saying what
+// the offsets do, tooltips, and Reset, which sets all three to 0 at once.
 class AppearanceDialog : public QDialog {
     Q_OBJECT
 public:
@@ -30,11 +31,17 @@ public:
     void redrawDial();
     platform::Canvas& dial();
 
+signals:
+    // An offset changed: the bars, or Reset.
+    void offsetsChanged();
+
 private:
     void loadValues();
     void generalChanged(int value);
     void greenChanged(int value);
     void blueChanged(int value);
+    void resetClicked();
+    void addToolTips();
 
     std::unique_ptr<Ui::AppearanceDialogForm> ui;
     ColourOffsets& m_offsets;

@@ -132,6 +132,7 @@ EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment env
     wireTracing();
     wireFiles();
     wireHelp();
+    wireStatusBar();
 }
 
 EditorWindow::~EditorWindow()

@@ -20,6 +20,7 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 class QTimer;
+class QToolButton;
 
 namespace Ui {
 class EditorWindowForm;
@@ -55,6 +56,9 @@ struct EditorEnvironment {
 // While a button is held on the canvas, the dots a stroke sets are drawn at
 // this interval (milliseconds) rather than at every move.
 inline constexpr int kRedrawInterval = 300;
+// How long a message stays in the status bar (milliseconds): long enough to
+// be read after looking back from a dialog.
+inline constexpr int kStatusMessageTime = 10000;
 
 // The editor's main window. Its client area is the canvas with the polar
 // grid; the controls sit on it. It only wires: controls call the session,
@@ -75,6 +79,10 @@ public:
     const EditorSession& session() const { return *m_session; }
     platform::Canvas& canvas();
     platform::Canvas& previewCanvas();
+
+    // Says in the status bar what a command has just done ("Export wrote
+    // ..."), for the given milliseconds; 0 keeps it until the next message.
+    void showStatusMessage(const QString& message, int milliseconds = kStatusMessageTime);
 
     // A file named on the command line: a project opens as "Open" opens it,
     // any other file loads as a photograph, as "Load" loads it.
@@ -113,6 +121,7 @@ private:
     void drawToolTriggered(QAction* action);
     void designToolClicked(int id);
     void writeTextClicked();
+    void symmetryOrderChosen(QAction* order);
     void symmetryChosen();
     void showChosenChip();
     void chooseChip(int chip);
@@ -129,6 +138,14 @@ private:
     // Tooltips, the scroll bars' values, the manual (window_help.cpp).
     void wireHelp();
     void showManual();
+
+    // The status bar (window_status.cpp): the cell under the pointer, the
+    // tool, the symmetry, Dither and the colour offsets.
+    void wireStatusBar();
+    void showState();
+    void showPointer(float x, float y);
+    static QString toolName(Tool tool);
+    static QString symmetryText(const Symmetry& symmetry);
 
     // Project file, offsets and export (window_files.cpp).
     void wireFiles();
@@ -157,8 +174,6 @@ private:
     void showCaption();
     void rememberProject(const QString& path);
     void showRecentProjects();
-    // What a command did, told in the status bar.
-    void showStatusMessage(const QString& text);
 
     std::unique_ptr<Ui::EditorWindowForm> ui;
     // Every box and dialog ends a gesture on the canvas first: it takes the
@@ -174,6 +189,11 @@ private:
     QAction* m_mirrorSymmetry = nullptr;
     RingText m_lastRingText;  // what the text dialog shows when it opens
     QTimer* m_redrawTimer = nullptr;
+    QLabel* m_pointerStatus = nullptr;
+    QLabel* m_toolStatus = nullptr;
+    QLabel* m_symmetryStatus = nullptr;
+    QLabel* m_ditherStatus = nullptr;
+    QToolButton* m_offsetsStatus = nullptr;
 
     // The folders the file dialogs open in: one for projects and
     // photographs, one for exported images.

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QMenu>
+#include <QSignalBlocker>
 
 namespace whirlan::editor {
 
@@ -104,6 +105,8 @@ void EditorWindow::addSymmetryMenu()
     QMenu* symmetry = ui->mnuDraw->addMenu(QStringLiteral("Symmetry"));
     symmetry->setObjectName(QStringLiteral("mnuSymmetry"));
     m_symmetryOrders = new QActionGroup(this);
+    // No order checked stands for the mirror alone.
+    m_symmetryOrders->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (const SymmetryItem& item : kSymmetryItems) {
         QAction* action =
             addItem(symmetry, item.name, QString::fromLatin1(item.text), QKeySequence(item.key));
@@ -116,15 +119,32 @@ void EditorWindow::addSymmetryMenu()
     m_mirrorSymmetry =
         addItem(symmetry, "mnuMirrorSymmetry", QStringLiteral("Mirror Images"), QKeySequence(Qt::Key_M));
     m_mirrorSymmetry->setCheckable(true);
-    connect(m_symmetryOrders, &QActionGroup::triggered, this, &EditorWindow::symmetryChosen);
+    connect(m_symmetryOrders, &QActionGroup::triggered, this, &EditorWindow::symmetryOrderChosen);
     connect(m_mirrorSymmetry, &QAction::toggled, this, &EditorWindow::symmetryChosen);
+}
+
+// "Off" is no symmetry at all: it takes the mirror images off too.
+void EditorWindow::symmetryOrderChosen(QAction* order)
+{
+    if (order->data().toInt() == 1) {
+        const QSignalBlocker quiet(m_mirrorSymmetry);
+        m_mirrorSymmetry->setChecked(false);
+    }
+    symmetryChosen();
 }
 
 void EditorWindow::symmetryChosen()
 {
     const QAction* order = m_symmetryOrders->checkedAction();
-    redraw(
-        m_session->setSymmetry(Symmetry{order ? order->data().toInt() : 1, m_mirrorSymmetry->isChecked()}));
+    const Symmetry symmetry{order ? order->data().toInt() : 1, m_mirrorSymmetry->isChecked()};
+    // The menu shows "Off" checked only while nothing is turned or mirrored;
+    // the mirror alone checks no order.
+    for (QAction* item : m_symmetryOrders->actions()) {
+        const int itemOrder = item->data().toInt();
+        item->setChecked(itemOrder == symmetry.order && (itemOrder != 1 || symmetry.isOff()));
+    }
+    redraw(m_session->setSymmetry(symmetry));
+    showState();
 }
 
 // A "Draw" tool takes over from the "Tools" buttons, which then show none
@@ -141,6 +161,7 @@ void EditorWindow::drawToolTriggered(QAction* action)
         m_toolButtons->setExclusive(true);
     }
     redraw(m_session->setTool(static_cast<Tool>(action->data().toInt())));
+    showState();
 }
 
 void EditorWindow::designToolClicked(int id)
@@ -148,6 +169,7 @@ void EditorWindow::designToolClicked(int id)
     if (QAction* checked = m_drawTools->checkedAction())
         checked->setChecked(false);
     redraw(m_session->setTool(static_cast<Tool>(id)));
+    showState();
 }
 
 // While the dialog is open, the canvas shows the picture as OK would leave it.

@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
-#include <QStatusBar>
 #include <QTimer>
 
 namespace whirlan::editor {
@@ -35,8 +34,6 @@ const QString kUnsavedMark = QStringLiteral("[*]");
 const QString kProjectSuffix = QStringLiteral("pov");
 const QString kImageSuffix = QStringLiteral("BIN");
 const QStringList kProjectSuffixes{QStringLiteral("pov")};
-// Long enough to be read after looking back from the dialog.
-constexpr int kStatusMessageTime = 10000;
 
 QString openQuestion()
 {
@@ -243,11 +240,6 @@ void EditorWindow::exportImage()
         showStatusMessage(tr("Exported %1").arg(QDir::toNativeSeparators(*path)));
 }
 
-void EditorWindow::showStatusMessage(const QString& text)
-{
-    statusBar()->showMessage(text, kStatusMessageTime);
-}
-
 void EditorWindow::showCaption()
 {
     setWindowTitle(kCaptionPrefix + listedFileName(m_session->currentFileName()) + kUnsavedMark);
@@ -258,6 +250,7 @@ void EditorWindow::showAppearanceSetup()
     // Another editor may have set the calibration since this one read it:
     // the dialog starts from the file's offsets, not from older ones.
     m_session->rereadChangedOffsets(m_environment.offsetsFile);
+    showState();
     // Modal to the whole application, but shown without a nested event loop:
     // the offsets change while it is open, so the menu command has nothing to
     // wait for. Closing it deletes it, so each showing loads afresh, and
@@ -267,6 +260,7 @@ void EditorWindow::showAppearanceSetup()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
     connect(dialog, &QDialog::finished, this, &EditorWindow::saveChangedOffsets);
+    connect(dialog, &AppearanceDialog::offsetsChanged, this, &EditorWindow::showState);
     dialog->show();
 }
 
@@ -274,6 +268,7 @@ void EditorWindow::loadOffsetsAtStartUp()
 {
     showOffsetsFailure(
         m_session->loadOffsets(m_environment.offsetsFile, m_environment.offsetsFileStartsFrom));
+    showState();
 }
 
 void EditorWindow::saveChangedOffsets()

@@ -48,7 +48,7 @@ constexpr std::array kControlTips{
     ControlTip{"OptionTool_3", "Circle: drag an ellipse from its centre and set the dots on it"},
     ControlTip{"Command1", "Lay a photograph under the grid to trace it (Esc)"},
     ControlTip{"Command3", "Take the photograph away"},
-    ControlTip{"Command2", "Turn what lies under each dot into one of the eight colours, by the thresholds"},
+    // "Trace" says which trace it runs: the status bar keeps its tip (window_status.cpp).
     ControlTip{"Label4", "Where the photograph's top left corner lies: x above, y below"},
     ControlTip{"Label5", "The photograph's width above, its height below"},
     ControlTip{"Label1", "Red threshold of Trace"},

@@ -50,7 +50,10 @@ void EditorWindow::wirePhotoMenu()
     dither->setObjectName(QStringLiteral("mnuDither"));
     dither->setCheckable(true);
     dither->setShortcut(QKeySequence(Qt::Key_D));
-    connect(dither, &QAction::toggled, this, [this](bool on) { m_session->setDither(on); });
+    connect(dither, &QAction::toggled, this, [this](bool on) {
+        m_session->setDither(on);
+        showState();
+    });
     QAction* cover = ui->mnuPhoto->addAction(QStringLiteral("Cover the Disc"));
     cover->setObjectName(QStringLiteral("mnuCoverDisc"));
     cover->setShortcut(QKeySequence(Qt::Key_C));

@@ -80,6 +80,12 @@ void CanvasWidget::hideEvent(QHideEvent* event)
     QFrame::hideEvent(event);
 }
 
+void CanvasWidget::leaveEvent(QEvent* event)
+{
+    emit pointerLeft();
+    QFrame::leaveEvent(event);
+}
+
 void CanvasWidget::paintEvent(QPaintEvent* event)
 {
     // A ratio that changed without a screen change (the desktop's scale set
@@ -137,12 +143,13 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event)
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event)
 {
+    const QPointF p = canvasPoint(event);
+    emit pointerMoved(float(p.x()), float(p.y()));
     m_ownButtons &= event->buttons();
     if (!m_ownButtons) {
         event->ignore();
         return;
     }
-    const QPointF p = canvasPoint(event);
     emit mouseMoved(buttonCodeSum(event->buttons()), float(p.x()), float(p.y()));
 }
 

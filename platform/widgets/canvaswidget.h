@@ -40,10 +40,15 @@ signals:
     void mouseMoved(std::int16_t buttons, float x, float y);
     void mouseReleased(std::int16_t button, float x, float y);
     void mouseLost();
+    // Where the pointer is over the canvas, with or without a button held
+    // (sent on hover only while mouse tracking is on), and that it has left.
+    void pointerMoved(float x, float y);
+    void pointerLeft();
 
 protected:
     bool event(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

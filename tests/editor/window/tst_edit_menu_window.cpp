@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 
 using namespace whirlan;
 using namespace whirlan::editor;
@@ -108,7 +109,8 @@ private slots:
         QCOMPARE(w.stack().count(), 0);
     }
 
-    // The Edit menu leaves the canvas where it was: right under the menu bar.
+    // The Edit menu leaves the canvas where it was: right under the menu bar,
+    // with the status bar under it.
     void theCanvasKeepsItsPlace()
     {
         UndoWindow w;
@@ -116,7 +118,8 @@ private slots:
         QWidget* canvas = w.child<QWidget>("canvas");
         QCOMPARE(canvas->mapTo(w.window.get(), QPoint(0, 0)), QPoint(0, w.window->menuBar()->height()));
         QCOMPARE(canvas->size(), QSize(795, 722));
-        QCOMPARE(w.window->size(), QSize(795, 722 + w.window->menuBar()->height()));
+        QCOMPARE(w.window->size(),
+                 QSize(795, 722 + w.window->menuBar()->height() + w.window->statusBar()->height()));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "tests/support/filebytes.h"
 #include "tests/support/readonlyfile.h"
 #include "tests/support/testmain.h"
+#include "tests/support/tooltips.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -342,6 +343,24 @@ private slots:
         QCOMPARE(dialog.findChild<QLabel*>("lblGenOffset")->text(), QString("-127"));
         ColourOffsets reference{-127, 0, 0};
         QCOMPARE(dialog.dial().image(), AppearanceDialog(reference).dial().image());
+    }
+
+    // Reset sets all three to 0 at once, even offsets a foreign file put out
+    // of the bars' range, and leaves the dial as it is for 0; every control
+    // says what it does.
+    void resetSetsEveryOffsetToZero()
+    {
+        ColourOffsets offsets{300, -1, 50};
+        AppearanceDialog dialog(offsets);
+        QVERIFY(controlsWithoutToolTip(dialog).isEmpty());
+        QSignalSpy changed(&dialog, &AppearanceDialog::offsetsChanged);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("cmdReset"), Qt::LeftButton);
+        QVERIFY(offsets == (ColourOffsets{0, 0, 0}));
+        QCOMPARE(changed.count(), 3);
+        for (const char* label : {"lblGenOffset", "lblGreenOffset", "lblBlueOffset"})
+            QCOMPARE(dialog.findChild<QLabel*>(label)->text(), QString("0"));
+        ColourOffsets zero;
+        QCOMPARE(dialog.dial().image(), AppearanceDialog(zero).dial().image());
     }
 };
 
