@@ -270,20 +270,22 @@ int main(int argc, char** argv)
     printPair("longest Line release (plot + redraw)", releaseFast, releasePlain);
     std::printf("  %-44s target <= 8 ms\n", "");
 
-    // Tracing reads the canvas as the last redraw left it, after a clear.
+    // Tracing reads the photograph composed over the backdrop at its placement.
     Thresholds thresholds;
-    fullRedraw();
-    canvas.clear();
+    const auto composeShown = [&] {
+        return composePhoto(QSize(canvas.width(), canvas.height()), canvas.backgroundColour(),
+                            readBackdrop(photo.backdropFile), photo.BackgroundPicture, photo.placement);
+    };
+    const QImage composed = composeShown();
     const double trace =
-        medianMilliseconds(runs, [&] { TraceCells(canvas, PointPos, thresholds, picture.PointColor); });
+        medianMilliseconds(runs, [&] { TraceCells(composed, PointPos, thresholds, picture.PointColor); });
     const double traceCommand = medianMilliseconds(runs, [&] {
-        canvas.clear();
-        TraceCells(canvas, PointPos, thresholds, picture.PointColor);
+        TraceCells(composeShown(), PointPos, thresholds, picture.PointColor);
         fullRedraw();
         (void)canvas.image();
     });
     std::printf("  Trace, 8192 cells (32768 pixel reads):       %8.3f ms   (target <= 5 ms)\n", trace);
-    std::printf("  Trace command (clear + trace + redraw):      %8.3f ms\n", traceCommand);
+    std::printf("  Trace command (compose + trace + redraw):    %8.3f ms\n", traceCommand);
 
     // Undo and redo, each with the full redraw that ends it. The Trace reads
     // the start placement of a photograph over the lit picture.
@@ -296,9 +298,8 @@ int main(int argc, char** argv)
         picture.PointColor[cell] = std::uint8_t(1 + cell % 7);
     PictureHistory traceHistory(picture.PointColor, redrawAfterUndo);
     redrawAfterUndo();
-    canvas.clear();
     traceHistory.record(QStringLiteral("Trace"),
-                        [&] { TraceCells(canvas, PointPos, thresholds, picture.PointColor); });
+                        [&] { TraceCells(composed, PointPos, thresholds, picture.PointColor); });
     canvas.clearBackgroundPicture();
     const auto* traceStep = static_cast<const CellChangeCommand*>(traceHistory.stack().command(0));
     const auto [traceUndo, traceRedo] = undoRedoMilliseconds(traceHistory, runs);

@@ -18,7 +18,6 @@
 #include "editor/core/placement.h"
 #include "editor/core/redraw.h"
 #include "editor/core/trace.h"
-#include "platform/core/canvas.h"
 #include "platform/core/picturefile.h"
 
 #include <QDir>
@@ -174,13 +173,11 @@ public:
     // the disc over the backdrop, as "Cover the Disc" places it.
     CellLight lightOf(const QImage& photo, PointColorTable& plain) const
     {
-        platform::Canvas canvas(kClientWidth, kClientHeight, kCanvasBackground);
-        const Centre centre = centreOf(QSize(canvas.width(), canvas.height()));
-        canvas.clear();
-        canvas.paintStretched(m_backdrop, kBackdropRect);
-        canvas.paintStretched(photo, coverPlacement(photo.size(), centre));
-        TraceCells(canvas, m_positions.PointPos, Thresholds(), plain);
-        return cellLightOf(canvas.image(), m_positions.PointPos);
+        const QSize size(kClientWidth, kClientHeight);
+        const QImage composed = composePhoto(size, kCanvasBackground, m_backdrop, photo,
+                                             coverPlacement(photo.size(), centreOf(size)));
+        TraceCells(composed, m_positions.PointPos, Thresholds(), plain);
+        return cellLightOf(composed, m_positions.PointPos);
     }
 
     Measured measure(const Photograph& photo) const

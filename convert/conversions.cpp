@@ -64,17 +64,6 @@ EditorScene& Workspace::scene()
     return *m_scene;
 }
 
-TraceScene::TraceScene() : canvas(kClientWidth, kClientHeight, kCanvasBackground)
-{
-}
-
-TraceScene& Workspace::traceScene()
-{
-    if (!m_traceScene)
-        m_traceScene = std::make_unique<TraceScene>();
-    return *m_traceScene;
-}
-
 programmer::LedSpotTable& Workspace::ledSpots()
 {
     if (!m_ledSpots)
@@ -94,57 +83,19 @@ Converted tracePhotograph(const QString& photo, const TraceSettings& settings, W
     else if (settings.fit == Fit::Contain)
         placement = containPlacement(picture.size(), centre);
 
-    // "Load" paints the backdrop and the photograph in its place over the
-    // cleared canvas and keeps that as the canvas's background picture, which
-    // "Trace" restores whole before it samples: Trace reads exactly what the
-    // two paintings left. The grid in between is left out, as not one of its
-    // pixels survives that restore.
-    //
-    // Painting a picture changes each pixel by what the picture puts there
-    // and what the pixel held before, never by any other pixel. So the
-    // canvas is painted whole with the editor's very painter calls, but only
-    // the pixels Trace reads are made what the cleared canvas and the
-    // backdrop make them: painted afresh when the backdrop changed, restored
-    // otherwise. The other pixels still show earlier photographs and are never read.
-    //
     // A photograph that lies inside the disc lies on dark: the whole canvas
     // under it is black, so the cells beside it stay off.
-    TraceScene& scene = workspace.traceScene();
+    const QSize canvasSize(kClientWidth, kClientHeight);
+    const QImage composed = settings.fit == Fit::Contain
+                                ? composePhoto(canvasSize, 0x000000, QImage(), picture, placement)
+                                : composePhoto(canvasSize, kCanvasBackground,
+                                               readBackdrop(settings.backdropFile), picture, placement);
     const PositionTable& PointPos = workspace.scene().session.positions().PointPos;
-    QImage backdrop;
-    QRect backdropRect = kBackdropRect;
-    if (settings.fit == Fit::Contain) {
-        backdrop = QImage(1, 1, QImage::Format_RGB32);
-        backdrop.fill(Qt::black);
-        backdropRect = QRect(0, 0, scene.canvas.width(), scene.canvas.height());
-    } else {
-        backdrop = readBackdrop(settings.backdropFile);
-    }
-    if (scene.underPhoto.empty() || backdrop != scene.backdrop || backdropRect != scene.backdropRect) {
-        scene.canvas.clear();
-        scene.canvas.paintStretched(backdrop, backdropRect);
-        scene.backdrop = backdrop;
-        scene.backdropRect = backdropRect;
-        scene.underPhoto.clear();
-        for (int cell = kFirstCell; cell <= kLastCell; ++cell) {
-            const PixelPos& p = PointPos[static_cast<std::size_t>(cell)];
-            for (const QPoint read :
-                 {QPoint(p.X, p.Y), QPoint(p.X + 1, p.Y), QPoint(p.X, p.Y + 1), QPoint(p.X + 1, p.Y + 1)}) {
-                // A pixel off the canvas reads as -1 whatever is painted.
-                const std::int32_t bgr = scene.canvas.pixel(read.x(), read.y());
-                if (bgr >= 0)
-                    scene.underPhoto.push_back({read.x(), read.y(), static_cast<std::uint32_t>(bgr)});
-            }
-        }
-    } else {
-        scene.canvas.setPixels(scene.underPhoto);
-    }
-    scene.canvas.paintStretched(picture, placement);
     PointColorTable PointColor{};
     if (settings.dither)
-        DitherCells(scene.canvas, PointPos, PointColor);
+        DitherCells(composed, PointPos, PointColor);
     else
-        TraceCells(scene.canvas, PointPos, settings.thresholds, PointColor);
+        TraceCells(composed, PointPos, settings.thresholds, PointColor);
     return made(projectFileBytes(PointColor));
 }
 

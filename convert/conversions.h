@@ -14,7 +14,6 @@
 #include <QString>
 
 #include <memory>
-#include <vector>
 
 // One input file turned into the bytes of its output, by the very core calls
 // the editor's and the loader's windows make. Nothing here writes a file.
@@ -38,31 +37,14 @@ struct EditorScene {
     whirlan::editor::EditorSession session;
 };
 
-// The canvas a trace paints each photograph on, kept between photographs.
-// Trace reads only 4 pixels a cell (at the session's dot positions); those
-// are restored to what the canvas shows under the photograph (its background
-// colour and the backdrop) before the next photograph is painted, and nothing
-// else of the canvas is ever read.
-struct TraceScene {
-    TraceScene();
-    platform::Canvas canvas;
-    // The backdrop the canvas was last painted with and where, and the
-    // pixels Trace reads as the background colour and that backdrop left them.
-    QImage backdrop;
-    QRect backdropRect;
-    std::vector<platform::PixelWrite> underPhoto;
-};
-
 // What a worker thread keeps between its conversions.
 class Workspace {
 public:
     EditorScene& scene();
-    TraceScene& traceScene();
     programmer::LedSpotTable& ledSpots();
 
 private:
     std::unique_ptr<EditorScene> m_scene;
-    std::unique_ptr<TraceScene> m_traceScene;
     std::unique_ptr<programmer::LedSpotTable> m_ledSpots;
 };
 

@@ -3,7 +3,6 @@
 
 #include "display/asseen.h"
 #include "editor/core/trace.h"
-#include "platform/core/canvas.h"
 #include "platform/core/rounding.h"
 
 #include <algorithm>
@@ -37,7 +36,7 @@ int ringMidRadius(int ring)
 // against a Gaussian of sigma s * sqrt(2). G depends on the rings of a and b
 // and on how many sectors lie between them, nothing else.
 
-// The two viewing distances: a Gaussian of 10 canvas pixels (one ring pitch)
+// The two viewing distances: a Gaussian of 10 pixels (one ring pitch)
 // and one of 5, the nearer weighted so that neither is given up for the other.
 constexpr double kFarSigma = 10.0;
 constexpr double kNearSigma = 5.0;
@@ -453,11 +452,11 @@ private:
 
 }  // namespace
 
-CellLight cellLightOf(const QImage& image, const PositionTable& PointPos)
+CellLight cellLightOf(const QImage& photo, const PositionTable& PointPos)
 {
     CellLight light{};
     for (int i = kFirstCell; i <= kLastCell; ++i) {
-        const CellPixels pixels = cellPixels(image, PointPos[std::size_t(i)]);
+        const CellPixels pixels = cellPixels(photo, PointPos[std::size_t(i)]);
         std::array<std::int32_t, kChannels> sum{0, 0, 0};
         for (const std::int32_t pixel : pixels) {
             const std::array<int, 3> channels = pixelChannels(pixel);
@@ -493,15 +492,9 @@ void ditherLight(const CellLight& light, PointColorTable& PointColor)
     writeColours(bits, PointColor);
 }
 
-void DitherCells(const platform::Canvas& canvas, const PositionTable& PointPos, PointColorTable& PointColor)
+void DitherCells(const QImage& photo, const PositionTable& PointPos, PointColorTable& PointColor)
 {
-    ditherLight(cellLightOf(canvas.image(), PointPos), PointColor);
-}
-
-void clearAndDither(platform::Canvas& canvas, const PositionTable& PointPos, PointColorTable& PointColor)
-{
-    canvas.clear();
-    DitherCells(canvas, PointPos, PointColor);
+    ditherLight(cellLightOf(photo, PointPos), PointColor);
 }
 
 }  // namespace whirlan::editor

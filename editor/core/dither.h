@@ -11,10 +11,6 @@
 #include <array>
 #include <cstdint>
 
-namespace whirlan::platform {
-class Canvas;
-}
-
 namespace whirlan::editor {
 
 using display::kFullLight;
@@ -24,9 +20,10 @@ using display::linearLight;
 // indexed by ring * 256 + sector - 1.
 using CellLight = std::array<std::array<std::int32_t, 3>, kCellCount>;
 
-// What the canvas shows under each cell: the mean light of the four pixels
-// Trace reads there, with the same split of a pixel off the canvas (-1, red).
-CellLight cellLightOf(const QImage& canvasImage, const PositionTable& PointPos);
+// What the composed photograph shows under each cell: the mean light of the
+// four pixels Trace reads there, with the same split of a pixel off the
+// picture (-1, red).
+CellLight cellLightOf(const QImage& photo, const PositionTable& PointPos);
 
 // The eight colours that come closest to the light, seen from a few steps
 // away: an error diffusion over the rings, then a search that keeps every
@@ -42,12 +39,10 @@ void nearestLight(const CellLight& light, PointColorTable& PointColor);
 // Only the error diffusion, the search's starting point.
 void diffuseLight(const CellLight& light, PointColorTable& PointColor);
 
-// The dithered counterpart of TraceCells: replaces every cell 1..8192 from
-// what the canvas shows at the cells' positions.
-void DitherCells(const platform::Canvas& canvas, const PositionTable& PointPos, PointColorTable& PointColor);
-
-// "Trace" with "Dither" on: clears the canvas as Trace does, then dithers.
-void clearAndDither(platform::Canvas& canvas, const PositionTable& PointPos, PointColorTable& PointColor);
+// "Trace" with "Dither" on, the dithered counterpart of TraceCells: replaces
+// every cell 1..8192 from what the composed photograph shows at the cells'
+// positions.
+void DitherCells(const QImage& photo, const PositionTable& PointPos, PointColorTable& PointColor);
 
 // Where each ring's cells lie as a viewer sees them: the display's footprints,
 // whose bands lie between the canvas's grid circles.

@@ -133,14 +133,25 @@ Redraw EditorSession::hideTextPreview()
     return Redraw::All;
 }
 
+QImage EditorSession::photoToTrace() const
+{
+    // Shown or hidden, a loaded photograph is traced where it is placed over
+    // the backdrop; before any, the plain background.
+    const bool loaded = !m_background.BackgroundPicture.isNull();
+    return composePhoto(QSize(m_canvas.width(), m_canvas.height()), m_canvas.backgroundColour(),
+                        loaded ? readBackdrop(m_background.backdropFile) : QImage(),
+                        m_background.BackgroundPicture, m_background.placement);
+}
+
 Redraw EditorSession::trace()
 {
     m_history.catchUp();
-    m_history.record(kTraceStep, [this] {
+    const QImage photo = photoToTrace();
+    m_history.record(kTraceStep, [&] {
         if (m_dither)
-            clearAndDither(m_canvas, m_positions.PointPos, m_picture.PointColor);
+            DitherCells(photo, m_positions.PointPos, m_picture.PointColor);
         else
-            clearAndTrace(m_canvas, m_positions.PointPos, m_thresholds, m_picture.PointColor);
+            TraceCells(photo, m_positions.PointPos, m_thresholds, m_picture.PointColor);
     });
     return Redraw::All;
 }

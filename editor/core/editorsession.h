@@ -158,6 +158,8 @@ public:
 
 private:
     void placeDots();
+    // The photograph as Trace samples it, composed afresh.
+    QImage photoToTrace() const;
     ToolContext toolContext();
     // Ends the gesture under way without its release.
     Redraw abandonGesture();

@@ -2,32 +2,27 @@
 #include "editor/core/redraw.h"
 
 #include "platform/core/canvas.h"
-#include "platform/core/picturefile.h"
 #include "platform/core/rounding.h"
 
 #include <cmath>
 
 namespace whirlan::editor {
 
-QImage readBackdrop(const QString& file)
-{
-    QImage backdrop;
-    if (platform::loadPicture(file, backdrop)) {
-        // Missing or unreadable backdrop: plain white in its place.
-        backdrop = QImage(1, 1, QImage::Format_RGB32);
-        backdrop.fill(Qt::white);
-    }
-    return backdrop;
-}
-
 namespace {
 
-void paintBackground(platform::Canvas& canvas, const QImage& backdrop, const BackgroundLayer& background)
+// The composition goes over what the canvas's background picture held, so
+// that what earlier placements left outside the backdrop stays until Hide.
+void showBackground(platform::Canvas& canvas, const QImage& backdrop, const BackgroundLayer& background)
 {
-    canvas.paintStretched(backdrop, kBackdropRect);
-    // Shown with no picture ever loaded: the backdrop alone.
-    canvas.paintStretched(background.BackgroundPicture, background.placement);
-    canvas.snapshotToBackgroundPicture();
+    const QSize size(canvas.width(), canvas.height());
+    const QImage composed =
+        composePhoto(size, canvas.backgroundColour(), backdrop, background.BackgroundPicture,
+                     background.placement, canvas.backgroundPicture());
+    QImage screen;
+    if (canvas.deviceScale() > 1)
+        screen = composePhoto(size, canvas.backgroundColour(), backdrop, background.BackgroundPicture,
+                              background.placement, canvas.screenBackgroundPicture(), canvas.deviceScale());
+    canvas.setBackgroundPicture(composed, screen);
 }
 
 }  // namespace
@@ -136,9 +131,9 @@ void RedrawGrid(platform::Canvas& canvas, platform::Canvas& preview, std::int16_
         canvas.restore(*ready);
         return;
     }
-    canvas.clear();
     if (background.PictureShown)
-        paintBackground(canvas, backdrop, background);
+        showBackground(canvas, backdrop, background);
+    canvas.clear();
     canvas.replay(grid.lines(QSize(canvas.width(), canvas.height()), canvas.deviceScale(), Magnifier,
                              canvas.drawingColour()));
     grid.keep(canvas, Magnifier, background, backdrop);

@@ -3,6 +3,7 @@
 
 #include "editor/core/geometry.h"
 #include "editor/core/model.h"
+#include "editor/core/photolayer.h"
 #include "platform/core/canvas.h"
 
 #include <QImage>
@@ -21,19 +22,8 @@ inline constexpr std::uint32_t kPreviewBackground = 0x000000;  // menu text
 
 inline constexpr int kCrossHalfLength = 15;
 inline constexpr std::uint32_t kCrossColour = 0xFF0000;  // blue
-inline constexpr QRect kBackdropRect{60, 30, 680, 680};
-// The backdrop picture the program ships with, painted into kBackdropRect.
-inline const QString kBackdropFileName = QStringLiteral("whitebmp.bmp");
 inline constexpr int kDotPenWidth = 5;
 inline constexpr double kDotRadius = 1.0;
-
-// The photograph under the grid, as the tracing commands leave it.
-struct BackgroundLayer {
-    bool PictureShown = false;
-    QImage BackgroundPicture;           // null while none was loaded successfully
-    QRect placement{60, 30, 670, 670};  // HScroll4 .. HScroll7
-    QString backdropFile;               // whitebmp.bmp, beside the program or installed
-};
 
 // What RedrawGrid last left on a canvas, kept as a ready image together with
 // everything it was drawn from: the canvas's size and colours, the zoom, the
@@ -87,13 +77,10 @@ private:
     platform::PixelLayer m_lines;
 };
 
-// The backdrop as a redraw paints it into kBackdropRect: the picture file, or
-// plain white in its place when the file cannot be read. A redraw reads the
-// file every time, so a changed file shows at once.
-QImage readBackdrop(const QString& file);
-
-// Clears canvas and preview, paints backdrop and photograph when shown (and
-// keeps them as the canvas's background picture), then the grid and the cross.
+// Clears canvas and preview, shows backdrop and photograph when shown (their
+// composition, made the canvas's background picture so that every clear
+// brings it back), then draws the grid and the cross. The backdrop file is
+// read at every call.
 void RedrawGrid(platform::Canvas& canvas, platform::Canvas& preview, std::int16_t Magnifier,
                 const BackgroundLayer& background, GridImage& grid);
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/core/trace.h"
 
-#include "platform/core/canvas.h"
 #include "platform/core/colour.h"
 
 #include <array>
@@ -22,7 +21,7 @@ Side compare(std::uint8_t average, std::uint8_t threshold)
 }
 
 // The design's channel split of a read pixel; integer division truncates
-// towards zero, so the -1 of a pixel off the canvas gives (255, 0, 0).
+// towards zero, so the -1 of a pixel off the picture gives (255, 0, 0).
 int redOf(std::int32_t c)
 {
     return c & 255;
@@ -53,8 +52,7 @@ std::uint8_t classifyAverage(std::uint8_t red, std::uint8_t green, std::uint8_t 
 
 namespace {
 
-// The canvas's pixels read straight from its kept image, as Canvas::pixel
-// reads them, without finishing the painting anew for each of them.
+// The picture's pixels as 0xBBGGRR, -1 off the picture.
 class PixelReader {
 public:
     explicit PixelReader(const QImage& image) : m_image(image) {}
@@ -88,14 +86,14 @@ AverageColour averageAt(const PixelReader& read, int px, int py)
 
 }  // namespace
 
-AverageColour averageAt(const platform::Canvas& canvas, int px, int py)
+AverageColour averageAt(const QImage& photo, int px, int py)
 {
-    return averageAt(PixelReader(canvas.image()), px, py);
+    return averageAt(PixelReader(photo), px, py);
 }
 
-CellPixels cellPixels(const QImage& canvasImage, PixelPos p)
+CellPixels cellPixels(const QImage& photo, PixelPos p)
 {
-    const PixelReader read(canvasImage);
+    const PixelReader read(photo);
     return {read(p.X, p.Y), read(p.X + 1, p.Y), read(p.X, p.Y + 1), read(p.X + 1, p.Y + 1)};
 }
 
@@ -104,22 +102,15 @@ std::array<int, 3> pixelChannels(std::int32_t c)
     return {redOf(c), greenOf(c), blueOf(c)};
 }
 
-void TraceCells(const platform::Canvas& canvas, const PositionTable& PointPos, Thresholds thresholds,
+void TraceCells(const QImage& photo, const PositionTable& PointPos, Thresholds thresholds,
                 PointColorTable& PointColor)
 {
-    const PixelReader read(canvas.image());
+    const PixelReader read(photo);
     for (int i = kFirstCell; i <= kLastCell; ++i) {
         const PixelPos& p = PointPos[static_cast<std::size_t>(i)];
         const AverageColour a = averageAt(read, p.X, p.Y);
         PointColor[static_cast<std::size_t>(i)] = classifyAverage(a.red, a.green, a.blue, thresholds);
     }
-}
-
-void clearAndTrace(platform::Canvas& canvas, const PositionTable& PointPos, Thresholds thresholds,
-                   PointColorTable& PointColor)
-{
-    canvas.clear();
-    TraceCells(canvas, PointPos, thresholds, PointColor);
 }
 
 }  // namespace whirlan::editor

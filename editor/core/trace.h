@@ -10,10 +10,6 @@
 #include <array>
 #include <cstdint>
 
-namespace whirlan::platform {
-class Canvas;
-}
-
 namespace whirlan::editor {
 
 // One threshold per colour channel, set by the "Color Threshold" scroll bars.
@@ -27,36 +23,30 @@ struct Thresholds {
 // strictly above or below its threshold; one channel on its threshold gives 0.
 std::uint8_t classifyAverage(std::uint8_t red, std::uint8_t green, std::uint8_t blue, Thresholds thresholds);
 
-// The per-channel average of the four pixels (px, py) .. (px + 1, py + 1) as
-// read from the canvas, each sum truncated by the division by 4. A pixel off
-// the canvas reads as -1, which splits into red 255, green 0, blue 0.
+// The per-channel average of the four pixels (px, py) .. (px + 1, py + 1) of
+// the photograph as composed (composePhoto), each sum truncated by the
+// division by 4. A pixel off the picture reads as -1, which splits into red
+// 255, green 0, blue 0.
 struct AverageColour {
     std::uint8_t red = 0;
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
 };
-AverageColour averageAt(const platform::Canvas& canvas, int px, int py);
+AverageColour averageAt(const QImage& photo, int px, int py);
 
 // The four pixels Trace reads for a dot at p, in its order ((px, py),
-// (px + 1, py), (px, py + 1), (px + 1, py + 1)), as 0xBBGGRR, straight from
-// the canvas's image; a pixel off the image reads as -1. The dithered trace
-// reads the same.
+// (px + 1, py), (px, py + 1), (px + 1, py + 1)), as 0xBBGGRR; a pixel off
+// the picture reads as -1. The dithered trace reads the same.
 using CellPixels = std::array<std::int32_t, 4>;
-CellPixels cellPixels(const QImage& canvasImage, PixelPos p);
+CellPixels cellPixels(const QImage& photo, PixelPos p);
 
 // The design's split of a read pixel into red (the low byte), green and blue;
 // integer division truncates towards zero, so -1 gives (255, 0, 0).
 std::array<int, 3> pixelChannels(std::int32_t c);
 
-// Replaces every cell 1..8192 by the class of the average colour that the
-// canvas shows at the cell's position.
-void TraceCells(const platform::Canvas& canvas, const PositionTable& PointPos, Thresholds thresholds,
+// "Trace": replaces every cell 1..8192 by the class of the average colour
+// that the composed photograph shows at the cell's position.
+void TraceCells(const QImage& photo, const PositionTable& PointPos, Thresholds thresholds,
                 PointColorTable& PointColor);
-
-// "Trace": clears the canvas, so that only what its background picture keeps
-// remains (the backdrop and the placed photograph of the last redraw, or the
-// plain background colour), and traces every cell from that.
-void clearAndTrace(platform::Canvas& canvas, const PositionTable& PointPos, Thresholds thresholds,
-                   PointColorTable& PointColor);
 
 }  // namespace whirlan::editor

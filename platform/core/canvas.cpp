@@ -113,6 +113,24 @@ void drawnPixels(const QImage& a, QRgb aBackground, const QImage& b, QRgb bBackg
     }
 }
 
+// The background colour, then the picture at (0, 0). A picture of design
+// pixels is drawn on the screen at its design size, each pixel a block; one
+// of the target's very size and kind is copied in one go, as it covers
+// every pixel.
+void fillAndDraw(QImage& target, QRgb background, const QImage& picture)
+{
+    if (!picture.isNull() && coversWhole(target, picture) &&
+        picture.devicePixelRatio() == target.devicePixelRatio()) {
+        copyOver(target, picture);
+        return;
+    }
+    target.fill(background);
+    if (!picture.isNull()) {
+        QPainter p(&target);
+        p.drawImage(0, 0, picture);
+    }
+}
+
 }  // namespace
 
 Canvas::Canvas(int width, int height, std::uint32_t backgroundColour)
@@ -240,23 +258,12 @@ void Canvas::clear()
     const QRgb background = rgbFromBgr(m_backgroundColour);
     if (keepsScreen()) {
         endPainting(m_screenPainter);
-        m_screen.fill(background);
-        if (!m_backgroundPicture.isNull()) {
-            // A picture of design pixels is drawn at its design size, each
-            // pixel a block.
-            QPainter p(&m_screen);
-            p.drawImage(0, 0,
-                        m_screenBackgroundPicture.isNull() ? m_backgroundPicture : m_screenBackgroundPicture);
-        }
+        fillAndDraw(m_screen, background, screenBackgroundPicture());
         m_pendingOnImage.clear();
     }
     onImage([this, background, picture = m_backgroundPicture] {
         endPainting(m_painter);
-        m_image.fill(background);
-        if (!picture.isNull()) {
-            QPainter p(&m_image);
-            p.drawImage(0, 0, picture);
-        }
+        fillAndDraw(m_image, background, picture);
     });
     changed();
 }
@@ -265,6 +272,12 @@ void Canvas::setBackgroundPicture(const QImage& picture)
 {
     m_backgroundPicture = picture;
     m_screenBackgroundPicture = QImage();
+}
+
+void Canvas::setBackgroundPicture(const QImage& picture, const QImage& screenPicture)
+{
+    m_backgroundPicture = picture;
+    m_screenBackgroundPicture = keepsScreen() ? screenPicture : QImage();
 }
 
 void Canvas::clearBackgroundPicture()

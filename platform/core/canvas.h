@@ -94,9 +94,17 @@ public:
     // unscaled at (0, 0).
     void clear();
     void setBackgroundPicture(const QImage& picture);
+    // The same picture drawn at the device's pixels too, for the screen at a
+    // device scale above 1 (null: the design picture enlarged).
+    void setBackgroundPicture(const QImage& picture, const QImage& screenPicture);
     void clearBackgroundPicture();
     bool hasBackgroundPicture() const { return !m_backgroundPicture.isNull(); }
     const QImage& backgroundPicture() const { return m_backgroundPicture; }
+    // The background picture as a clear draws it on the screen image.
+    const QImage& screenBackgroundPicture() const
+    {
+        return m_screenBackgroundPicture.isNull() ? m_backgroundPicture : m_screenBackgroundPicture;
+    }
     // Makes what the surface shows now its background picture.
     void snapshotToBackgroundPicture();
 

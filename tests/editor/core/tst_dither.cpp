@@ -105,7 +105,7 @@ private slots:
             for (const std::int32_t v : cell)
                 QVERIFY(v == 0 || v == kFullLight);
         PointColorTable dithered{};
-        DitherCells(canvas, positions.PointPos, dithered);
+        DitherCells(canvas.image(), positions.PointPos, dithered);
         QVERIFY(dithered == painted);
     }
 

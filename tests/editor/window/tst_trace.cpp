@@ -179,14 +179,14 @@ private slots:
         canvas.setPixel(6, 7, pixels[1]);
         canvas.setPixel(5, 8, pixels[2]);
         canvas.setPixel(6, 8, pixels[3]);
-        const AverageColour a = averageAt(canvas, 5, 7);
+        const AverageColour a = averageAt(canvas.image(), 5, 7);
         QCOMPARE((QList<int>{a.red, a.green, a.blue}), average);
 
         PositionTable positions{};
         positions.fill({0, 0});
         positions[77] = {5, 7};
         PointColorTable cells{};
-        TraceCells(canvas, positions, Thresholds{}, cells);
+        TraceCells(canvas.image(), positions, Thresholds{}, cells);
         QCOMPARE(int(cells[77]), expected);
     }
 
@@ -194,9 +194,9 @@ private slots:
     {
         // -1 splits into red 255, green 0, blue 0 (division truncating towards zero).
         whirlan::platform::Canvas canvas(10, 10, 0x404040);
-        const AverageColour outside = averageAt(canvas, -5, -5);
+        const AverageColour outside = averageAt(canvas.image(), -5, -5);
         QCOMPARE((QList<int>{outside.red, outside.green, outside.blue}), (QList<int>{255, 0, 0}));
-        const AverageColour edge = averageAt(canvas, 9, 3);
+        const AverageColour edge = averageAt(canvas.image(), 9, 3);
         QCOMPARE((QList<int>{edge.red, edge.green, edge.blue}), (QList<int>{(64 + 255) / 2, 32, 32}));
     }
 
@@ -210,7 +210,7 @@ private slots:
             cells[i] = std::uint8_t(i % 8);
         cells[0] = 9;
         cells[8193] = 9;
-        TraceCells(canvas, positions.PointPos, Thresholds{}, cells);
+        TraceCells(canvas.image(), positions.PointPos, Thresholds{}, cells);
         for (int i = kFirstCell; i <= kLastCell; ++i)
             QCOMPARE(int(cells[i]), 7);
         // Nothing outside the picture's cells is touched.
@@ -330,25 +330,32 @@ private slots:
             QVERIFY(w.allCellsAre(0));
     }
 
-    void hideThenTraceSamplesThePlainBackground()
+    // Hide takes the photograph off the canvas, not away from Trace: shown or
+    // hidden, Trace samples the photograph where the "Size" bars place it.
+    void traceAfterHideSamplesThePhotograph()
     {
         TraceWindow w;
         QVERIFY(w.start());
         w.load(fixture("quadrants.bmp"));
+        w.click("Command2");
+        w.checkQuadrants();
+        const PointColorTable tracedShown = w.window->session().picture().PointColor;
         w.click("Command3");
         QVERIFY(!w.window->session().background().PictureShown);
         QVERIFY(!w.window->session().background().BackgroundPicture.isNull());
         QVERIFY(!w.window->canvas().hasBackgroundPicture());
-        // Moving the size bars redraws without the picture.
+        w.click("Command2");
+        QVERIFY(w.window->session().picture().PointColor == tracedShown);
+
+        // Moving the size bars redraws without the picture; Trace follows the bars.
         w.child<QScrollBar>("HScroll4")->setValue(0);
         QCOMPARE(w.window->canvas().pixel(kRedQuadrantPixel.x(), kRedQuadrantPixel.y()), 0x404040);
         w.click("Command2");
-        QVERIFY(w.allCellsAre(0));
-        // Every cell really sampled the 0x404040 background: above the lowest thresholds.
-        for (const char* bar : {"HScroll1", "HScroll2", "HScroll3"})
-            w.child<QScrollBar>(bar)->setValue(10);
+        const PointColorTable tracedHidden = w.window->session().picture().PointColor;
+        QVERIFY(tracedHidden != tracedShown);
+        w.load(fixture("quadrants.bmp"));
         w.click("Command2");
-        QVERIFY(w.allCellsAre(7));
+        QVERIFY(w.window->session().picture().PointColor == tracedHidden);
     }
 
     void thresholdBarsOnlyStoreTheirValue()
