@@ -2,10 +2,13 @@
 #include "convert/batch.h"
 
 #include "convert/outputs.h"
+#include "platform/core/systemmemory.h"
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
+#include <numeric>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -87,10 +90,28 @@ std::thread startThread(std::function<void()> work)
 
 BatchResult runBatch(const QList<Job>& jobs, const Conversion& conversion, int threads,
                      const std::function<void(const QString& line)>& report,
-                     const std::function<void(const QString& notice)>& notice, const ThreadStart& start)
+                     const std::function<void(const QString& notice)>& notice, const ThreadStart& start,
+                     const Weigher& weigh, std::int64_t memoryBudget)
 {
     keepLargeBuffers();
     const int count = static_cast<int>(jobs.size());
+    std::vector<JobWeight> weights(static_cast<std::size_t>(count));
+    if (weigh) {
+        for (int i = 0; i < count; ++i) {
+            const Job& job = jobs[i];
+            if (!job.refused.isEmpty())
+                continue;
+            if (const auto weight = weigh(job.source.isEmpty() ? job.input : job.source))
+                weights[static_cast<std::size_t>(i)] = *weight;
+        }
+    }
+    std::vector<int> order(static_cast<std::size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return weights[static_cast<std::size_t>(a)].pixels > weights[static_cast<std::size_t>(b)].pixels;
+    });
+    const std::int64_t budget = memoryBudget > 0 ? memoryBudget : platform::availableMemory() / 5 * 4;
+
     std::vector<std::pair<bool, QString>> results(static_cast<std::size_t>(count));
     std::vector<bool> done(static_cast<std::size_t>(count), false);
     std::atomic<int> next{0};
@@ -101,10 +122,45 @@ BatchResult runBatch(const QList<Job>& jobs, const Conversion& conversion, int t
     // before the first result line.
     std::unique_lock<std::mutex> starting(reporting);
 
+    std::mutex memory;
+    std::condition_variable memoryFreed;
+    std::int64_t held = 0;
+    int running = 0;
+    bool waitSaid = false;
+    // One conversion always runs, however much it needs: it is refused by
+    // its own limit, not kept waiting for ever.
+    const auto reserve = [&](std::int64_t need) {
+        std::unique_lock<std::mutex> lock(memory);
+        if (running > 0 && held + need > budget) {
+            if (!waitSaid && notice) {
+                waitSaid = true;
+                const std::lock_guard<std::mutex> said(reporting);
+                notice(QStringLiteral("fewer conversions at once while large pictures run: together they "
+                                      "would need more than the %1 MB of memory free")
+                           .arg(budget >> 20));
+            }
+            memoryFreed.wait(lock, [&] { return running == 0 || held + need <= budget; });
+        }
+        held += need;
+        ++running;
+    };
+    const auto release = [&](std::int64_t need) {
+        {
+            const std::lock_guard<std::mutex> lock(memory);
+            held -= need;
+            --running;
+        }
+        memoryFreed.notify_all();
+    };
+
     const auto work = [&] {
         Workspace workspace;
-        for (int i = next++; i < count; i = next++) {
+        for (int k = next++; k < count; k = next++) {
+            const int i = order[static_cast<std::size_t>(k)];
+            const std::int64_t need = weights[static_cast<std::size_t>(i)].memory;
+            reserve(need);
             auto outcome = runJob(jobs[i], conversion, workspace);
+            release(need);
             const std::lock_guard<std::mutex> lock(reporting);
             results[static_cast<std::size_t>(i)] = std::move(outcome);
             done[static_cast<std::size_t>(i)] = true;

@@ -6,7 +6,9 @@
 #include <QList>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <thread>
 
 namespace whirlan::convert {
@@ -41,9 +43,21 @@ std::thread startThread(std::function<void()> work);
 // it and every job before it are done. Where fewer threads can be started
 // than asked for, the batch runs on those it got (on the calling thread when
 // it got none) and says so through `notice` before any job is reported.
+//
+// Inputs that weigh tells the pixels of are converted largest first, so a
+// large picture listed last does not run alone at the end; the lines keep
+// the jobs' order. The memory the conversions under way hold together stays
+// within memoryBudget (0: most of what the machine has free): a job that
+// would pass it waits for others to end, said once through `notice`.
+struct JobWeight {
+    std::int64_t pixels = 0;
+    std::int64_t memory = 0;
+};
+using Weigher = std::function<std::optional<JobWeight>(const QString& input)>;
 BatchResult runBatch(const QList<Job>& jobs, const Conversion& conversion, int threads,
                      const std::function<void(const QString& line)>& report,
                      const std::function<void(const QString& notice)>& notice = {},
-                     const ThreadStart& start = startThread);
+                     const ThreadStart& start = startThread, const Weigher& weigh = {},
+                     std::int64_t memoryBudget = 0);
 
 }  // namespace whirlan::convert

@@ -240,7 +240,8 @@ int run(const Command& command, const QStringList& arguments)
                            "dropped, the conversions go on"));
     };
     const auto notice = [](const QString& text) { platform::writeError(text); };
-    const BatchResult result = runBatch(jobs, conversion, threads, report, notice);
+    const BatchResult result =
+        runBatch(jobs, conversion, threads, report, notice, startThread, command.weigh);
     platform::writeError(QStringLiteral("%1 converted, %2 failed").arg(result.converted).arg(result.failed));
     return platform::exitCode(result.failed > 0 ? platform::ExitStatus::Failure
                                                 : platform::ExitStatus::Success);

@@ -3,7 +3,9 @@
 
 #include "convert/conversions.h"
 #include "editor/core/offsets.h"
+#include "editor/core/placement.h"
 #include "editor/core/redraw.h"
+#include "platform/core/picturefile.h"
 #include "platform/core/programfolder.h"
 #include "programmer/core/preview.h"
 
@@ -105,6 +107,15 @@ Conversion traceConversion(const QCommandLineParser& parser, QString& problem)
     };
 }
 
+// A photograph's pixels and the memory its decoding takes, from its header.
+std::optional<JobWeight> weighPhotograph(const QString& input)
+{
+    const auto weight = platform::weighPicture(input, whirlan::editor::kLargestPlacement);
+    if (!weight)
+        return std::nullopt;
+    return JobWeight{std::int64_t(weight->size.width()) * weight->size.height(), weight->memory};
+}
+
 Conversion exportConversion(const QCommandLineParser& parser, QString& problem)
 {
     const whirlan::editor::ColourOffsets offsets = offsetsFrom(parser, problem);
@@ -173,8 +184,10 @@ pixels under it.
           QCommandLineOption(QStringLiteral("place"), QString(), QStringLiteral("x,y,w,h")),
           QCommandLineOption(QStringLiteral("fit"), QString(), QStringLiteral("cover|contain")),
           QCommandLineOption(QStringLiteral("dither"))},
-         traceConversion},
-        {QStringLiteral("export"), R"(project files to memory images (.BIN), as the editor's "Export" does)",
+         traceConversion,
+         weighPhotograph},
+        {QStringLiteral("export"),
+         R"(project files to memory images (.BIN), as the editor's "Export" does)",
          R"(Usage: whirlan-convert export PROJECT.pov... -o DIR|FILE.BIN [--offsets FILE | --offset G,GREEN,BLUE] [--dump PATH]
 
 Writes the memory image of each project file exactly as the editor's "Export"
@@ -188,10 +201,13 @@ does, bit for bit.
   --dump PATH             also write the export's "debug.txt" there; with
                           several inputs a folder that receives NAME.debug.txt
 )",
-         QStringLiteral(".BIN"), QStringLiteral(".debug.txt"),
+         QStringLiteral(".BIN"),
+         QStringLiteral(".debug.txt"),
          offsetOptions() << QCommandLineOption(QStringLiteral("dump"), QString(), QStringLiteral("path")),
-         exportConversion},
-        {QStringLiteral("import"), R"(memory images back to project files, the inverse of export)",
+         exportConversion,
+         {}},
+        {QStringLiteral("import"),
+         R"(memory images back to project files, the inverse of export)",
          R"(Usage: whirlan-convert import IMAGE.BIN... -o DIR|FILE.pov [--offsets FILE | --offset G,GREEN,BLUE]
 
 Turns each memory image back into the project file whose export it is (an
@@ -206,7 +222,11 @@ white and come back as white.
                           (default: all three 0)
   --offset G,GREEN,BLUE   the offsets themselves, each -32768 to 32767
 )",
-         QStringLiteral(".pov"), QString(), offsetOptions(), importConversion},
+         QStringLiteral(".pov"),
+         QString(),
+         offsetOptions(),
+         importConversion,
+         {}},
         {QStringLiteral("preview"),
          R"(memory images to PNG pictures of the loader's "Preview" window)",
          R"(Usage: whirlan-convert preview IMAGE.BIN... -o DIR|FILE.png
@@ -219,7 +239,8 @@ bytes lacks count as dark, as in the loader.
          QStringLiteral(".png"),
          QString(),
          {},
-         previewConversion},
+         previewConversion,
+         {}},
         {QStringLiteral("render"),
          R"(project files to PNG pictures of their dots, or of the editor's canvas)",
          R"(Usage: whirlan-convert render PROJECT.pov... -o DIR|FILE.png [--grid]
@@ -233,7 +254,8 @@ cross and the dots on the dark background. Both are 795 x 722 pixels.
          QStringLiteral(".png"),
          QString(),
          {QCommandLineOption(QStringLiteral("grid"))},
-         renderConversion},
+         renderConversion,
+         {}},
     };
     return table;
 }

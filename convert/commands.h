@@ -27,6 +27,9 @@ struct Command {
     // The conversion its parsed options ask for. A value it does not take
     // leaves the reason in `problem`, a usage error.
     std::function<Conversion(const QCommandLineParser& parser, QString& problem)> conversion;
+    // What an input weighs before it is converted, for the batch's order and
+    // memory; empty where every input is alike.
+    Weigher weigh;
 };
 
 // Every command, in the order the overview lists them.

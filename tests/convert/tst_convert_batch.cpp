@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The converter's batch on its own: what it does when the system gives fewer
-// threads than asked for.
+// threads than asked for, the order it takes the pictures in, and the memory
+// it lets them hold together.
 
 #include "convert/batch.h"
 #include "tests/support/filebytes.h"
@@ -8,6 +9,7 @@
 
 #include <QTemporaryDir>
 
+#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -73,6 +75,99 @@ private slots:
         QVERIFY(int(threadsUsed.size()) <= std::max(startable, 1));
         if (startable == 0)
             QCOMPARE(*threadsUsed.begin(), std::this_thread::get_id());
+    }
+
+    // The largest pictures first, by the pixels their headers tell (ties and
+    // the unknown in the jobs' order); the lines and the outputs stay those
+    // of the jobs in their order.
+    void largestPicturesRunFirst()
+    {
+        QTemporaryDir folder;
+        const QList<std::int64_t> pixels{10, 500, 30, 500, 7000, -1};
+        QList<Job> jobs;
+        for (int i = 0; i < pixels.size(); ++i) {
+            const QString name = QStringLiteral("in%1").arg(i);
+            jobs.append(Job{name, folder.filePath(name + ".out"), QString(), QString(), QString()});
+        }
+        const Weigher weigh = [&](const QString& input) -> std::optional<JobWeight> {
+            const std::int64_t p = pixels[input.mid(2).toInt()];
+            if (p < 0)
+                return std::nullopt;
+            return JobWeight{p, 1};
+        };
+        QStringList started;
+        const Conversion conversion = [&](const QString& input, Workspace&) {
+            started << input;
+            Converted converted;
+            converted.output = input.toUtf8();
+            return converted;
+        };
+        QStringList said;
+        const BatchResult result = runBatch(
+            jobs, conversion, 1, [&](const QString& line) { said << line; }, {}, startThread, weigh);
+        QCOMPARE(result.converted, 6);
+        QCOMPARE(started, (QStringList{"in4", "in1", "in3", "in2", "in0", "in5"}));
+        QCOMPARE(said.size(), 6);
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(said[i], QStringLiteral("ok %1 -> %2").arg(jobs[i].input, jobs[i].output));
+            QCOMPARE(fileBytes(jobs[i].output), jobs[i].input.toUtf8());
+        }
+    }
+
+    // Pictures that together would pass the memory the batch may take run
+    // one after the other, said once; within it they run side by side.
+    void largePicturesWaitForMemory_data()
+    {
+        QTest::addColumn<std::int64_t>("budget");
+        QTest::addColumn<int>("together");
+        QTest::newRow("room for one") << std::int64_t(100) << 1;
+        QTest::newRow("room for two") << std::int64_t(130) << 2;
+        QTest::newRow("room for all") << std::int64_t(1000) << 4;
+    }
+    void largePicturesWaitForMemory()
+    {
+        QFETCH(std::int64_t, budget);
+        QFETCH(int, together);
+        QTemporaryDir folder;
+        QList<Job> jobs;
+        for (int i = 0; i < 8; ++i) {
+            const QString name = QStringLiteral("in%1").arg(i);
+            jobs.append(Job{name, folder.filePath(name + ".out"), QString(), QString(), QString()});
+        }
+        std::mutex m;
+        std::condition_variable changed;
+        int running = 0;
+        int most = 0;
+        // Where one may run, each conversion gives another a moment to join
+        // it (which would be the fault); otherwise it waits until as many
+        // run as the memory allows.
+        const Conversion conversion = [&](const QString& input, Workspace&) {
+            std::unique_lock<std::mutex> lock(m);
+            most = std::max(most, ++running);
+            changed.notify_all();
+            changed.wait_for(lock, std::chrono::milliseconds(together == 1 ? 20 : 10000),
+                             [&] { return together == 1 ? running >= 2 : most >= together; });
+            --running;
+            Converted converted;
+            converted.output = input.toUtf8();
+            return converted;
+        };
+        QStringList notices;
+        const BatchResult result = runBatch(
+            jobs, conversion, 4, [](const QString&) {}, [&](const QString& n) { notices << n; }, startThread,
+            [](const QString&) {
+                return std::optional<JobWeight>(JobWeight{1, 60});
+            },
+            budget);
+        QCOMPARE(result.converted, 8);
+        QCOMPARE(most, together);
+        if (together < 4) {
+            QCOMPARE(notices.size(), 1);
+            QVERIFY2(notices[0].startsWith("fewer conversions at once while large pictures run"),
+                     qPrintable(notices[0]));
+        } else {
+            QVERIFY(notices.isEmpty());
+        }
     }
 };
 
