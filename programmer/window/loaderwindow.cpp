@@ -35,8 +35,7 @@ LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()>
       m_endProgram(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); }),
       m_listDevices(std::move(listDevices)), m_monitor(std::move(monitor)),
       m_recentFilesSettings(std::move(recentFilesSettings)), m_serialChannel(this),
-      m_link(m_serialChannel, this), m_previewWindow(std::make_unique<PreviewWindow>()),
-      m_ledSpot(std::make_unique<LedSpotTable>())
+      m_link(m_serialChannel, this), m_ledSpot(std::make_unique<LedSpotTable>())
 {
     ui->setupUi(this);
     // "COM Port:" is sized to its text.
@@ -60,8 +59,6 @@ LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()>
     connect(&m_link, &DeviceLink::runningChanged, this, &LoaderWindow::onRunningChanged);
     connect(&m_link, &DeviceLink::told, this, &LoaderWindow::onTold);
     setAcceptDrops(true);
-    m_previewWindow->setAcceptDrops(true);
-    m_previewWindow->installEventFilter(this);
     centreOnScreen();
 }
 
@@ -125,6 +122,18 @@ void LoaderWindow::showRecentFiles()
     m_recentMenu->setEnabled(!files.isEmpty() && !m_link.isRunning());
 }
 
+PreviewWindow& LoaderWindow::previewWindow()
+{
+    // Made when first needed: nothing of it is seen before the first "Load
+    // File", and the main window's first frame does not wait for it.
+    if (!m_previewWindow) {
+        m_previewWindow = std::make_unique<PreviewWindow>();
+        m_previewWindow->setAcceptDrops(true);
+        m_previewWindow->installEventFilter(this);
+    }
+    return *m_previewWindow;
+}
+
 platform::SerialPortList& LoaderWindow::ports()
 {
     if (!m_ports) {
@@ -184,14 +193,14 @@ void LoaderWindow::loadMemoryFile(const QString& path)
     m_memoryFileName = path;
     ui->Label2->setText(m_memoryFileName);
     ui->Command1->setEnabled(true);
-    m_previewWindow->showInFront();
+    previewWindow().showInFront();
     BuildPreviewGeometry(*m_ledSpot);
     ImageFile file;
     if (const auto failure = readImageFile(m_memoryFileName, file)) {
         m_dialogs.showMessage(failure->text());
         return;
     }
-    showMemoryImage(*m_ledSpot, file.image, m_previewWindow->canvas());
+    showMemoryImage(*m_ledSpot, file.image, previewWindow().canvas());
     platform::RecentFiles(QStringLiteral("programmer"), kRecentKey, m_recentFilesSettings).add(path);
     showRecentFiles();
     warnAboutLength(path, file.length);
@@ -248,7 +257,7 @@ void LoaderWindow::dropEvent(QDropEvent* event)
 
 bool LoaderWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_previewWindow.get()) {
+    if (m_previewWindow && watched == m_previewWindow.get()) {
         switch (event->type()) {
         case QEvent::DragEnter:
             dragEnterEvent(static_cast<QDragEnterEvent*>(event));
@@ -333,7 +342,8 @@ void LoaderWindow::onProgressMaximumSet(int maximum)
 void LoaderWindow::closeEvent(QCloseEvent* event)
 {
     m_link.abandon();
-    m_previewWindow->hide();
+    if (m_previewWindow)
+        m_previewWindow->hide();
     event->accept();
     m_endProgram();
 }

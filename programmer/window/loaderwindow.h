@@ -48,7 +48,7 @@ public:
 
     std::int16_t selectedPort() const { return m_selectedPort; }
     const QString& memoryFileName() const { return m_memoryFileName; }
-    PreviewWindow& previewWindow() { return *m_previewWindow; }
+    PreviewWindow& previewWindow();
     DeviceLink& link() { return m_link; }
     // The ports and their devices. The system is first asked once the
     // window's first frame is painted, or here when that has not happened yet.
