@@ -176,7 +176,7 @@ int main(int argc, char** argv)
     DotPositions positions;
     MakePoints(1, QSize(kWidth, kHeight), QSize(133, 133), positions);
     const PositionTable& PointPos = positions.PointPos;
-    BackgroundLayer background;
+    PhotoLayer background;
     GridImage grid;
     Picture picture;
     picture.Palette = makePalette();
@@ -242,7 +242,7 @@ int main(int argc, char** argv)
         (void)canvas.image();
     });
     // The same step over a shown photograph, stretched by the start placement.
-    BackgroundLayer photo = shownPhotograph();
+    PhotoLayer photo = shownPhotograph();
     const double circleStepPhoto = medianMilliseconds(runs, [&] {
         RedrawGrid(canvas, preview, 1, photo, grid);
         RedrawPoints(canvas, nullptr, picture, positions);
@@ -274,7 +274,7 @@ int main(int argc, char** argv)
     Thresholds thresholds;
     const auto composeShown = [&] {
         return composePhoto(QSize(canvas.width(), canvas.height()), canvas.backgroundColour(),
-                            readBackdrop(photo.backdropFile), photo.BackgroundPicture, photo.placement);
+                            readBackdrop(photo.backdropFile), photo.photograph, photo.placement);
     };
     const QImage composed = composeShown();
     const double trace =

@@ -32,7 +32,7 @@ int main(int argc, char** argv)
         picture.PointColor[cell] = std::uint8_t(1 + cell % 7);
     DotPositions positions;
     MakePoints(1, QSize(795, 722), QSize(133, 133), positions);
-    BackgroundLayer background;
+    PhotoLayer background;
     GridImage grid;
 
     // The floor: one canvas image copied from one buffer into another.
@@ -58,7 +58,7 @@ int main(int argc, char** argv)
         (void)canvas.image();
     });
     // The same over a shown photograph, stretched by the start placement.
-    BackgroundLayer photo = shownPhotograph();
+    PhotoLayer photo = shownPhotograph();
     const double overPhoto = medianMilliseconds(runs, [&] {
         RedrawGrid(canvas, preview, 1, photo, grid);
         RedrawPoints(canvas, &preview, picture, positions);

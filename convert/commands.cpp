@@ -4,6 +4,7 @@
 #include "convert/conversions.h"
 #include "editor/core/offsets.h"
 #include "editor/core/placement.h"
+#include "editor/core/projectfile.h"
 #include "editor/core/redraw.h"
 #include "platform/core/picturefile.h"
 #include "platform/core/programfolder.h"
@@ -178,7 +179,7 @@ pixels under it.
                       cell so that, seen from a few steps away, they give the
                       photograph's colours (the thresholds are not used)
 )",
-         QStringLiteral(".pov"),
+         QLatin1Char('.') + editor::kProjectSuffix,
          QString(),
          {QCommandLineOption(QStringLiteral("threshold"), QString(), QStringLiteral("r,g,b")),
           QCommandLineOption(QStringLiteral("place"), QString(), QStringLiteral("x,y,w,h")),
@@ -222,7 +223,7 @@ white and come back as white.
                           (default: all three 0)
   --offset G,GREEN,BLUE   the offsets themselves, each -32768 to 32767
 )",
-         QStringLiteral(".pov"),
+         QLatin1Char('.') + editor::kProjectSuffix,
          QString(),
          offsetOptions(),
          importConversion,

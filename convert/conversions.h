@@ -57,7 +57,7 @@ enum class Fit { Placement, Cover, Contain };
 // at these values; the defaults are the editor's start-up values.
 struct TraceSettings {
     whirlan::editor::Thresholds thresholds;
-    QRect placement = whirlan::editor::BackgroundLayer().placement;
+    QRect placement = whirlan::editor::PhotoLayer().placement;
     Fit fit = Fit::Placement;
     // Trace with "Dither" on.
     bool dither = false;

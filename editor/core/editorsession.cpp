@@ -32,7 +32,7 @@ EditorSession::EditorSession(platform::Canvas& canvas, platform::Canvas& preview
           setSymmetricCell(m_picture.PointColor, cell, colour, m_symmetry);
       })
 {
-    m_background.backdropFile = std::move(backdropFile);
+    m_photoLayer.backdropFile = std::move(backdropFile);
     placeDots();
     m_picture.Palette = makePalette();
     m_picture.CurrentColor = 1;
@@ -53,7 +53,7 @@ void EditorSession::redraw(Redraw what)
     if (what == Redraw::Nothing)
         return;
     if (what == Redraw::All)
-        RedrawGrid(m_canvas, m_preview, m_zoom, m_background, m_gridImage);
+        RedrawGrid(m_canvas, m_preview, m_zoom, m_photoLayer, m_gridImage);
     if (m_textPreview) {
         // The picture as the text would leave it.
         Picture withText = m_picture;
@@ -137,10 +137,10 @@ QImage EditorSession::photoToTrace() const
 {
     // Shown or hidden, a loaded photograph is traced where it is placed over
     // the backdrop; before any, the plain background.
-    const bool loaded = !m_background.BackgroundPicture.isNull();
+    const bool loaded = !m_photoLayer.photograph.isNull();
     return composePhoto(QSize(m_canvas.width(), m_canvas.height()), m_canvas.backgroundColour(),
-                        loaded ? readBackdrop(m_background.backdropFile) : QImage(),
-                        m_background.BackgroundPicture, m_background.placement);
+                        loaded ? readBackdrop(m_photoLayer.backdropFile) : QImage(), m_photoLayer.photograph,
+                        m_photoLayer.placement);
 }
 
 Redraw EditorSession::trace()
@@ -163,35 +163,35 @@ Outcome EditorSession::loadPhotograph(const QString& path)
     QImage picture;
     if (auto failure = platform::loadPicture(path, picture, kLargestPlacement))
         return {Redraw::Nothing, std::move(failure)};
-    m_background.BackgroundPicture = std::move(picture);
-    m_background.PictureShown = true;
+    m_photoLayer.photograph = std::move(picture);
+    m_photoLayer.shown = true;
     return {Redraw::All, std::nullopt};
 }
 
 std::optional<QRect> EditorSession::coverPlacement() const
 {
-    if (m_background.BackgroundPicture.isNull())
+    if (m_photoLayer.photograph.isNull())
         return std::nullopt;
-    return editor::coverPlacement(m_background.BackgroundPicture.size(),
+    return editor::coverPlacement(m_photoLayer.photograph.size(),
                                   centreOf(QSize(m_canvas.width(), m_canvas.height())));
 }
 
 Redraw EditorSession::hidePhotograph()
 {
     m_canvas.clearBackgroundPicture();
-    m_background.PictureShown = false;
+    m_photoLayer.shown = false;
     return Redraw::All;
 }
 
 Redraw EditorSession::setPlacement(const QRect& placement)
 {
-    m_background.placement = placement;
+    m_photoLayer.placement = placement;
     return Redraw::All;
 }
 
-Redraw EditorSession::setZoom(std::int16_t Magnifier)
+Redraw EditorSession::setZoom(std::int16_t factor)
 {
-    m_zoom = Magnifier;
+    m_zoom = factor;
     placeDots();
     return Redraw::All;
 }

@@ -60,7 +60,6 @@ public:
     // The full redraw (grid, dots, rubber band) or the dots alone.
     void redraw(Redraw what);
     void redrawAll() { redraw(Redraw::All); }
-    void redrawDots() { redraw(Redraw::Dots); }
     // The dots go into the preview box too while it is shown.
     Redraw setPreviewShown(bool shown);
 
@@ -71,7 +70,7 @@ public:
     Outcome loadPhotograph(const QString& path);
     Redraw hidePhotograph();
     Redraw setPlacement(const QRect& placement);
-    Redraw setZoom(std::int16_t Magnifier);
+    Redraw setZoom(std::int16_t factor);
     void setThresholds(Thresholds thresholds) { m_thresholds = thresholds; }
     // The "Photo" menu: "Trace" with "Dither" on mixes the eight colours cell
     // by cell (one undo step "Trace" all the same); off, it is the design's
@@ -145,7 +144,7 @@ public:
     Picture& picture() { return m_picture; }
     const DotPositions& positions() const { return m_positions; }
     std::int16_t zoom() const { return m_zoom; }
-    const BackgroundLayer& background() const { return m_background; }
+    const PhotoLayer& photoLayer() const { return m_photoLayer; }
     Thresholds thresholds() const { return m_thresholds; }
     const QString& currentFileName() const { return m_currentFileName; }
     const ColourOffsets& offsets() const { return m_offsets; }
@@ -170,7 +169,7 @@ private:
 
     Picture m_picture;
     DotPositions m_positions;
-    BackgroundLayer m_background;
+    PhotoLayer m_photoLayer;
     GridImage m_gridImage;
     PictureHistory m_history;
     std::int16_t m_zoom = 1;

@@ -17,9 +17,9 @@ inline constexpr QRect kBackdropRect{60, 30, 680, 680};
 inline const QString kBackdropFileName = QStringLiteral("whitebmp.bmp");
 
 // The photograph under the grid, as the tracing commands leave it.
-struct BackgroundLayer {
-    bool PictureShown = false;
-    QImage BackgroundPicture;           // null while none was loaded successfully
+struct PhotoLayer {
+    bool shown = false;                 // set by "Load", cleared by "Hide"
+    QImage photograph;                  // null while none was loaded successfully
     QRect placement{60, 30, 670, 670};  // HScroll4 .. HScroll7
     QString backdropFile;               // whitebmp.bmp, beside the program or installed
 };

@@ -31,7 +31,7 @@ QRect clampedToSizeBars(const QRect& placement)
 QRect coverPlacement(QSize photo, Centre centre)
 {
     if (photo.isEmpty())
-        return BackgroundLayer().placement;
+        return PhotoLayer().placement;
     // The shorter side spans the disc exactly; the longer one is rounded up,
     // so no pixel of the disc's square is left uncovered.
     const std::int64_t disc = 2 * kGridOuterRadius;
@@ -45,7 +45,7 @@ QRect coverPlacement(QSize photo, Centre centre)
 QRect containPlacement(QSize photo, Centre centre)
 {
     if (photo.isEmpty())
-        return BackgroundLayer().placement;
+        return PhotoLayer().placement;
     // The diagonal spans the disc; both sides are rounded down to even
     // numbers, so the photograph lies symmetrically and every corner inside.
     const double diagonal = std::hypot(double(photo.width()), double(photo.height()));

@@ -14,6 +14,8 @@ namespace whirlan::editor {
 // A project file holds cells 1..8192 of the picture, one byte each, in cell
 // order: the byte at offset n - 1 is cell n. No header, no length.
 inline constexpr int kProjectFileSize = kCellCount;
+// The suffix of a project file's name, without its dot.
+inline const QString kProjectSuffix = QStringLiteral("pov");
 
 // The file's content for a picture: cells 1..8192, one byte each.
 QByteArray projectFileBytes(const PointColorTable& PointColor);

@@ -12,15 +12,14 @@ namespace {
 
 // The composition goes over what the canvas's background picture held, so
 // that what earlier placements left outside the backdrop stays until Hide.
-void showBackground(platform::Canvas& canvas, const QImage& backdrop, const BackgroundLayer& background)
+void showBackground(platform::Canvas& canvas, const QImage& backdrop, const PhotoLayer& background)
 {
     const QSize size(canvas.width(), canvas.height());
-    const QImage composed =
-        composePhoto(size, canvas.backgroundColour(), backdrop, background.BackgroundPicture,
-                     background.placement, canvas.backgroundPicture());
+    const QImage composed = composePhoto(size, canvas.backgroundColour(), backdrop, background.photograph,
+                                         background.placement, canvas.backgroundPicture());
     QImage screen;
     if (canvas.deviceScale() > 1)
-        screen = composePhoto(size, canvas.backgroundColour(), backdrop, background.BackgroundPicture,
+        screen = composePhoto(size, canvas.backgroundColour(), backdrop, background.photograph,
                               background.placement, canvas.screenBackgroundPicture(), canvas.deviceScale());
     canvas.setBackgroundPicture(composed, screen);
 }
@@ -50,20 +49,20 @@ void drawGridLines(platform::Canvas& canvas, std::int16_t Magnifier, std::uint32
 }
 
 GridImage::Source GridImage::sourceOf(const platform::Canvas& canvas, std::int16_t Magnifier,
-                                      const BackgroundLayer& background, const QImage& backdrop)
+                                      const PhotoLayer& background, const QImage& backdrop)
 {
     Source source{QSize(canvas.width(), canvas.height()),
                   canvas.deviceScale(),
                   canvas.backgroundColour(),
                   canvas.drawingColour(),
                   Magnifier,
-                  background.PictureShown,
+                  background.shown,
                   {},
                   {},
                   {}};
-    if (background.PictureShown) {
+    if (background.shown) {
         source.backdrop = backdrop;
-        source.BackgroundPicture = background.BackgroundPicture;
+        source.photograph = background.photograph;
         source.placement = background.placement;
     }
     return source;
@@ -74,14 +73,13 @@ bool GridImage::sameSource(const Source& a, const Source& b)
     // A photograph is the same while it is the same image data; the backdrop
     // is read afresh at every redraw, so its pixels are compared.
     return a.size == b.size && a.deviceScale == b.deviceScale && a.backgroundColour == b.backgroundColour &&
-           a.drawingColour == b.drawingColour && a.Magnifier == b.Magnifier &&
-           a.PictureShown == b.PictureShown && a.placement == b.placement &&
-           a.BackgroundPicture.cacheKey() == b.BackgroundPicture.cacheKey() && a.backdrop == b.backdrop;
+           a.drawingColour == b.drawingColour && a.Magnifier == b.Magnifier && a.shown == b.shown &&
+           a.placement == b.placement && a.photograph.cacheKey() == b.photograph.cacheKey() &&
+           a.backdrop == b.backdrop;
 }
 
 const platform::CanvasCopy* GridImage::readyFor(const platform::Canvas& canvas, std::int16_t Magnifier,
-                                                const BackgroundLayer& background,
-                                                const QImage& backdrop) const
+                                                const PhotoLayer& background, const QImage& backdrop) const
 {
     if (m_ready.image.isNull() || !sameSource(m_source, sourceOf(canvas, Magnifier, background, backdrop)))
         return nullptr;
@@ -92,14 +90,13 @@ const platform::CanvasCopy* GridImage::readyFor(const platform::Canvas& canvas, 
     // every redraw (outside the backdrop), which only drawing reproduces.
     if (canvas.backgroundPicture().cacheKey() != m_backgroundPictureAfter.cacheKey())
         return nullptr;
-    if (background.PictureShown &&
-        (backdrop.hasAlphaChannel() || background.BackgroundPicture.hasAlphaChannel()))
+    if (background.shown && (backdrop.hasAlphaChannel() || background.photograph.hasAlphaChannel()))
         return nullptr;
     return &m_ready;
 }
 
-void GridImage::keep(const platform::Canvas& canvas, std::int16_t Magnifier,
-                     const BackgroundLayer& background, const QImage& backdrop)
+void GridImage::keep(const platform::Canvas& canvas, std::int16_t Magnifier, const PhotoLayer& background,
+                     const QImage& backdrop)
 {
     m_source = sourceOf(canvas, Magnifier, background, backdrop);
     m_backgroundPictureAfter = canvas.backgroundPicture();
@@ -123,15 +120,15 @@ const platform::PixelLayer& GridImage::lines(QSize canvasSize, int deviceScale, 
 }
 
 void RedrawGrid(platform::Canvas& canvas, platform::Canvas& preview, std::int16_t Magnifier,
-                const BackgroundLayer& background, GridImage& grid)
+                const PhotoLayer& background, GridImage& grid)
 {
     preview.clear();
-    const QImage backdrop = background.PictureShown ? readBackdrop(background.backdropFile) : QImage();
+    const QImage backdrop = background.shown ? readBackdrop(background.backdropFile) : QImage();
     if (const platform::CanvasCopy* ready = grid.readyFor(canvas, Magnifier, background, backdrop)) {
         canvas.restore(*ready);
         return;
     }
-    if (background.PictureShown)
+    if (background.shown)
         showBackground(canvas, backdrop, background);
     canvas.clear();
     canvas.replay(grid.lines(QSize(canvas.width(), canvas.height()), canvas.deviceScale(), Magnifier,

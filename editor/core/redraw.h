@@ -38,9 +38,9 @@ public:
     // leave exactly its pixels and keep the canvas's background picture as it
     // is; otherwise null. `backdrop` is the backdrop as the redraw read it.
     const platform::CanvasCopy* readyFor(const platform::Canvas& canvas, std::int16_t Magnifier,
-                                         const BackgroundLayer& background, const QImage& backdrop) const;
+                                         const PhotoLayer& background, const QImage& backdrop) const;
     // Keeps what a redraw that drew everything has just left on the canvas.
-    void keep(const platform::Canvas& canvas, std::int16_t Magnifier, const BackgroundLayer& background,
+    void keep(const platform::Canvas& canvas, std::int16_t Magnifier, const PhotoLayer& background,
               const QImage& backdrop);
 
     // The grid lines and the cross for this size, device scale, zoom and
@@ -55,13 +55,13 @@ private:
         std::uint32_t backgroundColour = 0;
         std::uint32_t drawingColour = 0;
         std::int16_t Magnifier = 0;
-        bool PictureShown = false;
+        bool shown = false;
         QImage backdrop;
-        QImage BackgroundPicture;
+        QImage photograph;
         QRect placement;
     };
     static Source sourceOf(const platform::Canvas& canvas, std::int16_t Magnifier,
-                           const BackgroundLayer& background, const QImage& backdrop);
+                           const PhotoLayer& background, const QImage& backdrop);
     static bool sameSource(const Source& a, const Source& b);
 
     Source m_source;
@@ -82,7 +82,7 @@ private:
 // brings it back), then draws the grid and the cross. The backdrop file is
 // read at every call.
 void RedrawGrid(platform::Canvas& canvas, platform::Canvas& preview, std::int16_t Magnifier,
-                const BackgroundLayer& background, GridImage& grid);
+                const PhotoLayer& background, GridImage& grid);
 
 // Draws the circles, the radial lines and the centre cross straight onto the
 // canvas. RedrawGrid draws the same pixels from what its GridImage kept of this.

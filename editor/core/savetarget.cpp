@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/core/savetarget.h"
 
+#include "editor/core/projectfile.h"
 #include "platform/core/fileidentity.h"
 
 #include <QDir>
@@ -49,7 +50,7 @@ QString proposedProjectPath(const QString& lastDialogPath, const QString& projec
                                : dialogFolder(lastDialogPath);
     if (photograph.isEmpty())
         return folder;
-    const QString name = QFileInfo(photograph).completeBaseName() + QStringLiteral(".pov");
+    const QString name = QFileInfo(photograph).completeBaseName() + QLatin1Char('.') + kProjectSuffix;
     return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }
 

@@ -31,9 +31,8 @@ const QString kCaptionPrefix = QStringLiteral("Whirlan ");
 // Qt's mark for unsaved changes: shown while the picture is not the one last
 // opened or saved.
 const QString kUnsavedMark = QStringLiteral("[*]");
-const QString kProjectSuffix = QStringLiteral("pov");
 const QString kImageSuffix = QStringLiteral("BIN");
-const QStringList kProjectSuffixes{QStringLiteral("pov")};
+const QStringList kProjectSuffixes{kProjectSuffix};
 
 QString openQuestion()
 {

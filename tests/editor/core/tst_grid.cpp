@@ -25,7 +25,7 @@ struct Scene {
     whirlan::platform::Canvas preview{kPreviewSize.width(), kPreviewSize.height(), 0x000000};
     Picture picture;
     DotPositions positions;
-    BackgroundLayer background;
+    PhotoLayer background;
     GridImage grid;
 
     explicit Scene(std::int16_t magnifier = 1)
@@ -168,9 +168,9 @@ private slots:
         scene.picture.PointColor[64] = 2;  // inner-ring neighbours on one pixel, different colours
         scene.picture.PointColor[65] = 5;
         if (photographShown) {
-            scene.background.PictureShown = true;
+            scene.background.shown = true;
             scene.background.backdropFile = QStringLiteral(WHIRLAN_RESOURCES_DIR "/whitebmp.bmp");
-            scene.background.BackgroundPicture = patternPicture(QSize(37, 23), 0xFF);
+            scene.background.photograph = patternPicture(QSize(37, 23), 0xFF);
             // Stretched, and reaching past the backdrop's left edge.
             scene.background.placement = QRect(30, 50, 500, 420);
         }
@@ -183,7 +183,7 @@ private slots:
         QImage snapshot;
         if (photographShown) {
             reference.paintStretched(QImage(scene.background.backdropFile), kBackdropRect);
-            reference.paintStretched(scene.background.BackgroundPicture, scene.background.placement);
+            reference.paintStretched(scene.background.photograph, scene.background.placement);
             snapshot = reference.image().copy();
         }
         drawGridLines(reference, 1, 0x000000);
@@ -292,8 +292,8 @@ private slots:
                  QString());
         QCOMPARE(step("photograph shown",
                       [&](Scene& s) {
-                          s.background.PictureShown = true;
-                          s.background.BackgroundPicture = photo;
+                          s.background.shown = true;
+                          s.background.photograph = photo;
                       }),
                  QString());
         // Moved partly off the backdrop, then back: the snapshot keeps what lay outside.
@@ -301,20 +301,18 @@ private slots:
                  QString());
         QCOMPARE(step("photograph moved back", [](Scene& s) { s.background.placement.moveLeft(60); }),
                  QString());
-        QCOMPARE(
-            step("another photograph", [&](Scene& s) { s.background.BackgroundPicture = photo.mirrored(); }),
-            QString());
+        QCOMPARE(step("another photograph", [&](Scene& s) { s.background.photograph = photo.mirrored(); }),
+                 QString());
         // Outside the backdrop a translucent photograph blends in again at every redraw.
         QCOMPARE(step(
                      "translucent photograph",
                      [&](Scene& s) {
-                         s.background.BackgroundPicture = translucent;
+                         s.background.photograph = translucent;
                          s.background.placement.moveLeft(-150);
                      },
                      3),
                  QString());
-        QCOMPARE(step("photograph back", [&](Scene& s) { s.background.BackgroundPicture = photo; }),
-                 QString());
+        QCOMPARE(step("photograph back", [&](Scene& s) { s.background.photograph = photo; }), QString());
         QImage red(4, 4, QImage::Format_RGB32);
         red.fill(Qt::red);
         QVERIFY(red.save(backdropFile, "BMP"));
@@ -324,7 +322,7 @@ private slots:
         QCOMPARE(step("hidden",
                       [](Scene& s) {
                           s.canvas.clearBackgroundPicture();
-                          s.background.PictureShown = false;
+                          s.background.shown = false;
                       }),
                  QString());
         QCOMPARE(step("background picture from elsewhere",
@@ -391,8 +389,8 @@ private slots:
     {
         Scene scene;
         scene.background.backdropFile = QStringLiteral(WHIRLAN_RESOURCES_DIR "/whitebmp.bmp");
-        scene.background.PictureShown = true;
-        scene.background.BackgroundPicture = picture(QSize(10, 10), QColor(0, 0, 255));
+        scene.background.shown = true;
+        scene.background.photograph = picture(QSize(10, 10), QColor(0, 0, 255));
         scene.background.placement = QRect(100, 100, 200, 100);
         scene.redraw();
         scene.canvas.clear();
@@ -413,7 +411,7 @@ private slots:
     void missingBackdropAndMissingPicturePaintWhite()
     {
         Scene scene;
-        scene.background.PictureShown = true;
+        scene.background.shown = true;
         scene.background.backdropFile = QStringLiteral("/nonexistent/whitebmp.bmp");
         scene.redraw();
         scene.canvas.clear();

@@ -55,7 +55,7 @@ private slots:
         QVERIFY(writeBytes(folder.filePath("cut.jpg"), jpeg.left(jpeg.size() / 2)));
         Session s;
         QVERIFY(!s.session.loadPhotograph(folder.filePath("portrait.jpg")).failure);
-        const QImage portrait = s.session.background().BackgroundPicture;
+        const QImage portrait = s.session.photoLayer().photograph;
         QCOMPARE(portrait.size(), QSize(200, 400));
         // Turned a quarter anticlockwise: green at the top left.
         QVERIFY(qGreen(portrait.pixel(50, 100)) > 200 && qRed(portrait.pixel(50, 100)) < 60);
@@ -63,7 +63,7 @@ private slots:
         QVERIFY(cut.failure);
         QCOMPARE(cut.failure->text(), QString("4the file is truncated or corrupt"));
         QCOMPARE(cut.redraw, Redraw::Nothing);
-        QCOMPARE(s.session.background().BackgroundPicture, portrait);
+        QCOMPARE(s.session.photoLayer().photograph, portrait);
     }
 
     // Line: nothing at the press, the rubber band and a full redraw at each

@@ -59,8 +59,8 @@ private slots:
         const FileDrop drop = dropFile(w.window.get(), fixture("quadrants.gif"));
         QVERIFY(drop.dropped);
         QCOMPARE(drop.actions, kCopiedDrop);
-        QVERIFY(QTest::qWaitFor([&] { return w.window->session().background().PictureShown; }));
-        QVERIFY(!w.window->session().background().BackgroundPicture.isNull());
+        QVERIFY(QTest::qWaitFor([&] { return w.window->session().photoLayer().shown; }));
+        QVERIFY(!w.window->session().photoLayer().photograph.isNull());
         QVERIFY(w.window->canvas().pixel(corner.X, corner.Y) != plain);
         QCOMPARE(w.stack().count(), 0);
         QVERIFY(w.dialogs.fileRequests.empty());
@@ -93,7 +93,7 @@ private slots:
         QVERIFY(!drop.entered);
         QCoreApplication::processEvents();
         QVERIFY(w.cells() == before);
-        QVERIFY(!w.window->session().background().PictureShown);
+        QVERIFY(!w.window->session().photoLayer().shown);
         QCOMPARE(w.caption(), QString("Whirlan"));
     }
 };

@@ -105,7 +105,7 @@ private slots:
         QVERIFY(w.start());
         w.answer(fixture("quadrants.bmp"));
         QTest::keyClick(w.window.get(), Qt::Key_Escape);
-        QVERIFY(w.window->session().background().PictureShown);
+        QVERIFY(w.window->session().photoLayer().shown);
         QCOMPARE(w.stack().count(), 0);
     }
 

@@ -44,8 +44,7 @@ struct WindowState {
     static WindowState of(const EditorFixture& f)
     {
         return {f.cellBytes(), f.window->canvas().image(), f.caption(),
-                f.window->session().background().PictureShown,
-                f.window->session().background().BackgroundPicture};
+                f.window->session().photoLayer().shown, f.window->session().photoLayer().photograph};
     }
     bool operator==(const WindowState& o) const
     {

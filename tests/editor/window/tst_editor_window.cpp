@@ -264,7 +264,7 @@ private slots:
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(bar->value(), 70);
         QCOMPARE(dotPixel(*f.window, 1), std::int32_t(0x00FFFF));  // redrawn, the new dot shows
-        QCOMPARE(f.window->session().background().placement, QRect(70, 30, 670, 670));
+        QCOMPARE(f.window->session().photoLayer().placement, QRect(70, 30, 670, 670));
     }
 
     void zoomButtonsDoNotReact()

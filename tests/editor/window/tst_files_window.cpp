@@ -145,7 +145,7 @@ private slots:
         f.window->openGivenFile(f.path(name));
         QCOMPARE(f.dialogs.messageTexts(), messages);
         QCOMPARE(f.caption(), caption);
-        QCOMPARE(f.window->session().background().PictureShown, photographShown);
+        QCOMPARE(f.window->session().photoLayer().shown, photographShown);
         QCOMPARE(f.cellBytes(), caption == "Whirlan" ? cellsBefore : bytes);
         QVERIFY(f.dialogs.fileRequests.empty());
     }

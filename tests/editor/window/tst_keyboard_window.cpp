@@ -18,7 +18,7 @@ namespace {
 int drivenBy(const EditorSession& session, const QString& bar)
 {
     const Thresholds t = session.thresholds();
-    const QRect p = session.background().placement;
+    const QRect p = session.photoLayer().placement;
     const QHash<QString, int> driven{{"HScroll1", t.R},       {"HScroll2", t.G},   {"HScroll3", t.B},
                                      {"HScroll4", p.x()},     {"HScroll5", p.y()}, {"HScroll6", p.width()},
                                      {"HScroll7", p.height()}};

@@ -101,7 +101,7 @@ private slots:
         QVERIFY(w.start());
         w.load(phone);
         QVERIFY(w.dialogs.messages.empty());
-        QCOMPARE(w.window->session().background().BackgroundPicture.size(), QSize(2040, 1530));
+        QCOMPARE(w.window->session().photoLayer().photograph.size(), QSize(2040, 1530));
         w.click("Command2");
         w.checkQuadrants();
     }
@@ -265,8 +265,8 @@ private slots:
         QCOMPARE(w.dialogs.fileRequests.size(), std::size_t(1));
         QCOMPARE(w.dialogs.fileRequests[0].filter, kLoadFilter);
         QVERIFY(!w.dialogs.fileRequests[0].forSaving);
-        QVERIFY(w.window->session().background().PictureShown);
-        QCOMPARE(w.window->session().background().BackgroundPicture.size(), QSize(32, 32));
+        QVERIFY(w.window->session().photoLayer().shown);
+        QCOMPARE(w.window->session().photoLayer().photograph.size(), QSize(32, 32));
         // Stretched over the backdrop: the top-right quadrant shows red.
         const std::int32_t red = w.window->canvas().pixel(kRedQuadrantPixel.x(), kRedQuadrantPixel.y());
         QVERIFY2((red & 0xFF) > 200 && ((red >> 8) & 0xFF) < 50, qPrintable(QString::number(red, 16)));
@@ -286,7 +286,7 @@ private slots:
         QVERIFY(w.start());
         const QImage before = w.window->canvas().image();
         w.load(std::nullopt);
-        QVERIFY(!w.window->session().background().PictureShown);
+        QVERIFY(!w.window->session().photoLayer().shown);
         QCOMPARE(w.window->canvas().image(), before);
     }
 
@@ -313,15 +313,15 @@ private slots:
         if (earlier == "hidden")
             w.click("Command3");
         w.click("Command2");
-        const bool shown = w.window->session().background().PictureShown;
-        const QImage picture = w.window->session().background().BackgroundPicture;
+        const bool shown = w.window->session().photoLayer().shown;
+        const QImage picture = w.window->session().photoLayer().photograph;
         const PointColorTable traced = w.window->session().picture().PointColor;
         const QImage drawn = w.window->canvas().image();
 
         w.load(text);
         QCOMPARE(w.dialogs.messageTexts(), QStringList{"3Unsupported image format"});
-        QCOMPARE(w.window->session().background().PictureShown, shown);
-        QCOMPARE(w.window->session().background().BackgroundPicture, picture);
+        QCOMPARE(w.window->session().photoLayer().shown, shown);
+        QCOMPARE(w.window->session().photoLayer().photograph, picture);
         QCOMPARE(w.window->canvas().image(), drawn);
         w.click("Command2");
         QVERIFY(w.window->session().picture().PointColor == traced);
@@ -341,8 +341,8 @@ private slots:
         w.checkQuadrants();
         const PointColorTable tracedShown = w.window->session().picture().PointColor;
         w.click("Command3");
-        QVERIFY(!w.window->session().background().PictureShown);
-        QVERIFY(!w.window->session().background().BackgroundPicture.isNull());
+        QVERIFY(!w.window->session().photoLayer().shown);
+        QVERIFY(!w.window->session().photoLayer().photograph.isNull());
         QVERIFY(!w.window->canvas().hasBackgroundPicture());
         w.click("Command2");
         QVERIFY(w.window->session().picture().PointColor == tracedShown);
