@@ -210,7 +210,7 @@ int main(int argc, char** argv)
             picture.PointColor[static_cast<std::size_t>(cell)] = dotColour(b, picture.CurrentColor);
     };
     const auto scanAt = [&](std::int16_t x, std::int16_t y, std::int16_t b) {
-        const int cell = scanDotAt(PointPos, x, y);
+        const int cell = scanDotAt(PointPos, picture.PointColor, x, y);
         if (cell != 0)
             picture.PointColor[static_cast<std::size_t>(cell)] = dotColour(b, picture.CurrentColor);
     };

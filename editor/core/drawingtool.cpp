@@ -54,9 +54,9 @@ std::uint32_t ToolContext::currentColour() const
     return paletteColour(picture.Palette, static_cast<std::uint8_t>(picture.CurrentColor));
 }
 
-int ToolContext::dotAt(std::int16_t x, std::int16_t y) const
+int ToolContext::dotAt(double x, double y) const
 {
-    return m_parts.dots.dotAt(x, y);
+    return m_parts.dots.dotAt(m_parts.picture.PointColor, x, y);
 }
 
 void ToolContext::setCurrentColour(std::int32_t colourIndex)
@@ -64,9 +64,10 @@ void ToolContext::setCurrentColour(std::int32_t colourIndex)
     m_parts.picture.CurrentColor = colourIndex;
 }
 
-int ToolContext::setDotAt(std::int16_t x, std::int16_t y, std::int16_t button)
+int ToolContext::setDotAt(double x, double y, std::int16_t button)
 {
-    return SetDotAt(m_parts.dots, x, y, button, m_parts.picture.CurrentColor, m_parts.setCell);
+    const Picture& picture = m_parts.picture;
+    return SetDotAt(m_parts.dots, picture.PointColor, x, y, button, picture.CurrentColor, m_parts.setCell);
 }
 
 int ToolContext::setNearestDot(std::int16_t x, std::int16_t y, std::int16_t button)

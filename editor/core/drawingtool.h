@@ -66,13 +66,13 @@ public:
     std::uint32_t currentColour() const;
 
     // The cell whose dot lies under the point, as setDotAt finds it; 0 for none.
-    int dotAt(std::int16_t x, std::int16_t y) const;
+    int dotAt(double x, double y) const;
     // The colour the left button paints with from now on.
     void setCurrentColour(std::int32_t colourIndex);
 
     // The hit tests of the dot positions, setting the hit cell by the
     // button's rule (left paints, anything else erases); 0 when none was hit.
-    int setDotAt(std::int16_t x, std::int16_t y, std::int16_t button);
+    int setDotAt(double x, double y, std::int16_t button);
     int setNearestDot(std::int16_t x, std::int16_t y, std::int16_t button);
     void setCell(int cell, std::uint8_t colour);
 
@@ -97,8 +97,10 @@ private:
 };
 
 // A drawing tool: the press, moves and release of one gesture on the canvas,
-// each returning what has to be redrawn. Positions are canvas pixels; the
-// press comes rounded, moves and releases as the mouse gave them. Buttons are
+// each returning what has to be redrawn. Positions are in design units
+// (canvas pixels at the start zoom) as the mouse gave them, also between
+// pixels in a zoomed view; the press point a drag starts from is kept
+// rounded (dragStart). Buttons are
 // the codes of platform/core/mousebuttons.h; a move carries the sum held.
 class DrawingTool {
 public:
@@ -107,7 +109,7 @@ public:
     // The name of the undo step the tool's changes make: "Pen" gives "Undo Pen".
     virtual QString stepName() const = 0;
 
-    virtual Redraw press(ToolContext& context, std::int16_t x, std::int16_t y, std::int16_t button) = 0;
+    virtual Redraw press(ToolContext& context, float x, float y, std::int16_t button) = 0;
     virtual Redraw move(ToolContext& context, float x, float y, std::int16_t buttons);
     virtual Redraw release(ToolContext& context, float x, float y, std::int16_t button);
     // The gesture ended without its release, because the window lost the

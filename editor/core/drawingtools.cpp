@@ -14,7 +14,7 @@ QString PointTool::stepName() const
     return QStringLiteral("Point");
 }
 
-Redraw PointTool::press(ToolContext& context, std::int16_t x, std::int16_t y, std::int16_t button)
+Redraw PointTool::press(ToolContext& context, float x, float y, std::int16_t button)
 {
     context.record([&] { context.setDotAt(x, y, button); });
     return Redraw::All;
@@ -25,7 +25,7 @@ QString PenTool::stepName() const
     return QStringLiteral("Pen");
 }
 
-Redraw PenTool::press(ToolContext& context, std::int16_t x, std::int16_t y, std::int16_t)
+Redraw PenTool::press(ToolContext& context, float x, float y, std::int16_t)
 {
     // A stroke is one step from its press to its release.
     context.startStep();
@@ -41,11 +41,11 @@ Redraw PenTool::move(ToolContext& context, float x, float y, std::int16_t button
         context.setNearestDot(px, py, b);
     };
     if (!m_moved) {
-        context.setDotAt(roundToInt16(float(m_previous.x())), roundToInt16(float(m_previous.y())), buttons);
+        context.setDotAt(m_previous.x(), m_previous.y(), buttons);
         m_moved = true;
     }
     PlotStrokeGap(float(m_previous.x()), float(m_previous.y()), x, y, buttons, setNearest);
-    context.setDotAt(roundToInt16(x), roundToInt16(y), buttons);
+    context.setDotAt(x, y, buttons);
     m_previous = QPointF(x, y);
     return Redraw::Nothing;
 }
@@ -62,7 +62,7 @@ Redraw PenTool::abandon(ToolContext& context)
     return Redraw::All;
 }
 
-Redraw RubberBandTool::press(ToolContext&, std::int16_t, std::int16_t, std::int16_t)
+Redraw RubberBandTool::press(ToolContext&, float, float, std::int16_t)
 {
     return Redraw::Nothing;
 }

@@ -13,7 +13,7 @@ namespace whirlan::editor {
 class PointTool final : public DrawingTool {
 public:
     QString stepName() const override;
-    Redraw press(ToolContext& context, std::int16_t x, std::int16_t y, std::int16_t button) override;
+    Redraw press(ToolContext& context, float x, float y, std::int16_t button) override;
 };
 
 // Pen: the dot under every position the mouse reports, as the design's Pen
@@ -23,7 +23,7 @@ public:
 class PenTool final : public DrawingTool {
 public:
     QString stepName() const override;
-    Redraw press(ToolContext& context, std::int16_t x, std::int16_t y, std::int16_t button) override;
+    Redraw press(ToolContext& context, float x, float y, std::int16_t button) override;
     Redraw move(ToolContext& context, float x, float y, std::int16_t buttons) override;
     Redraw release(ToolContext& context, float x, float y, std::int16_t button) override;
     Redraw abandon(ToolContext& context) override;
@@ -37,7 +37,7 @@ private:
 // the mouse drags, the dots plotted along it at the release.
 class RubberBandTool : public DrawingTool {
 public:
-    Redraw press(ToolContext& context, std::int16_t x, std::int16_t y, std::int16_t button) final;
+    Redraw press(ToolContext& context, float x, float y, std::int16_t button) final;
     Redraw move(ToolContext& context, float x, float y, std::int16_t buttons) final;
     Redraw release(ToolContext& context, float x, float y, std::int16_t button) final;
 

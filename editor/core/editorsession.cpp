@@ -281,13 +281,13 @@ CanvasReply EditorSession::press(std::int16_t button, float x, float y)
     m_dragging = true;
     m_dragStart = {px, py};
     ToolContext context = toolContext();
-    return {m_toolbox.tool(m_tool).press(context, px, py, button), true};
+    return {m_toolbox.tool(m_tool).press(context, x, y, button), true};
 }
 
 int EditorSession::cellAt(float x, float y)
 {
     m_dotLookup.update(m_positions.PointPos);
-    return m_dotLookup.dotAt(platform::roundToInt16(x), platform::roundToInt16(y));
+    return m_dotLookup.dotAt(m_picture.PointColor, x, y);
 }
 
 CanvasReply EditorSession::move(std::int16_t buttons, float x, float y)

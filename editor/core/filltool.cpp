@@ -11,7 +11,7 @@ QString FillTool::stepName() const
     return QStringLiteral("Fill");
 }
 
-Redraw FillTool::press(ToolContext& context, std::int16_t x, std::int16_t y, std::int16_t button)
+Redraw FillTool::press(ToolContext& context, float x, float y, std::int16_t button)
 {
     const int cell = context.dotAt(x, y);
     if (cell == 0)

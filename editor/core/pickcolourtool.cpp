@@ -10,7 +10,7 @@ QString PickColourTool::stepName() const
     return QStringLiteral("Pick Colour");
 }
 
-Redraw PickColourTool::press(ToolContext& context, std::int16_t x, std::int16_t y, std::int16_t)
+Redraw PickColourTool::press(ToolContext& context, float x, float y, std::int16_t)
 {
     const int cell = context.dotAt(x, y);
     if (cell == 0)

@@ -12,7 +12,7 @@ namespace whirlan::editor {
 class PickColourTool final : public DrawingTool {
 public:
     QString stepName() const override;
-    Redraw press(ToolContext& context, std::int16_t x, std::int16_t y, std::int16_t button) override;
+    Redraw press(ToolContext& context, float x, float y, std::int16_t button) override;
 };
 
 }  // namespace whirlan::editor

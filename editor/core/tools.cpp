@@ -19,7 +19,7 @@ std::uint8_t dotColour(std::int16_t button, std::int32_t CurrentColor)
 namespace {
 
 // Positions and queries are 16-bit; in int the box bounds cannot overflow.
-bool inDotBox(const PixelPos& p, int x, int y)
+bool inDotBox(const PixelPos& p, double x, double y)
 {
     return p.X - kDotBoxBefore <= x && x < p.X + kDotBoxAfter && p.Y - kDotBoxBefore <= y &&
            y < p.Y + kDotBoxAfter;
@@ -38,14 +38,67 @@ int squaredDistance(const PixelPos& p, int x, int y)
     return dx * dx + dy * dy;
 }
 
+// Beyond this no 16-bit position's box can hold a point; it also keeps the
+// conversions to int below in range.
+constexpr double kFarthestQuery = 40000;
+
+bool outOfReach(double x, double y)
+{
+    return !(std::fabs(x) < kFarthestQuery && std::fabs(y) < kFarthestQuery);
+}
+
+// The candidates for the dot under a point, met one by one, keep the nearest
+// and among equals the one drawn on top.
+class DotUnderPoint {
+public:
+    DotUnderPoint(const PositionTable& PointPos, const PointColorTable& PointColor, double x, double y)
+        : m_positions(PointPos), m_colours(PointColor), m_x(x), m_y(y)
+    {
+    }
+
+    void consider(int cell)
+    {
+        const PixelPos& p = m_positions[static_cast<std::size_t>(cell)];
+        if (!inDotBox(p, m_x, m_y))
+            return;
+        const double dx = m_x - p.X;
+        const double dy = m_y - p.Y;
+        const double d = dx * dx + dy * dy;
+        if (m_chosen == 0 || d < m_best || (d == m_best && drawnOver(cell, m_chosen))) {
+            m_best = d;
+            m_chosen = cell;
+        }
+    }
+    int chosen() const { return m_chosen; }
+
+private:
+    // Whether RedrawPoints leaves a over b where both lie: lit cells only are
+    // drawn, in ascending order.
+    bool drawnOver(int a, int b) const
+    {
+        const bool aLit = m_colours[static_cast<std::size_t>(a)] != kColourOff;
+        const bool bLit = m_colours[static_cast<std::size_t>(b)] != kColourOff;
+        return aLit != bLit ? aLit : a > b;
+    }
+
+    const PositionTable& m_positions;
+    const PointColorTable& m_colours;
+    double m_x;
+    double m_y;
+    double m_best = 0;
+    int m_chosen = 0;
+};
+
 }  // namespace
 
-int scanDotAt(const PositionTable& PointPos, std::int16_t x, std::int16_t y)
+int scanDotAt(const PositionTable& PointPos, const PointColorTable& PointColor, double x, double y)
 {
+    if (outOfReach(x, y))
+        return 0;
+    DotUnderPoint under(PointPos, PointColor, x, y);
     for (int i = kFirstCell; i <= kLastCell; ++i)
-        if (inDotBox(PointPos[i], x, y))
-            return i;
-    return 0;
+        under.consider(i);
+    return under.chosen();
 }
 
 int scanNearestDot(const PositionTable& PointPos, std::int16_t x, std::int16_t y)
@@ -130,22 +183,21 @@ template <typename Visit> void DotLookup::visitCandidates(int x0, int y0, int x1
     }
 }
 
-int DotLookup::dotAt(std::int16_t x, std::int16_t y) const
+int DotLookup::dotAt(const PointColorTable& PointColor, double x, double y) const
 {
-    // A box px - 4 <= x < px + 4 holds x exactly when x - 3 <= px <= x + 4.
-    int chosen = 0;
-    visitCandidates(x - kDotBoxAfter + 1, y - kDotBoxAfter + 1, x + kDotBoxBefore, y + kDotBoxBefore,
+    if (outOfReach(x, y))
+        return 0;
+    // A box px - 4 <= x < px + 4 holds x exactly when floor(x) - 3 <= px <=
+    // floor(x) + 4 for the whole px.
+    const int fx = static_cast<int>(std::floor(x));
+    const int fy = static_cast<int>(std::floor(y));
+    DotUnderPoint under(m_positions, PointColor, x, y);
+    visitCandidates(fx - kDotBoxAfter + 1, fy - kDotBoxAfter + 1, fx + kDotBoxBefore, fy + kDotBoxBefore,
                     [&](const std::int16_t* begin, const std::int16_t* end) {
-                        for (const std::int16_t* c = begin; c != end; ++c) {
-                            if (chosen != 0 && *c > chosen)
-                                break;
-                            if (inDotBox(m_positions[static_cast<std::size_t>(*c)], x, y)) {
-                                chosen = *c;
-                                break;
-                            }
-                        }
+                        for (const std::int16_t* c = begin; c != end; ++c)
+                            under.consider(*c);
                     });
-    return chosen;
+    return under.chosen();
 }
 
 int DotLookup::nearestDot(std::int16_t x, std::int16_t y) const
@@ -168,10 +220,10 @@ int DotLookup::nearestDot(std::int16_t x, std::int16_t y) const
     return chosen;
 }
 
-int SetDotAt(const DotLookup& lookup, std::int16_t x, std::int16_t y, std::int16_t button,
-             std::int32_t CurrentColor, const CellSetter& setCell)
+int SetDotAt(const DotLookup& lookup, const PointColorTable& PointColor, double x, double y,
+             std::int16_t button, std::int32_t CurrentColor, const CellSetter& setCell)
 {
-    const int cell = lookup.dotAt(x, y);
+    const int cell = lookup.dotAt(PointColor, x, y);
     if (cell != 0)
         setCell(cell, dotColour(button, CurrentColor));
     return cell;

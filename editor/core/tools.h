@@ -23,7 +23,7 @@ using platform::kRightButton;
 // byte), any other code or combination erases.
 std::uint8_t dotColour(std::int16_t button, std::int32_t CurrentColor);
 
-// Hit boxes around a dot's position: SetDotAt takes px - 4 .. px + 3,
+// Hit boxes around a dot's position: SetDotAt takes px - 4 <= x < px + 4,
 // SetNearestDot px - 5 .. px + 4 (and the same in y).
 inline constexpr int kDotBoxBefore = 4;
 inline constexpr int kDotBoxAfter = 4;  // exclusive
@@ -34,12 +34,24 @@ inline constexpr int kNoDistance = 100000000;
 
 // The plain scans over cells 1..8192 in cell order. They define the results;
 // the lookup below must give the same cell for every point. 0 means none.
-int scanDotAt(const PositionTable& PointPos, std::int16_t x, std::int16_t y);
+//
+// scanDotAt is the dot under the pointer, the one hit test of every tool
+// that acts on the dot under a point (Point, Pen, Circle, Fill, Pick
+// Colour): among the cells whose 8 x 8 box holds the point, the one whose
+// centre is nearest, so a press on a dot reaches that dot even where the
+// boxes of its neighbours cover it too (on the inner rings dots lie closer
+// than the box is wide). Among dots equally near, which on the innermost
+// rings share a pixel, the one seen there: a lit one before an unlit one,
+// then the higher number, as RedrawPoints draws them. The point is in
+// design units (canvas pixels at the start zoom) and may fall between
+// pixels, as it does in a zoomed view.
+int scanDotAt(const PositionTable& PointPos, const PointColorTable& PointColor, double x, double y);
+// The nearest cell among those whose 10 x 10 box holds the point, the lowest
+// number on ties: the dot a line walk sets at each step.
 int scanNearestDot(const PositionTable& PointPos, std::int16_t x, std::int16_t y);
 
 // A bucket grid over the dot positions, so a hit test looks at a few dozen
-// cells instead of 8192. It answers exactly as the scans do: the
-// lowest-numbered hit, and the nearest cell with the lowest number on ties.
+// cells instead of 8192. It answers exactly as the scans do.
 class DotLookup {
 public:
     DotLookup() = default;
@@ -49,7 +61,7 @@ public:
     // a zoom change); otherwise costs one comparison of the table.
     void update(const PositionTable& PointPos);
 
-    int dotAt(std::int16_t x, std::int16_t y) const;
+    int dotAt(const PointColorTable& PointColor, double x, double y) const;
     int nearestDot(std::int16_t x, std::int16_t y) const;
 
 private:
@@ -73,12 +85,12 @@ private:
 // without the tool knowing.
 using CellSetter = std::function<void(int cell, std::uint8_t colour)>;
 
-// SetDotAt: the first cell in cell order whose 8 x 8 box holds the point gets
-// the button's colour (CurrentColor for the left button) through setCell.
-// SetNearestDot: the nearest cell among those whose 10 x 10 box holds the
-// point. Both return the cell they set, or 0.
-int SetDotAt(const DotLookup& lookup, std::int16_t x, std::int16_t y, std::int16_t button,
-             std::int32_t CurrentColor, const CellSetter& setCell);
+// SetDotAt: the dot under the point (scanDotAt's rule, read in PointColor)
+// gets the button's colour (CurrentColor for the left button) through
+// setCell. SetNearestDot: the nearest cell among those whose 10 x 10 box
+// holds the point. Both return the cell they set, or 0.
+int SetDotAt(const DotLookup& lookup, const PointColorTable& PointColor, double x, double y,
+             std::int16_t button, std::int32_t CurrentColor, const CellSetter& setCell);
 int SetNearestDot(const DotLookup& lookup, std::int16_t x, std::int16_t y, std::int16_t button,
                   std::int32_t CurrentColor, const CellSetter& setCell);
 

@@ -15,10 +15,11 @@ inline whirlan::editor::CellSetter writingInto(whirlan::editor::Picture& picture
     };
 }
 
-inline int SetDotAt(whirlan::editor::Picture& picture, const whirlan::editor::DotLookup& lookup,
-                    std::int16_t x, std::int16_t y, std::int16_t button)
+inline int SetDotAt(whirlan::editor::Picture& picture, const whirlan::editor::DotLookup& lookup, double x,
+                    double y, std::int16_t button)
 {
-    return whirlan::editor::SetDotAt(lookup, x, y, button, picture.CurrentColor, writingInto(picture));
+    return whirlan::editor::SetDotAt(lookup, picture.PointColor, x, y, button, picture.CurrentColor,
+                                     writingInto(picture));
 }
 
 inline int SetNearestDot(whirlan::editor::Picture& picture, const whirlan::editor::DotLookup& lookup,

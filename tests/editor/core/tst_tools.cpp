@@ -26,6 +26,9 @@ PositionTable placedCells(std::initializer_list<std::pair<int, QPoint>> cells)
     return table;
 }
 
+// A picture with every dot off.
+const PointColorTable kUnlit{};
+
 PositionTable editorPositions(std::int16_t magnifier)
 {
     DotPositions positions;
@@ -102,53 +105,127 @@ private slots:
                                  : SetDotAt(picture, lookup, x, y, kLeftButton);
         QCOMPARE(cell, hit ? 300 : 0);
         QCOMPARE(int(picture.PointColor[300]), hit ? 6 : 0);
-        QCOMPARE(nearest ? scanNearestDot(table, x, y) : scanDotAt(table, x, y), cell);
+        QCOMPARE(nearest ? scanNearestDot(table, x, y) : scanDotAt(table, kUnlit, x, y), cell);
     }
 
+    // Where the boxes of two dots overlap, the dot under the point is the
+    // one whose centre is nearest, whatever the numbers; among dots equally
+    // near, the one seen there (lit before unlit, then the higher number,
+    // drawn last). The line walk's nearest dot keeps the lower number.
     void overlapsAndTies_data()
     {
         QTest::addColumn<bool>("nearest");
         QTest::addColumn<QPoint>("posOf10");
         QTest::addColumn<QPoint>("posOf20");
-        QTest::addColumn<QPoint>("query");
+        QTest::addColumn<int>("lit");  // the cell lit, or 0
+        QTest::addColumn<QPointF>("query");
         QTest::addColumn<int>("expected");
-        QTest::newRow("dot: lower cell wins although farther")
-            << false << QPoint(100, 100) << QPoint(104, 100) << QPoint(103, 100) << 10;
-        QTest::newRow("dot: lower cell wins when placed right")
-            << false << QPoint(104, 100) << QPoint(100, 100) << QPoint(100, 100) << 10;
-        QTest::newRow("dot: outside the lower box goes on")
-            << false << QPoint(100, 100) << QPoint(104, 100) << QPoint(104, 100) << 20;
+        QTest::newRow("dot: nearer higher cell wins")
+            << false << QPoint(100, 100) << QPoint(104, 100) << 0 << QPointF(103, 100) << 20;
+        QTest::newRow("dot: the dot pressed on wins, placed left")
+            << false << QPoint(104, 100) << QPoint(100, 100) << 0 << QPointF(100, 100) << 20;
+        QTest::newRow("dot: nearer lower cell wins")
+            << false << QPoint(100, 100) << QPoint(104, 100) << 0 << QPointF(101, 100) << 10;
+        QTest::newRow("dot: outside the lower box")
+            << false << QPoint(100, 100) << QPoint(104, 100) << 0 << QPointF(104, 100) << 20;
+        QTest::newRow("dot: tie, neither lit: the higher, drawn on top")
+            << false << QPoint(100, 100) << QPoint(104, 100) << 0 << QPointF(102, 100) << 20;
+        QTest::newRow("dot: tie, the lower lit: the one seen")
+            << false << QPoint(100, 100) << QPoint(104, 100) << 10 << QPointF(102, 100) << 10;
+        QTest::newRow("dot: one pixel, neither lit")
+            << false << QPoint(100, 100) << QPoint(100, 100) << 0 << QPointF(100, 100) << 20;
+        QTest::newRow("dot: one pixel, the lower lit")
+            << false << QPoint(100, 100) << QPoint(100, 100) << 10 << QPointF(100, 100) << 10;
+        QTest::newRow("dot: one pixel, the higher lit")
+            << false << QPoint(100, 100) << QPoint(100, 100) << 20 << QPointF(101, 102) << 20;
+        QTest::newRow("dot: between pixels, nearer the higher")
+            << false << QPoint(100, 100) << QPoint(104, 100) << 10 << QPointF(102.25, 100) << 20;
+        QTest::newRow("dot: between pixels, nearer the lower")
+            << false << QPoint(100, 100) << QPoint(104, 100) << 20 << QPointF(101.75, 100) << 10;
+        QTest::newRow("dot: just inside the box's far edge")
+            << false << QPoint(100, 100) << QPoint(0, 0) << 0 << QPointF(103.9, 96) << 10;
+        QTest::newRow("dot: at the box's far edge")
+            << false << QPoint(100, 100) << QPoint(0, 0) << 0 << QPointF(104, 96) << 0;
+        QTest::newRow("dot: just outside the box's near edge")
+            << false << QPoint(100, 100) << QPoint(0, 0) << 0 << QPointF(96, 95.9) << 0;
         QTest::newRow("nearest: nearer higher cell wins")
-            << true << QPoint(100, 100) << QPoint(103, 100) << QPoint(102, 100) << 20;
+            << true << QPoint(100, 100) << QPoint(103, 100) << 0 << QPointF(102, 100) << 20;
         QTest::newRow("nearest: tie keeps lower cell")
-            << true << QPoint(100, 100) << QPoint(104, 100) << QPoint(102, 100) << 10;
+            << true << QPoint(100, 100) << QPoint(104, 100) << 0 << QPointF(102, 100) << 10;
         QTest::newRow("nearest: tie keeps lower cell placed right")
-            << true << QPoint(104, 100) << QPoint(100, 100) << QPoint(102, 100) << 10;
+            << true << QPoint(104, 100) << QPoint(100, 100) << 0 << QPointF(102, 100) << 10;
         QTest::newRow("nearest: diagonal tie")
-            << true << QPoint(100, 103) << QPoint(103, 100) << QPoint(100, 100) << 10;
+            << true << QPoint(100, 103) << QPoint(103, 100) << 0 << QPointF(100, 100) << 10;
     }
     void overlapsAndTies()
     {
         QFETCH(bool, nearest);
         QFETCH(QPoint, posOf10);
         QFETCH(QPoint, posOf20);
-        QFETCH(QPoint, query);
+        QFETCH(int, lit);
+        QFETCH(QPointF, query);
         QFETCH(int, expected);
         const PositionTable table = placedCells({{10, posOf10}, {20, posOf20}});
         const DotLookup lookup(table);
-        const auto x = std::int16_t(query.x());
-        const auto y = std::int16_t(query.y());
-        QCOMPARE(nearest ? lookup.nearestDot(x, y) : lookup.dotAt(x, y), expected);
-        QCOMPARE(nearest ? scanNearestDot(table, x, y) : scanDotAt(table, x, y), expected);
+        PointColorTable cells{};
+        cells[static_cast<std::size_t>(lit)] = lit != 0 ? 3 : 0;
+        if (nearest) {
+            const auto x = std::int16_t(query.x());
+            const auto y = std::int16_t(query.y());
+            QCOMPARE(lookup.nearestDot(x, y), expected);
+            QCOMPARE(scanNearestDot(table, x, y), expected);
+        } else {
+            QCOMPARE(lookup.dotAt(cells, query.x(), query.y()), expected);
+            QCOMPARE(scanDotAt(table, cells, query.x(), query.y()), expected);
+        }
     }
 
-    void coincidingEditorDotsGiveTheLowerCell()
+    void coincidingEditorDots()
     {
-        // Cells 64 and 65 round onto the same pixel in the editor's own table.
+        // Cells 64 and 65 round onto the same pixel in the editor's own table:
+        // a line walk takes the lower, a press the one seen there.
         const PositionTable table = editorPositions(1);
         const DotLookup lookup(table);
         QCOMPARE(lookup.nearestDot(398, 385), 64);
         QCOMPARE(scanNearestDot(table, 398, 385), 64);
+        QCOMPARE(lookup.dotAt(kUnlit, 398, 385), 65);
+        PointColorTable cells{};
+        cells[64] = 1;
+        QCOMPARE(lookup.dotAt(cells, 398, 385), 64);
+    }
+
+    // At every ring, a press at a dot's centre reaches that dot: with only
+    // that dot lit, the dot itself; with none lit, the dot drawn last on
+    // that pixel (on the innermost rings neighbours share pixels).
+    void pressAtADotsCentreReachesIt_data()
+    {
+        QTest::addColumn<int>("magnifier");
+        QTest::addColumn<int>("ring");
+        for (const int magnifier : {1, 2})
+            for (int ring = 0; ring < kRingCount; ++ring)
+                QTest::addRow("zoom %d, ring %d", magnifier, ring) << magnifier << ring;
+    }
+    void pressAtADotsCentreReachesIt()
+    {
+        QFETCH(int, magnifier);
+        QFETCH(int, ring);
+        const PositionTable table = editorPositions(std::int16_t(magnifier));
+        const DotLookup lookup(table);
+        const auto samePlace = [](const PixelPos& a, const PixelPos& b) { return a.X == b.X && a.Y == b.Y; };
+        for (int sector = 1; sector <= kSectorCount; ++sector) {
+            const int cell = cellNumber(ring, sector);
+            const PixelPos p = table[cell];
+            PointColorTable cells{};
+            cells[static_cast<std::size_t>(cell)] = 2;
+            QCOMPARE(lookup.dotAt(cells, p.X, p.Y), cell);
+            int top = cell;
+            for (int other = cellNumber(ring, 1); other <= cellNumber(ring, kSectorCount); ++other)
+                if (samePlace(table[other], p))
+                    top = std::max(top, other);
+            QCOMPARE(lookup.dotAt(kUnlit, p.X, p.Y), top);
+        }
+        const PixelPos p = table[cellNumber(ring, 100)];
+        QCOMPARE(scanDotAt(table, kUnlit, p.X, p.Y), lookup.dotAt(kUnlit, p.X, p.Y));
     }
 
     void buttonRule_data()
@@ -201,8 +278,17 @@ private slots:
         const int height = kCanvasSize.height() + 2 * kMargin;
         const PositionTable table = editorPositions(std::int16_t(magnifier));
         const DotLookup lookup(table);
+        // Lit and unlit cells side by side, so ties go both ways.
+        PointColorTable cells{};
+        for (int i = kFirstCell; i <= kLastCell; ++i)
+            cells[static_cast<std::size_t>(i)] = std::uint8_t(i % 3 == 0 ? 0 : i % 7 + 1);
+        const auto drawnOver = [&](int a, int b) {
+            return (cells[std::size_t(a)] != 0) != (cells[std::size_t(b)] != 0) ? cells[std::size_t(a)] != 0
+                                                                                : a > b;
+        };
 
-        std::vector<int> firstHit(std::size_t(width * height), 0);
+        std::vector<int> under(std::size_t(width * height), 0);
+        std::vector<int> underDistance(std::size_t(width * height), kNoDistance);
         std::vector<int> nearest(std::size_t(width * height), 0);
         std::vector<int> best(std::size_t(width * height), kNoDistance);
         for (int i = kFirstCell; i <= kLastCell; ++i) {
@@ -213,9 +299,12 @@ private slots:
                         continue;
                     const std::size_t at = std::size_t((y - top) * width + (x - left));
                     const bool inDotBox = p.X - 4 <= x && x < p.X + 4 && p.Y - 4 <= y && y < p.Y + 4;
-                    if (inDotBox && firstHit[at] == 0)
-                        firstHit[at] = i;
                     const int d = (x - p.X) * (x - p.X) + (y - p.Y) * (y - p.Y);
+                    if (inDotBox && (under[at] == 0 || d < underDistance[at] ||
+                                     (d == underDistance[at] && drawnOver(i, under[at])))) {
+                        under[at] = i;
+                        underDistance[at] = d;
+                    }
                     if (d < best[at]) {
                         best[at] = d;
                         nearest[at] = i;
@@ -234,19 +323,28 @@ private slots:
                 const std::size_t at = std::size_t((y - top) * width + (x - left));
                 const auto qx = std::int16_t(x);
                 const auto qy = std::int16_t(y);
-                if (lookup.dotAt(qx, qy) != firstHit[at] || lookup.nearestDot(qx, qy) != nearest[at])
+                if (lookup.dotAt(cells, qx, qy) != under[at] || lookup.nearestDot(qx, qy) != nearest[at])
                     report("the cell-by-cell rule", x, y);
-                if ((y - top) % 53 == 0 && (lookup.dotAt(qx, qy) != scanDotAt(table, qx, qy) ||
+                if ((y - top) % 53 == 0 && (lookup.dotAt(cells, qx, qy) != scanDotAt(table, cells, qx, qy) ||
                                             lookup.nearestDot(qx, qy) != scanNearestDot(table, qx, qy)))
                     report("the scan", x, y);
+                // Between pixels, as a zoomed view asks.
+                const double fx = x + 0.5;
+                const double fy = y + 0.25;
+                if ((y - top) % 29 == 0 && lookup.dotAt(cells, fx, fy) != scanDotAt(table, cells, fx, fy))
+                    report("the scan between pixels", x, y);
             }
         }
         QCOMPARE(mismatches, 0);
-        // The far ends of the 16-bit range find nothing and stay inside the buckets.
-        for (const std::int16_t v : {std::int16_t(-32768), std::int16_t(32767)}) {
-            QCOMPARE(lookup.dotAt(v, v), 0);
-            QCOMPARE(lookup.nearestDot(v, 361), 0);
+        // The far ends of the 16-bit range and beyond find nothing and stay
+        // inside the buckets.
+        for (const double v : {-32768.0, 32767.0, -1e12, 1e12}) {
+            QCOMPARE(lookup.dotAt(cells, v, v), 0);
+            QCOMPARE(scanDotAt(table, cells, v, 361), 0);
         }
+        for (const std::int16_t v : {std::int16_t(-32768), std::int16_t(32767)})
+            QCOMPARE(lookup.nearestDot(v, 361), 0);
+        QCOMPARE(lookup.dotAt(cells, std::nan(""), 361), 0);
     }
 
     void lookupFollowsChangedPositions()
@@ -255,7 +353,7 @@ private slots:
         const PositionTable zoomed = editorPositions(2);
         lookup.update(zoomed);
         const PixelPos p = zoomed[5000];
-        QCOMPARE(lookup.dotAt(p.X, p.Y), scanDotAt(zoomed, p.X, p.Y));
+        QCOMPARE(lookup.dotAt(kUnlit, p.X, p.Y), 5000);
         QCOMPARE(lookup.nearestDot(p.X, p.Y), 5000);
     }
 
@@ -334,7 +432,7 @@ private slots:
         for (int cell = kFirstCell; cell <= kLastCell; ++cell)
             lit += picture.PointColor[cell] != 0;
         QCOMPARE(lit, 1);
-        QCOMPARE(int(picture.PointColor[lookup.dotAt(p.X, p.Y)]), 1);
+        QCOMPARE(int(picture.PointColor[lookup.dotAt(picture.PointColor, p.X, p.Y)]), 1);
     }
 
     void flatEllipseIsAHorizontalSegment()

@@ -101,6 +101,8 @@ RingText sampleText()
 
 Q_DECLARE_METATYPE(Act)
 
+Q_DECLARE_METATYPE(Tool)
+
 class DrawWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -508,6 +510,71 @@ private slots:
         QVERIFY(w.cells() == original);
     }
 
+    // At every ring a press at a dot's centre reaches that dot, with every
+    // tool that acts on the dot under the pointer, although the boxes of
+    // its neighbours (all lit, in another colour) hold the point too: Point
+    // paints and erases it, Pen and Circle paint it, Fill fills it alone,
+    // Pick Colour takes its colour.
+    void pressAtADotsCentreReachesItAtEveryRing_data()
+    {
+        QTest::addColumn<Tool>("tool");
+        QTest::addColumn<int>("button");
+        QTest::newRow("Point, left") << Tool::Point << int(Qt::LeftButton);
+        QTest::newRow("Point, right") << Tool::Point << int(Qt::RightButton);
+        QTest::newRow("Pen") << Tool::Pen << int(Qt::LeftButton);
+        QTest::newRow("Circle") << Tool::Circle << int(Qt::LeftButton);
+        QTest::newRow("Fill") << Tool::Fill << int(Qt::LeftButton);
+        QTest::newRow("Pick Colour") << Tool::PickColour << int(Qt::LeftButton);
+    }
+    void pressAtADotsCentreReachesItAtEveryRing()
+    {
+        QFETCH(Tool, tool);
+        QFETCH(int, button);
+        constexpr std::uint8_t kRingColour = 2;
+        constexpr std::uint8_t kDotColour = 6;
+        constexpr int kPaint = 5;
+        DrawWindow w;
+        QVERIFY(w.start());
+        w.selectTool(tool);
+        const auto samePlace = [](const PixelPos& a, const PixelPos& b) { return a.X == b.X && a.Y == b.Y; };
+        for (int ring = 0; ring < kRingCount; ++ring) {
+            // On the innermost rings neighbours share pixels; the dots with
+            // a pixel of their own, spread round the ring.
+            std::vector<int> dots;
+            for (int sector = 1; sector <= kSectorCount; ++sector) {
+                const int cell = cellNumber(ring, sector);
+                bool own = true;
+                for (int other = cellNumber(ring, 1); other <= cellNumber(ring, kSectorCount); ++other)
+                    own = own && (other == cell || !samePlace(w.pos(other), w.pos(cell)));
+                if (own && (dots.empty() || cell - dots.back() >= kSectorCount / 8))
+                    dots.push_back(cell);
+            }
+            QVERIFY2(!dots.empty(), qPrintable(QString("ring %1").arg(ring)));
+            for (const int dot : dots) {
+                const QString where = QString("ring %1, sector %2").arg(ring).arg(sectorOfCell(dot));
+                w.cells().fill(0);
+                for (int sector = 1; sector <= kSectorCount; ++sector)
+                    w.cells()[cellNumber(ring, sector)] = kRingColour;
+                w.cells()[dot] = kDotColour;
+                w.picture().CurrentColor = kPaint;
+                w.window->session().redrawAll();
+                const PointColorTable before = w.cells();
+                const QPoint centre = w.at(dot);
+                w.mouse.press(Qt::MouseButton(button), centre);
+                if (tool == Tool::Pen)
+                    w.mouse.move(centre);
+                w.mouse.release(Qt::MouseButton(button), centre);
+                if (tool == Tool::PickColour) {
+                    QVERIFY2(w.picture().CurrentColor == kDotColour, qPrintable(where));
+                    QVERIFY2(w.cells() == before, qPrintable(where));
+                } else {
+                    QVERIFY2(changedCells(before, w.cells()) == std::set<int>{dot}, qPrintable(where));
+                    QVERIFY2(w.cells()[dot] == (button == Qt::LeftButton ? kPaint : 0), qPrintable(where));
+                }
+            }
+        }
+    }
+
     // A slow stroke sets what the design's Pen set (the dot under every
     // position) and the press point's dot; one long move sets what a Line
     // between its ends sets.
@@ -528,7 +595,7 @@ private slots:
         std::set<int> designCells;
         const DotLookup lookup(w.window->session().positions().PointPos);
         for (const QPoint& p : slow)
-            if (const int cell = lookup.dotAt(std::int16_t(p.x()), std::int16_t(p.y())))
+            if (const int cell = lookup.dotAt(before, p.x(), p.y()))
                 designCells.insert(cell);
         QCOMPARE(changedCells(before, w.cells()), designCells);
 
