@@ -170,6 +170,28 @@ private slots:
         QCOMPARE(f.told, QStringList{"Memory succesfull compared"});
     }
 
+    // An "R" that comes after its probe's time-out counts for the probe that
+    // waits then: here the first probe's reply is held back until the fourth
+    // probe has gone out (each wait before it ran to its time-out), so it
+    // arrives during the fourth wait and the device counts as present. The
+    // line, not a clock, decides when it arrives, so a loaded machine cannot
+    // move it into another probe's wait. The blocks get no "W".
+    void lateProbeReplyCountsForTheWaitingProbe()
+    {
+        LinkFixture f;
+        int probes = 0;
+        f.channel.device = [&probes](const QByteArray& m) -> std::optional<FakeChannel::Reply> {
+            if (m == QByteArray(4, '\0') && ++probes == DeviceLink::kProbeCount)
+                return FakeChannel::Reply{"R", 0};
+            return std::nullopt;
+        };
+        f.run(QByteArray(3072, '\x42'));
+        QCOMPARE(probes, 4);
+        QCOMPARE(f.statuses,
+                 (QStringList{"Device detection", "Device connected", "Writing memory, please wait."}));
+        QCOMPARE(f.told, QStringList{"Write error, adress:  0"});
+    }
+
     // Every way a run ends tells its message in the phase it ended in, with
     // the port still open; the one exit then closes it.
     void everyEndTellsWithThePortOpen_data()

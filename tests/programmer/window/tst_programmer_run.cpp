@@ -167,22 +167,6 @@ private slots:
         QVERIFY(f.portList()->isEnabled());
     }
 
-    // An "R" that comes after its probe's time-out counts for the probe that
-    // waits then. Here only the first probe is answered, 1050 ms late: inside
-    // the fourth probe's wait (900 to 1200 ms), so the device counts as present.
-    void lateProbeReplyCountsForTheWaitingProbe()
-    {
-        DisplayOnPortOne display;
-        QVERIFY(display.start({"--probes", "1", "--delay", "1050"}));
-
-        LoaderWindowFixture f;
-        f.loadFile(display.image);
-        f.programChip();
-        QCOMPARE(f.statuses, kAllStatuses.mid(0, 3));
-        // The block's "W" is as late, so it is no reply.
-        QCOMPARE(f.dialogs.messageTexts(), QStringList{"Write error, adress:  0"});
-    }
-
     // A line that drops is the port's failure, reported as such, not a
     // time-out, and the description says what happened.
     void droppedLineIsReportedAsAPortFailure()
