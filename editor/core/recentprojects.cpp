@@ -39,4 +39,11 @@ void RecentProjects::add(const QString& path)
     settingsAt(m_settingsFile)->setValue(kKey, projects.mid(0, kKept));
 }
 
+void RecentProjects::remove(const QString& path)
+{
+    QStringList projects = list();
+    projects.removeAll(QFileInfo(path).absoluteFilePath());
+    settingsAt(m_settingsFile)->setValue(kKey, projects);
+}
+
 }  // namespace whirlan::editor

@@ -18,6 +18,8 @@ public:
     QStringList list() const;
     // Puts path first, once, and keeps the newest kKept.
     void add(const QString& path);
+    // Takes path off the list, as add recorded it.
+    void remove(const QString& path);
 
 private:
     QString m_settingsFile;

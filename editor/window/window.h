@@ -156,7 +156,10 @@ private:
     // Open Recent, a dropped project and the command line: the question
     // about unsaved work first, then the project.
     void openProjectFile(const QString& path);
-    void openChosenProject(const QString& path);
+    // Recent: chosen from "Open Recent", where a project no longer there is
+    // offered for removal from the list.
+    enum class Listed { Chosen, Recent };
+    void openChosenProject(const QString& path, Listed listed = Listed::Chosen);
     // Asks Save, Discard or Cancel while the picture has changes that were
     // not saved; true when the command that would replace it may go on.
     bool mayReplacePicture(const QString& question);

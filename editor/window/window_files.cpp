@@ -8,6 +8,7 @@
 #include "editor/window/appearancedialog.h"
 #include "platform/core/droppedfile.h"
 #include "platform/core/picturefile.h"
+#include "platform/core/recentfiles.h"
 #include "ui_window.h"
 
 #include <QDir>
@@ -17,6 +18,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
+
+#include <cerrno>
 
 namespace whirlan::editor {
 
@@ -146,9 +149,19 @@ bool EditorWindow::mayReplacePicture(const QString& question)
     return false;
 }
 
-void EditorWindow::openChosenProject(const QString& path)
+void EditorWindow::openChosenProject(const QString& path, Listed listed)
 {
     const Outcome outcome = m_session->open(path);
+    if (outcome.failure && listed == Listed::Recent && outcome.failure->number == ENOENT) {
+        // A project moved or deleted since: named, and offered for removal.
+        const QString question =
+            outcome.failure->text() + QLatin1Char('\n') + tr("Remove it from Open Recent?");
+        if (m_dialogs.askAboutFile(question, QDir::toNativeSeparators(path))) {
+            RecentProjects(m_environment.recentProjectsFile).remove(path);
+            showRecentProjects();
+        }
+        return;
+    }
     if (outcome.failure) {
         showFailure(outcome.failure);
         return;
@@ -171,10 +184,14 @@ void EditorWindow::showRecentProjects()
     const QStringList projects = RecentProjects(m_environment.recentProjectsFile).list();
     for (int i = 0; i < projects.size(); ++i) {
         const QString& path = projects[i];
-        QAction* item =
-            m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
-        item->setToolTip(path);
-        connect(item, &QAction::triggered, this, [this, path] { openProjectFile(path); });
+        const platform::RecentMenuEntry listed =
+            platform::recentMenuEntry(i + 1, path, m_recentMenu->fontMetrics());
+        QAction* item = m_recentMenu->addAction(listed.text);
+        item->setToolTip(listed.toolTip);
+        connect(item, &QAction::triggered, this, [this, path] {
+            if (mayReplacePicture(openQuestion()))
+                openChosenProject(path, Listed::Recent);
+        });
     }
     m_recentMenu->setEnabled(!projects.isEmpty());
     m_recentMenu->setToolTipsVisible(true);

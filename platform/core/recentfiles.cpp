@@ -38,4 +38,15 @@ void RecentFiles::add(const QString& path)
     settingsAt(m_program, m_settingsFile)->setValue(m_key, files.mid(0, kKept));
 }
 
+RecentMenuEntry recentMenuEntry(int number, const QString& path, const QFontMetrics& metrics)
+{
+    // About 48 characters of a menu's text, 96 of a tooltip's.
+    const int menuWidth = 48 * metrics.averageCharWidth();
+    const int tipWidth = 96 * metrics.averageCharWidth();
+    QString name = metrics.elidedText(QFileInfo(path).fileName(), Qt::ElideMiddle, menuWidth);
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return {QStringLiteral("&%1 %2").arg(number).arg(name),
+            metrics.elidedText(path, Qt::ElideMiddle, tipWidth)};
+}
+
 }  // namespace whirlan::platform

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFontMetrics>
 #include <QString>
 #include <QStringList>
 
@@ -26,5 +27,15 @@ private:
     QString m_key;
     QString m_settingsFile;
 };
+
+// A recent file as an "Open Recent" menu lists it: "&N name" and its path as
+// the tooltip, each shortened in the middle to what a menu or a tooltip
+// keeps on the screen, so a very long name or path never stretches them
+// across it; an "&" in the name shows as itself.
+struct RecentMenuEntry {
+    QString text;
+    QString toolTip;
+};
+RecentMenuEntry recentMenuEntry(int number, const QString& path, const QFontMetrics& metrics);
 
 }  // namespace whirlan::platform

@@ -111,9 +111,10 @@ void LoaderWindow::showRecentFiles()
         platform::RecentFiles(QStringLiteral("programmer"), kRecentKey, m_recentFilesSettings).list();
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files.at(i);
-        QAction* entry =
-            m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
-        entry->setToolTip(path);
+        const platform::RecentMenuEntry listed =
+            platform::recentMenuEntry(i + 1, path, m_recentMenu->fontMetrics());
+        QAction* entry = m_recentMenu->addAction(listed.text);
+        entry->setToolTip(listed.toolTip);
         connect(entry, &QAction::triggered, this, [this, path] {
             if (!m_link.isRunning())
                 loadMemoryFile(path);

@@ -7,10 +7,15 @@
 #include "tests/support/testmain.h"
 #include "tests/support/tooltips.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <cerrno>
+#include <cstring>
 
 class EditorHelpTest : public QObject {
     Q_OBJECT
@@ -111,6 +116,73 @@ private slots:
         recent->actions()[2]->trigger();
         QCOMPARE(next.caption(), QString("Whirlan p8.pov"));
         QCOMPARE(next.cellBytes(), QByteArray(8192, char(0)));
+    }
+
+    // A project no longer where Open Recent knew it is named, and taken off
+    // the list when the user says so; the picture stays as it was.
+    void aMissingRecentProjectIsOfferedForRemoval_data()
+    {
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("removed") << true;
+        QTest::newRow("kept") << false;
+    }
+    void aMissingRecentProjectIsOfferedForRemoval()
+    {
+        QFETCH(bool, remove);
+        EditorFixture f;
+        QVERIFY(f.start());
+        for (const char* name : {"gone.pov", "here.pov"}) {
+            QVERIFY(writeBytes(f.path(name), QByteArray(8192, '\3')));
+            f.answer(f.path(name));
+            f.trigger("mnuOpen");
+        }
+        QVERIFY(QFile::remove(f.path("gone.pov")));
+        QMenu* recent = f.child<QMenu>("mnuRecent");
+        emit recent->aboutToShow();
+        QCOMPARE(recent->actions()[1]->text(), QString("&2 gone.pov"));
+        f.dialogs.yesNoAnswers.push_back(remove);
+        recent->actions()[1]->trigger();
+        QCOMPARE(f.dialogs.questions, QStringList{QString::number(ENOENT) + std::strerror(ENOENT) +
+                                                  "\nRemove it from Open Recent?"});
+        QCOMPARE(f.dialogs.questionFiles, QStringList{QDir::toNativeSeparators(f.path("gone.pov"))});
+        QVERIFY(f.dialogs.messages.empty());
+        QCOMPARE(f.caption(), QString("Whirlan here.pov"));
+        emit recent->aboutToShow();
+        QStringList items;
+        for (QAction* item : recent->actions())
+            items << item->text();
+        const QStringList left =
+            remove ? QStringList{"&1 here.pov"} : QStringList{"&1 here.pov", "&2 gone.pov"};
+        QCOMPARE(items, left);
+    }
+
+    // A name or a path of thousands of characters never stretches the menu
+    // or its tooltip across the screen: both are shortened in the middle,
+    // keeping how the name starts and ends.
+    void longPathsAreShortenedInOpenRecent()
+    {
+        EditorFixture f;
+        QVERIFY(f.start());
+        QString folder = f.folder.path();
+        for (int level = 0; level < 18; ++level) {
+            folder += "/" + QString(200, QChar('a' + level));
+            QVERIFY(QDir().mkpath(folder));
+        }
+        const QString name = "start" + QString(240, 'n') + "&end.pov";
+        const QString path = folder + "/" + name;
+        QVERIFY(path.size() > 3800);  // near what the system opens at all
+        QVERIFY(writeBytes(path, QByteArray(8192, '\1')));
+        f.answer(path);
+        f.trigger("mnuOpen");
+        QMenu* recent = f.child<QMenu>("mnuRecent");
+        emit recent->aboutToShow();
+        const QAction* item = recent->actions().front();
+        const QFontMetrics metrics = recent->fontMetrics();
+        QVERIFY2(item->text().size() < 80 && item->text().contains(QChar(0x2026)), qPrintable(item->text()));
+        QVERIFY(item->text().startsWith("&1 start") && item->text().endsWith("&&end.pov"));
+        QVERIFY(item->toolTip().size() < 160 && item->toolTip().contains(QChar(0x2026)));
+        QVERIFY(item->toolTip().startsWith(f.folder.path()) && item->toolTip().endsWith("&end.pov"));
+        QVERIFY(recent->sizeHint().width() < 60 * metrics.averageCharWidth());
     }
 
     // Quit asks what closing asks: No keeps the window open.
