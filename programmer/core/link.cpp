@@ -63,6 +63,14 @@ void DeviceLink::onDataReceived()
 
 void DeviceLink::onReplyTimedOut()
 {
+    // The reply times are counted each from its own start, so one late wake-up
+    // buys one more reply time, not all of them.
+    if (m_replyClock.elapsed() > kReplyTimeMs + kLateByMs && m_replyTimes < kMostReplyTimes) {
+        ++m_replyTimes;
+        m_replyClock.restart();
+        m_replyTimer.start();
+        return;
+    }
     m_replyTimedOut = true;
     m_replyTimer.stop();
 }
@@ -94,6 +102,8 @@ DeviceLink::Outcome DeviceLink::exchange(const QByteArray& message, const QByteA
         m_replyArrived = false;
     else
         m_replyText.clear();
+    m_replyTimes = 1;
+    m_replyClock.start();
     m_replyTimer.start();
     m_channel.write(message);
     platform::processEventsUntil([&] {

@@ -6,6 +6,7 @@
 #include "programmer/core/memoryimage.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -36,6 +37,12 @@ public:
     enum class Concern { Result, Device, Port };
 
     static constexpr int kReplyTimeMs = 300;
+    // A reply time that ends this much after its time says the machine held
+    // this program up (and, likely, whatever is on the other end of the line
+    // as well): the wait takes another reply time, up to kMostReplyTimes in
+    // all. On a machine that keeps time a missing reply is one after 300 ms.
+    static constexpr int kLateByMs = 100;
+    static constexpr int kMostReplyTimes = 1;
     static constexpr int kProbeCount = 4;
 
     explicit DeviceLink(ByteChannel& channel, QObject* parent = nullptr);
@@ -121,6 +128,9 @@ private:
 
     ByteChannel& m_channel;
     QTimer m_replyTimer;
+    // Since the current reply time began, and how many the message in flight has had.
+    QElapsedTimer m_replyClock;
+    int m_replyTimes = 0;
     QByteArray m_replyText;
     bool m_replyArrived = false;
     bool m_replyTimedOut = false;

@@ -8,6 +8,7 @@
 #include "tests/support/testmain.h"
 
 #include <QSignalSpy>
+#include <QThread>
 
 using whirlan::programmer::DeviceLink;
 using whirlan::programmer::PortStage;
@@ -104,6 +105,28 @@ private slots:
         };
         f.run(QByteArray(3072, '\x10'));
         QCOMPARE(f.told, QStringList{"Read error, adress:  7"});
+    }
+
+    // A machine that holds the program up past a reply time (here half a
+    // second without its event loop, right after a read went out) has likely
+    // held up the other end of the line too: the reply that comes 350 ms
+    // after its message, once the program runs again, still counts, and the
+    // run succeeds. A reply that never comes still ends the run
+    // (silentReadIsAReadError).
+    void heldUpMachineGivesTheReplyAnotherReplyTime()
+    {
+        LinkFixture f;
+        const std::function<std::optional<FakeChannel::Reply>(const QByteArray&)> healthy = f.channel.device;
+        f.channel.device = [&](const QByteArray& m) -> std::optional<FakeChannel::Reply> {
+            std::optional<FakeChannel::Reply> reply = healthy(m);
+            if (reply && m.size() == 4 && m[0] == '\x02' && m[2] == '\x05') {
+                QTimer::singleShot(0, [] { QThread::msleep(500); });
+                reply->delayMs = 350;
+            }
+            return reply;
+        };
+        QCOMPARE(int(f.run(QByteArray(3072, '\x21'))), int(DeviceLink::Result::Succeeded));
+        QCOMPARE(f.told, QStringList{"Memory succesfull compared"});
     }
 
     // A broken line must be reported as the port's failure at once, not
