@@ -61,8 +61,12 @@ void EditorSession::redraw(Redraw what)
         for (const int cell : *m_textPreview)
             setSymmetricCell(withText.PointColor, cell, colour, m_symmetry);
         RedrawPoints(m_canvas, m_previewShown ? &m_preview : nullptr, withText, m_positions);
+        if (m_drawn)
+            m_drawn(withText.PointColor);
     } else {
         RedrawPoints(m_canvas, m_previewShown ? &m_preview : nullptr, m_picture, m_positions);
+        if (m_drawn)
+            m_drawn(m_picture.PointColor);
     }
     if (what == Redraw::All && m_rubberBand) {
         const Centre centre = centreOf(QSize(m_canvas.width(), m_canvas.height()));

@@ -136,6 +136,9 @@ public:
     int cellAt(float x, float y);
     // Called before work that may take a moment, so the wait pointer shows.
     void setBusyHook(std::function<void()> showBusy) { m_showBusy = std::move(showBusy); }
+    // Called at the end of every redraw with the cells as they are drawn (a
+    // text being placed included), for views that follow the picture.
+    void setDrawnHook(std::function<void(const PointColorTable&)> drawn) { m_drawn = std::move(drawn); }
     // Every cell a tool sets goes through here; the default writes the cell
     // and its images under the symmetry.
     void setCellSetter(CellSetter setCell) { m_setCell = std::move(setCell); }
@@ -193,6 +196,7 @@ private:
     std::optional<std::vector<int>> m_textPreview;  // the cells the text would cover
     CellSetter m_setCell;
     std::function<void()> m_showBusy;
+    std::function<void(const PointColorTable&)> m_drawn;
 };
 
 }  // namespace whirlan::editor

@@ -131,6 +131,7 @@ EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment env
     wireDrawMenu();
     wireTracing();
     wireFiles();
+    wireViewMenu();
     wireHelp();
     wireStatusBar();
 }

@@ -32,6 +32,8 @@ class Canvas;
 
 namespace whirlan::editor {
 
+class AsSeenWindow;
+
 // What the editor window needs from outside besides the user's answers: where
 // its files live and how the program ends. Tests pass their own.
 struct EditorEnvironment {
@@ -135,6 +137,10 @@ private:
     void loadPictureFile(const QString& path);
     void coverTheDiscClicked();
 
+    // The "View" menu and the window "As the Display Shows It" (window_view.cpp).
+    void wireViewMenu();
+    void showAsSeen();
+
     // Tooltips, the scroll bars' values, the manual (window_help.cpp).
     void wireHelp();
     void showManual();
@@ -205,6 +211,7 @@ private:
     // The photograph loaded last, whose name a new project is offered under.
     QString m_photographFile;
     QMenu* m_recentMenu = nullptr;
+    AsSeenWindow* m_asSeen = nullptr;
 
     bool m_ending = false;
 };

@@ -21,7 +21,7 @@ private slots:
         QStringList menus;
         for (QAction* menu : w.window->menuBar()->actions())
             menus << menu->text().remove('&');
-        QCOMPARE(menus, (QStringList{"File", "Edit", "Draw", "Photo", "Setup", "About", "Help"}));
+        QCOMPARE(menus, (QStringList{"File", "Edit", "Draw", "Photo", "View", "Setup", "About", "Help"}));
         QStringList items;
         for (QAction* item : w.child<QMenu>("mnuEdit")->actions())
             items << item->objectName();

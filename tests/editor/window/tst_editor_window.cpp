@@ -147,7 +147,8 @@ private slots:
         for (QAction* a : f.window->menuBar()->actions())
             titles << a->text();
         // Each with its mnemonic (Alt+F opens "File"); Help last.
-        QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Draw", "&Photo", "&Setup", "&About", "&Help"}));
+        QCOMPARE(titles,
+                 (QStringList{"&File", "&Edit", "&Draw", "&Photo", "&View", "&Setup", "&About", "&Help"}));
         QStringList file;
         for (QAction* a : f.child<QMenu>("mnuFile")->actions())
             file << a->text();

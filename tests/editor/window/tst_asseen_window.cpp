@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "View" > "As the Display Shows It": a window beside the canvas that follows
+// the picture, with its viewing distance and its turn.
+#include "editor/window/asseenwindow.h"
+#include "tests/support/editorfixture.h"
+#include "tests/support/testmain.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSlider>
+
+using whirlan::editor::AsSeenPicture;
+
+namespace {
+
+// The brightest value of a channel anywhere in the picture.
+int brightest(const QImage& image, int (*channel)(QRgb))
+{
+    int most = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            most = std::max(most, channel(image.pixel(x, y)));
+    return most;
+}
+
+}  // namespace
+
+class AsSeenWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    // It opens beside the editor on the picture as it is, then follows each
+    // change; while closed it draws nothing.
+    void followsThePictureWhileOpen()
+    {
+        EditorFixture f;
+        QVERIFY(f.start());
+        f.trigger("mnuAsSeen");
+        auto* window = f.child<QWidget>("AsSeenWindow");
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(!window->geometry().intersects(f.window->geometry()));
+        auto* picture = f.child<AsSeenPicture>("asSeenPicture");
+        // The start-up dot, red, alone.
+        QVERIFY(QTest::qWaitFor([&] { return !picture->image().isNull(); }));
+        QVERIFY(brightest(picture->image(), qRed) > 0);
+        QCOMPARE(brightest(picture->image(), qGreen), 0);
+
+        f.child<QPushButton>("Command5")->click();  // Invert: every cell white but that one
+        QVERIFY(QTest::qWaitFor([&] { return brightest(picture->image(), qGreen) == 255; }));
+        const QImage inverted = picture->image();
+        const int middle = inverted.width() / 2;
+        // Ring 16 as a viewer sees it: white.
+        QCOMPARE(inverted.pixel(middle + int(185 * 0.5), middle), qRgb(255, 255, 255));
+
+        window->close();
+        f.child<QPushButton>("Command4")->click();  // Clear
+        QTest::qWait(0);
+        QCOMPARE(picture->image(), inverted);
+        f.trigger("mnuAsSeen");
+        QVERIFY(QTest::qWaitFor([&] { return brightest(picture->image(), qGreen) == 0; }));
+    }
+
+    // The viewing distance sets the blur: from nearby a lit cell is at full
+    // light, from farther its light spreads and dims.
+    void viewingDistanceSetsTheBlur()
+    {
+        EditorFixture f;
+        QVERIFY(f.start());
+        f.trigger("mnuAsSeen");
+        auto* picture = f.child<AsSeenPicture>("asSeenPicture");
+        // A green cell of the outermost ring, wide enough to fill pixels of the view.
+        f.window->session().picture().PointColor[std::size_t(whirlan::editor::cellNumber(31, 40))] = 3;
+        f.window->session().redrawAll();
+        QVERIFY(QTest::qWaitFor([&] { return brightest(picture->image(), qGreen) > 0; }));
+        auto* distance = f.child<QSlider>("viewingDistance");
+        const int far = brightest(picture->image(), qGreen);
+        distance->setValue(0);
+        QVERIFY(QTest::qWaitFor([&] { return brightest(picture->image(), qGreen) == 255; }));
+        QVERIFY(far < 200);
+        distance->setValue(distance->maximum());
+        QVERIFY(QTest::qWaitFor([&] { return brightest(picture->image(), qGreen) < far; }));
+    }
+
+    // "Turn" rotates the picture; off again, it stays where it stopped.
+    void turnRotatesThePicture()
+    {
+        EditorFixture f;
+        QVERIFY(f.start());
+        f.trigger("mnuAsSeen");
+        auto* picture = f.child<AsSeenPicture>("asSeenPicture");
+        QVERIFY(QTest::qWaitForWindowExposed(f.child<QWidget>("AsSeenWindow")));
+        QVERIFY(QTest::qWaitFor([&] { return !picture->image().isNull(); }));
+        f.child<QSlider>("turnSpeed")->setValue(60);
+        const QImage still = picture->grab().toImage();
+        auto* turn = f.child<QCheckBox>("turn");
+        turn->click();
+        QVERIFY(QTest::qWaitFor([&] { return picture->grab().toImage() != still; }));
+        turn->click();
+        const QImage stopped = picture->grab().toImage();
+        QTest::qWait(100);
+        QCOMPARE(picture->grab().toImage(), stopped);
+    }
+};
+
+WHIRLAN_TEST_MAIN(AsSeenWindowTest)
+#include "tst_asseen_window.moc"
