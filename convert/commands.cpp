@@ -19,6 +19,9 @@ namespace whirlan::convert {
 
 namespace {
 
+// The farthest viewer of --sigma: a blur of five rings.
+constexpr double kMostSigma = 50;
+
 // The offsets of --offsets or --offset; all 0 without either.
 whirlan::editor::ColourOffsets offsetsFrom(const QCommandLineParser& parser, QString& problem)
 {
@@ -142,11 +145,30 @@ Conversion previewConversion(const QCommandLineParser&, QString&)
     };
 }
 
-Conversion renderConversion(const QCommandLineParser& parser, QString&)
+Conversion renderConversion(const QCommandLineParser& parser, QString& problem)
 {
-    const bool withGrid = parser.isSet(QStringLiteral("grid"));
-    return [withGrid](const QString& input, Workspace& workspace) {
-        return renderProject(input, withGrid, workspace);
+    RenderSettings settings;
+    settings.withGrid = parser.isSet(QStringLiteral("grid"));
+    settings.asSeen = parser.isSet(QStringLiteral("as-seen"));
+    if (settings.withGrid && settings.asSeen) {
+        problem = QStringLiteral("give --grid or --as-seen, not both");
+        return {};
+    }
+    if (parser.isSet(QStringLiteral("sigma"))) {
+        bool ok = false;
+        const double sigma = parser.value(QStringLiteral("sigma")).toDouble(&ok);
+        if (!settings.asSeen) {
+            problem = QStringLiteral("--sigma is the viewing distance of --as-seen");
+            return {};
+        }
+        if (!ok || !(sigma >= 0 && sigma <= kMostSigma)) {
+            problem = QStringLiteral("--sigma takes a number of canvas pixels from 0 to 50");
+            return {};
+        }
+        settings.sigma = sigma;
+    }
+    return [settings](const QString& input, Workspace& workspace) {
+        return renderProject(input, settings, workspace);
     };
 }
 
@@ -244,17 +266,27 @@ bytes lacks count as dark, as in the loader.
          {}},
         {QStringLiteral("render"),
          R"(project files to PNG pictures of their dots, or of the editor's canvas)",
-         R"(Usage: whirlan-convert render PROJECT.pov... -o DIR|FILE.png [--grid]
+         R"(Usage: whirlan-convert render PROJECT.pov... -o DIR|FILE.png [--grid | --as-seen [--sigma S]]
 
 Draws each project file's dots as the spinning display shows them, on black,
 or with --grid the editor's canvas after "Open": the polar grid, the centre
 cross and the dots on the dark background. Both are 795 x 722 pixels.
 
-  --grid   the editor's canvas
+  --grid      the editor's canvas
+  --as-seen   the picture as a viewer sees the spinning display, as the
+              editor's "View" > "As the Display Shows It" shows it: each
+              cell's light over its ring band and sector arc on black, the
+              three LEDs' light mixed and blurred as the eye blurs it from a
+              few steps away; 761 x 761 pixels, the display's centre in the
+              middle, one pixel a pixel of the editor's canvas
+  --sigma S   the viewer's distance for --as-seen, as the blur of their eye:
+              a Gaussian of S canvas pixels, 0 (sharp) to 50 (default 10, the
+              width of a ring)
 )",
          QStringLiteral(".png"),
          QString(),
-         {QCommandLineOption(QStringLiteral("grid"))},
+         {QCommandLineOption(QStringLiteral("grid")), QCommandLineOption(QStringLiteral("as-seen")),
+          QCommandLineOption(QStringLiteral("sigma"), QString(), QStringLiteral("s"))},
          renderConversion,
          {}},
     };

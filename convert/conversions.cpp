@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/conversions.h"
 
+#include "display/light.h"
 #include "editor/core/dither.h"
 #include "editor/core/export.h"
 #include "editor/core/import.h"
@@ -137,7 +138,7 @@ Converted previewImage(const QString& image, std::uint32_t background, Workspace
     return png(previewArea.image());
 }
 
-Converted renderProject(const QString& project, bool withGrid, Workspace& workspace)
+Converted renderProject(const QString& project, const RenderSettings& settings, Workspace& workspace)
 {
     EditorSession& session = workspace.scene().session;
     const Outcome opened = session.open(project);
@@ -145,7 +146,16 @@ Converted renderProject(const QString& project, bool withGrid, Workspace& worksp
     session.history().clear();
     if (opened.failure)
         return failed(opened.failure->description);
-    if (withGrid) {
+    if (settings.asSeen) {
+        // At the canvas's own scale: each canvas pixel one pixel of the view.
+        static const display::AsSeenView view(1.0);
+        const auto light = std::make_unique<display::CellLights>();
+        const PointColorTable& PointColor = session.picture().PointColor;
+        for (std::size_t a = 0; a < light->size(); ++a)
+            (*light)[a] = display::lightOfColour(PointColor[kFirstCell + a]);
+        return png(view.image(*light, settings.sigma));
+    }
+    if (settings.withGrid) {
         // What "Open" leaves on the canvas.
         session.redraw(opened.redraw);
         return png(session.canvas().image());

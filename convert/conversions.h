@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "display/asseen.h"
 #include "editor/core/editorsession.h"
 #include "editor/core/export.h"
 #include "editor/core/offsets.h"
@@ -76,6 +77,13 @@ Converted importImage(const QString& image, const whirlan::editor::ColourOffsets
 Converted previewImage(const QString& image, std::uint32_t background, Workspace& workspace);
 // A PNG of a project file's dots on black as the display shows them, or with
 // the grid the editor's canvas after "Open".
-Converted renderProject(const QString& project, bool withGrid, Workspace& workspace);
+// What "render" draws: the dots on black, the editor's canvas (withGrid), or
+// the display as a viewer sees it from the viewing distance (asSeen).
+struct RenderSettings {
+    bool withGrid = false;
+    bool asSeen = false;
+    double sigma = display::kDefaultViewingSigma;
+};
+Converted renderProject(const QString& project, const RenderSettings& settings, Workspace& workspace);
 
 }  // namespace whirlan::convert

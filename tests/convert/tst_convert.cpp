@@ -117,7 +117,7 @@ private slots:
         QVERIFY(dir.mkdir("sub"));
         if (offered.isEmpty()) {
             const ConvertRun help = runConvert({words.first(), "--help"}, folder.path());
-            static const QRegularExpression longOption("(--[a-z]+)");
+            static const QRegularExpression longOption("(--[a-z]+(?:-[a-z]+)*)");
             QSet<QString> options;
             for (const QString& line : help.lines) {
                 const QString trimmed = line.trimmed();
@@ -204,6 +204,17 @@ private slots:
             << "give --place or --fit, not both";
         QTest::newRow("fit unknown") << QStringList{"trace", photo, "-o", "a.pov", "--fit", "fill"}
                                      << "--fit takes cover or contain";
+        QTest::newRow("grid and as seen")
+            << QStringList{"render", "a.pov", "-o", "a.png", "--grid", "--as-seen"}
+            << "give --grid or --as-seen, not both";
+        QTest::newRow("sigma without as seen")
+            << QStringList{"render", "a.pov", "-o", "a.png", "--sigma", "5"}
+            << "--sigma is the viewing distance of --as-seen";
+        QTest::newRow("sigma beyond")
+            << QStringList{"render", "a.pov", "-o", "a.png", "--as-seen", "--sigma", "51"} << "--sigma takes";
+        QTest::newRow("sigma not a number")
+            << QStringList{"render", "a.pov", "-o", "a.png", "--as-seen", "--sigma", "far"}
+            << "--sigma takes";
     }
     void usageErrorsChangeNothing()
     {
@@ -956,6 +967,36 @@ private slots:
 
     // Only a file too short to hold every LED is refused; of a longer one the
     // first 3072 bytes count, as for the loader.
+    // render --as-seen draws the display view at the canvas's scale: sharp
+    // at sigma 0, where each ring shows its own colour, and mixed where
+    // the viewer's blur meets two rings of red and green.
+    void renderAsSeenIsTheDisplayView()
+    {
+        QTemporaryDir folder;
+        QByteArray cells(8192, '\x01');
+        for (int a = 16 * 256; a < 8192; ++a)
+            cells[a] = 3;
+        QVERIFY(writeBytes(folder.filePath("p.pov"), cells));
+        QCOMPARE(
+            runConvert({"render", "p.pov", "-o", "sharp.png", "--as-seen", "--sigma", "0"}, folder.path())
+                .exitCode,
+            0);
+        QCOMPARE(runConvert({"render", "p.pov", "-o", "seen.png", "--as-seen"}, folder.path()).exitCode, 0);
+        const QImage sharp(folder.filePath("sharp.png"));
+        const QImage seen(folder.filePath("seen.png"));
+        QCOMPARE(sharp.size(), QSize(761, 761));
+        QCOMPARE(seen.size(), QSize(761, 761));
+        const int centre = 380;
+        QCOMPARE(sharp.pixel(centre + 125, centre), qRgb(255, 0, 0));
+        QCOMPARE(sharp.pixel(centre, centre - 255), qRgb(0, 255, 0));
+        QCOMPARE(sharp.pixel(centre + 179, centre), qRgb(255, 0, 0));
+        QCOMPARE(sharp.pixel(0, 0), qRgb(0, 0, 0));
+        // Where the rings meet, the blurred view mixes them to yellow.
+        const QRgb mixed = seen.pixel(centre - 180, centre);
+        QVERIFY(qRed(mixed) > 150 && qGreen(mixed) > 150 && qBlue(mixed) == 0);
+        QCOMPARE(seen.pixel(centre + 100, centre), qRgb(255, 0, 0));
+    }
+
     void importRefusesOnlyAShortImage()
     {
         QTemporaryDir folder;
