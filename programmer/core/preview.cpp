@@ -59,6 +59,18 @@ void lightLeds(LedSpotTable& spots, const format::MemoryImage& image)
                 spots.at(column, row).Lit = 1;
 }
 
+void cellLightsOf(const LedSpotTable& spots, display::CellLights& light)
+{
+    for (int column = 1; column <= kPreviewColumns; ++column)
+        for (int ring = 0; ring < format::kRingCount; ++ring) {
+            const auto lit = [&](format::LedColour colour) {
+                return spots.at(column, format::ledRow(ring, colour)).Lit == 1 ? 1.0f : 0.0f;
+            };
+            light[std::size_t(display::cellIndex(ring, column - 1))] = {
+                lit(format::LedColour::Red), lit(format::LedColour::Green), lit(format::LedColour::Blue)};
+        }
+}
+
 std::optional<platform::Failure> ShowMemoryPreview(LedSpotTable& spots, const QString& MemoryFileName,
                                                    platform::Canvas& previewArea)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "display/cellfootprint.h"
 #include "format/memoryimage.h"
 #include "platform/core/failure.h"
 
@@ -60,6 +61,11 @@ void BuildPreviewGeometry(LedSpotTable& spots);
 
 // Lights every LED that the image switches on; LEDs lit before stay lit.
 void lightLeds(LedSpotTable& spots, const format::MemoryImage& image);
+
+// The light of every cell of the display as the table's lit LEDs give it:
+// column i lights sector i - 1 of each ring, clockwise from the ray to the
+// right, as the bar shows it while it turns; what the "As Seen" view shows.
+void cellLightsOf(const LedSpotTable& spots, display::CellLights& light);
 
 // Reads the memory image, lights the LEDs it switches on, clears the window's
 // canvas and draws them. On a failure before the clearing, the canvas keeps

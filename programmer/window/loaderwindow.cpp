@@ -202,6 +202,7 @@ void LoaderWindow::loadMemoryFile(const QString& path)
         return;
     }
     showMemoryImage(*m_ledSpot, file.image, previewWindow().canvas());
+    previewWindow().showAsSeenOf(*m_ledSpot);
     platform::RecentFiles(QStringLiteral("programmer"), kRecentKey, m_recentFilesSettings).add(path);
     showRecentFiles();
     warnAboutLength(path, file.length);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "display/cellfootprint.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -13,6 +15,8 @@ class Canvas;
 }
 
 namespace whirlan::programmer {
+
+class LedSpotTable;
 
 // "Preview": the memory image as the spinning display shows it. Non-modal and
 // independent of the main window; closing it only hides it.
@@ -29,8 +33,15 @@ public:
     // The window's kept drawing surface.
     platform::Canvas& canvas();
 
+    // The LEDs the loaded image lights, for the view "As Seen", which shows
+    // them as a viewer sees the spinning display, over the drawing.
+    void showAsSeenOf(const LedSpotTable& spots);
+
 private:
+    void drawAsSeen();
+
     std::unique_ptr<Ui::PreviewWindowForm> ui;
+    std::unique_ptr<display::CellLights> m_light;
 };
 
 }  // namespace whirlan::programmer

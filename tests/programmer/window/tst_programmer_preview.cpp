@@ -8,6 +8,8 @@
 #include "tests/support/loaderwindowfixture.h"
 #include "tests/support/testmain.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QPoint>
 #include <QRect>
 #include <QTemporaryDir>
@@ -158,6 +160,39 @@ private slots:
     }
 
     // A missing file is a failure; the window keeps what it showed.
+    // "As Seen" shows the image as a viewer sees the display, over the
+    // drawing, which stays as the design draws it; it follows each new file.
+    void asSeenShowsTheDisplayView()
+    {
+        PreviewFixture f;
+        f.show(QByteArray(3072, '\x00'));
+        const auto drawn = drawnPixels(f.canvas());
+        auto* asSeen = f.window.previewWindow().findChild<QCheckBox*>("chkAsSeen");
+        auto* picture = f.window.previewWindow().findChild<QLabel*>("asSeenPicture");
+        QVERIFY(asSeen && picture);
+        QCOMPARE(asSeen->text(), QString("As Seen"));
+        QVERIFY(!picture->isVisible());
+        asSeen->click();
+        QVERIFY(picture->isVisible());
+        // Every LED lit: a white disc with the dark centre, on black.
+        const QImage all = picture->pixmap().toImage();
+        const QPoint centre = QPoint(200, 200) - picture->pos();
+        QCOMPARE(all.pixel(centre + QPoint(96, 0)), qRgb(255, 255, 255));
+        QCOMPARE(all.pixel(centre + QPoint(0, -96)), qRgb(255, 255, 255));
+        QVERIFY(qRed(all.pixel(centre)) < 128);
+        QCOMPARE(all.pixel(0, 0), qRgb(0, 0, 0));
+        // Only the red LED of the outermost ring at column 1: a red spot to the right.
+        f.show(darkImageWith(0, '\x7F'), "red.bin");
+        const QImage red = picture->pixmap().toImage();
+        QCOMPARE(red.pixel(centre + QPoint(96, 0)), qRgb(0, 0, 0));
+        const QRgb spot = red.pixel(centre + QPoint(174, 1));
+        QVERIFY(qRed(spot) > 0 && qGreen(spot) == 0 && qBlue(spot) == 0);
+        asSeen->click();
+        QVERIFY(!picture->isVisible());
+        f.show(QByteArray(3072, '\x00'));
+        QCOMPARE(drawnPixels(f.canvas()), drawn);
+    }
+
     void missingFileKeepsThePicture()
     {
         PreviewFixture f;
