@@ -61,12 +61,7 @@ int main(int argc, char** argv)
     whirlan::editor::EditorWindow window(dialogs, environment);
     dialogs.setParentWindow(&window);
     window.start();
-    window.adjustSize();
-    if (const QScreen* screen = window.screen()) {
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window.move(frame.topLeft());
-    }
+    window.placeOnScreen();
     window.show();
     // Opened once the window is up, so a failure box has it as its parent.
     if (!line.file.isEmpty())

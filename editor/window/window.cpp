@@ -14,9 +14,11 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -79,9 +81,8 @@ EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment env
         m_environment.endProgram = [] { QCoreApplication::exit(0); };
 
     ui->setupUi(this);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     canvas().setBackgroundColour(kCanvasBackground);
-    canvas().resize(kClientWidth, kClientHeight);
+    ui->canvas->setCanvasSize(QSize(kClientWidth, kClientHeight));
     previewCanvas().setBackgroundColour(kPreviewBackground);
     const QRect previewInner = ui->Picture1->contentsRect();
     previewCanvas().resize(previewInner.width(), previewInner.height());
@@ -131,9 +132,12 @@ EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment env
     wireDrawMenu();
     wireTracing();
     wireFiles();
-    wireViewMenu();
     wireHelp();
     wireStatusBar();
+    wireView();
+    wireAsSeen();
+    ui->canvas->setFixedSize(contentSize());
+    resize(sizeHint());
 }
 
 EditorWindow::~EditorWindow()
@@ -218,6 +222,13 @@ void EditorWindow::showAbout()
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_canvasArea && watched == m_canvasArea->viewport()) {
+        if (event->type() == QEvent::Wheel && viewWheel(*static_cast<QWheelEvent*>(event)))
+            return true;
+        if (event->type() == QEvent::Resize)
+            placeControls();
+        return QMainWindow::eventFilter(watched, event);
+    }
     const auto chip = std::find(m_chips.begin(), m_chips.end(), watched);
     const bool isChip = chip != m_chips.end();
     if (isChip && event->type() == QEvent::MouseButtonRelease &&

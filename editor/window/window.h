@@ -12,15 +12,19 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QActionGroup;
 class QButtonGroup;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QScrollBar;
 class QTimer;
 class QToolButton;
+class QWheelEvent;
 
 namespace Ui {
 class EditorWindowForm;
@@ -82,6 +86,15 @@ public:
     platform::Canvas& canvas();
     platform::Canvas& previewCanvas();
 
+    // Opens at its natural size, or as large as the screen's free area
+    // allows, centred on it; the canvas scrolls in what is left.
+    void placeOnScreen();
+    // The canvas and its controls, the menu bar and the status bar at the
+    // zoom in view.
+    QSize sizeHint() const override;
+    // The zoom in view, 1 to 4 (100 % to 400 %).
+    int viewZoom() const { return m_viewZoom; }
+
     // Says in the status bar what a command has just done ("Export wrote
     // ..."), for the given milliseconds; 0 keeps it until the next message.
     void showStatusMessage(const QString& message, int milliseconds = kStatusMessageTime);
@@ -137,10 +150,6 @@ private:
     void loadPictureFile(const QString& path);
     void coverTheDiscClicked();
 
-    // The "View" menu and the window "As the Display Shows It" (window_view.cpp).
-    void wireViewMenu();
-    void showAsSeen();
-
     // Tooltips, the scroll bars' values, the manual (window_help.cpp).
     void wireHelp();
     void showManual();
@@ -152,6 +161,20 @@ private:
     void showPointer(float x, float y);
     static QString toolName(Tool tool);
     static QString symmetryText(const Symmetry& symmetry);
+
+    // The scroll area and the "View" menu: zoom, and the window "As the
+    // Display Shows It" (window_view.cpp).
+    void wireView();
+    void wireAsSeen();
+    void showAsSeen();
+    QSize contentSize() const;
+    // Keeps the canvas pixel under the anchor (in the scroll area's view;
+    // its middle when none is given) where it is.
+    void setViewZoom(int zoom, std::optional<QPoint> anchor = std::nullopt);
+    void showViewZoom();
+    void placeControls();
+    // Ctrl and the wheel zoom; true when the wheel was taken.
+    bool viewWheel(const QWheelEvent& wheel);
 
     // Project file, offsets and export (window_files.cpp).
     void wireFiles();
@@ -203,6 +226,14 @@ private:
     QLabel* m_symmetryStatus = nullptr;
     QLabel* m_ditherStatus = nullptr;
     QToolButton* m_offsetsStatus = nullptr;
+    QLabel* m_zoomStatus = nullptr;
+
+    QScrollArea* m_canvasArea = nullptr;
+    // The design's controls over the canvas and their places at the top left.
+    std::vector<std::pair<QWidget*, QPoint>> m_designPlaces;
+    QSize m_designExtent;  // the canvas and every control of the design
+    int m_viewZoom = 1;
+    int m_wheelTurned = 0;  // eighths of a degree not yet a whole notch
 
     // The folders the file dialogs open in: one for projects and
     // photographs, one for exported images.

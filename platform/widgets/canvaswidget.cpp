@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/canvaswidget.h"
 
+#include "platform/core/colour.h"
 #include "platform/core/mousebuttons.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace whirlan::platform {
@@ -56,9 +58,41 @@ void CanvasWidget::forgetHeldButtons()
     emit mouseLost();
 }
 
+namespace {
+
+// Beyond this many device pixels per canvas pixel the canvas is drawn at a
+// whole fraction of the scale and enlarged block by block: a zoomed canvas on
+// a high-resolution screen would otherwise take hundreds of megabytes.
+constexpr int kMostDrawnScale = 4;
+
+// The largest whole part of the scale, at most kMostDrawnScale, that divides it.
+int drawnScale(int scale)
+{
+    for (int drawn = std::min(scale, kMostDrawnScale); drawn > 1; --drawn)
+        if (scale % drawn == 0)
+            return drawn;
+    return 1;
+}
+
+}  // namespace
+
+void CanvasWidget::setCanvasSize(QSize size)
+{
+    m_fixedCanvasSize = size;
+    if (size.isValid() && (size.width() != m_canvas.width() || size.height() != m_canvas.height()))
+        m_canvas.resize(size.width(), size.height());
+}
+
+void CanvasWidget::setZoom(int zoom)
+{
+    m_zoom = std::max(1, zoom);
+    update();
+    followScreen();
+}
+
 void CanvasWidget::followScreen()
 {
-    const int scale = std::max(1, qRound(devicePixelRatioF()));
+    const int scale = drawnScale(std::max(1, qRound(devicePixelRatioF())) * m_zoom);
     if (scale == m_canvas.deviceScale())
         return;
     m_canvas.setDeviceScale(scale);
@@ -95,16 +129,29 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
     QPainter p(this);
     const QImage& screen = m_canvas.screenImage();
+    const QRect inner = contentsRect();
+    const QRect shown(inner.topLeft(), QSize(m_canvas.width(), m_canvas.height()) * m_zoom);
     // Between whole ratios (1.5) the device pixels do not fall on the
     // canvas's: the blocks are blended rather than dropped or doubled unevenly.
-    if (screen.devicePixelRatio() != devicePixelRatioF())
+    const double enlargement = devicePixelRatioF() * m_zoom / screen.devicePixelRatio();
+    if (enlargement != std::floor(enlargement))
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(contentsRect().topLeft(), screen);
+    if (m_zoom == 1 && enlargement == 1)
+        p.drawImage(shown.topLeft(), screen);
+    else
+        p.drawImage(shown, screen);
+    const QRegion beyond = QRegion(inner).subtracted(shown);
+    if (!beyond.isEmpty()) {
+        p.setClipRegion(beyond);
+        p.fillRect(inner, QColor::fromRgb(rgbFromBgr(m_canvas.backgroundColour())));
+    }
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
+    if (m_fixedCanvasSize.isValid())
+        return;
     const QRect inner = contentsRect();
     if (inner.width() != m_canvas.width() || inner.height() != m_canvas.height())
         m_canvas.resize(inner.width(), inner.height());
@@ -112,8 +159,8 @@ void CanvasWidget::resizeEvent(QResizeEvent* event)
 
 QPointF CanvasWidget::canvasPoint(const QMouseEvent* event) const
 {
-    const QPointF p = event->position() - QPointF(contentsRect().topLeft());
-    // Mouse positions are whole pixels.
+    const QPointF p = (event->position() - QPointF(contentsRect().topLeft())) / m_zoom;
+    // Mouse positions are whole canvas pixels.
     return QPointF(std::floor(p.x()), std::floor(p.y()));
 }
 

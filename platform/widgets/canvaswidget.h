@@ -25,6 +25,17 @@ public:
     Canvas& canvas() { return m_canvas; }
     const Canvas& canvas() const { return m_canvas; }
 
+    // Keeps the canvas at this size in canvas pixels whatever the widget's
+    // size (the widget may be larger, to hold what lies over the canvas);
+    // beyond it the widget shows the canvas's background colour. Without
+    // it, the canvas follows the widget's contents.
+    void setCanvasSize(QSize size);
+    // Shows the canvas this many times as large, drawn at as many times the
+    // device pixels, so it stays crisp; sizes, positions and the mouse stay
+    // in canvas pixels.
+    void setZoom(int zoom);
+    int zoom() const { return m_zoom; }
+
     // The window has lost the mouse (a dialog opens and takes the release):
     // the buttons held on the canvas are forgotten, their releases will not
     // come here, and mouseLost() tells so when any was held. The canvas does
@@ -56,13 +67,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // Keeps the canvas at the screen's device pixels: the ratio rounded to a
-    // whole number, so that every design pixel is a whole block of them.
+    // Keeps the canvas at the screen's device pixels times the zoom: the
+    // ratio rounded to a whole number, so that every design pixel is a whole
+    // block of them.
     void followScreen();
     QPointF canvasPoint(const QMouseEvent* event) const;
     bool pressIsOwn(const QMouseEvent* event);
 
     Canvas m_canvas;
+    QSize m_fixedCanvasSize;  // invalid while the canvas follows the widget
+    int m_zoom = 1;
     bool m_repaintPending = false;
     // The buttons pressed on the canvas itself and still held. A press on a
     // control over the canvas that the control passes over (the right button

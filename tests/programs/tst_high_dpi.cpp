@@ -21,7 +21,7 @@ const bool kScreensAtRatioTwo = qputenv("QT_SCALE_FACTOR", "2");
 using whirlan::platform::CanvasWidget;
 
 // What the widget itself puts on the screen (without the controls that lie
-// over the editor's canvas), in device pixels, inside its frame.
+// over the editor's canvas), in device pixels, where it shows its canvas.
 QImage shownOn(CanvasWidget& widget)
 {
     QPixmap pixmap(widget.size() * 2);
@@ -29,7 +29,8 @@ QImage shownOn(CanvasWidget& widget)
     widget.render(&pixmap, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     const QImage grabbed = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
     const QRect inner = widget.contentsRect();
-    QImage shown = grabbed.copy(QRect(inner.topLeft() * 2, inner.size() * 2));
+    const QSize canvas(widget.canvas().width(), widget.canvas().height());
+    QImage shown = grabbed.copy(QRect(inner.topLeft() * 2, canvas * 2));
     shown.setDevicePixelRatio(2);
     return shown;
 }

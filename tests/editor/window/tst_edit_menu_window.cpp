@@ -117,9 +117,11 @@ private slots:
         QVERIFY(w.start());
         QWidget* canvas = w.child<QWidget>("canvas");
         QCOMPARE(canvas->mapTo(w.window.get(), QPoint(0, 0)), QPoint(0, w.window->menuBar()->height()));
-        QCOMPARE(canvas->size(), QSize(795, 722));
+        QCOMPARE(QSize(w.window->canvas().width(), w.window->canvas().height()), QSize(795, 722));
+        // Tall enough for the "Size" frame, which reaches 7 pixels below the canvas.
+        QCOMPARE(canvas->size(), QSize(795, 729));
         QCOMPARE(w.window->size(),
-                 QSize(795, 722 + w.window->menuBar()->height() + w.window->statusBar()->height()));
+                 QSize(795, 729 + w.window->menuBar()->height() + w.window->statusBar()->height()));
     }
 };
 

@@ -93,7 +93,10 @@ private slots:
         QVERIFY(f.start());
         EditorWindow& w = *f.window;
         QCOMPARE(f.caption(), QString("Whirlan"));
-        QCOMPARE(f.child<QWidget>("canvas")->size(), QSize(795, 722));
+        // The canvas is the design's client area; its widget reaches down to
+        // the bottom of the "Size" frame, which it shows whole.
+        QCOMPARE(QSize(w.canvas().width(), w.canvas().height()), QSize(795, 722));
+        QCOMPARE(f.child<QWidget>("canvas")->size(), QSize(795, 729));
         QCOMPARE(litCells(w.session().picture()), 1);
         QCOMPARE(int(w.session().picture().PointColor[100]), 1);
         QCOMPARE(w.session().picture().CurrentColor, 1);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the editor window shows of its state: the status bar under the canvas
-// (the dot under the pointer, the tool, the symmetry, Dither, the colour
-// offsets, the messages of commands).
+// What the editor window shows of its state and how it shows the canvas: the
+// status bar under the canvas (the dot under the pointer, the tool, the
+// symmetry, Dither, the colour offsets, the messages of commands), the scroll
+// area and the zoom of the "View" menu.
 
 #include "editor/window/appearancedialog.h"
+#include "platform/widgets/canvaswidget.h"
 #include "tests/support/editorfixture.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/testmain.h"
@@ -14,9 +16,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QWheelEvent>
+
+#include <cstring>
 
 using namespace whirlan::editor;
 
@@ -33,6 +39,13 @@ void hover(QWidget* canvas, QPoint at)
 QString statusText(const EditorFixture& f, const char* name)
 {
     return f.child<QLabel>(name)->text();
+}
+
+// The control lies wholly inside what the scroll area shows.
+bool wholeInView(const QScrollArea& area, const QWidget& control)
+{
+    const QRect shown(control.mapTo(area.viewport(), QPoint(0, 0)), control.size());
+    return area.viewport()->rect().contains(shown);
 }
 
 AppearanceDialog* openAppearanceDialog()
@@ -164,6 +177,124 @@ private slots:
         QVERIFY(f.child<QLabel>("statusTool")->isVisible());
         f.window->showStatusMessage(QStringLiteral("brief"), 1);
         QVERIFY(QTest::qWaitFor([&] { return f.window->statusBar()->currentMessage().isEmpty(); }));
+    }
+
+    // At the design's size the whole canvas and every control are in view,
+    // the second row of the "Size" bars too.
+    void theDesignsSizeShowsEverything()
+    {
+        EditorFixture f;
+        QVERIFY(f.start());
+        auto* area = f.child<QScrollArea>("canvasArea");
+        for (const char* name : {"Frame4", "HScroll5", "HScroll7", "Frame3", "Frame2", "Picture1"})
+            QVERIFY2(wholeInView(*area, *f.child<QWidget>(name)), name);
+        QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+    }
+
+    // Zoom In, Zoom Out and Actual Size step through 100 % to 400 % by keys,
+    // menu and Ctrl with the wheel; the canvas keeps its size and its dots
+    // their positions, and is drawn at the zoomed pixels.
+    void zoomStepsFromActualSizeToFourTimes()
+    {
+        EditorFixture f;
+        QVERIFY(f.start());
+        const DotPositions before = f.window->session().positions();
+        auto* surface = f.child<whirlan::platform::CanvasWidget>("canvas");
+        QTest::keyClick(f.window.get(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(f.window->viewZoom(), 2);
+        QCOMPARE(statusText(f, "statusZoom"), QString("Zoom 200 %"));
+        QCOMPARE(surface->canvas().deviceScale(), 2);
+        QCOMPARE(surface->canvas().width(), 795);
+        QCOMPARE(surface->size(), QSize(1590, 1444));
+        QVERIFY(std::memcmp(&f.window->session().positions().PointPos, &before.PointPos,
+                            sizeof before.PointPos) == 0);
+        f.trigger("mnuZoomIn");
+        f.trigger("mnuZoomIn");
+        QCOMPARE(f.window->viewZoom(), 4);
+        QVERIFY(!f.child<QAction>("mnuZoomIn")->isEnabled());
+        QTest::keyClick(f.window.get(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(f.window->viewZoom(), 3);
+        QTest::keyClick(f.window.get(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(f.window->viewZoom(), 1);
+        QCOMPARE(surface->canvas().deviceScale(), 1);
+        QVERIFY(!f.child<QAction>("mnuZoomOut")->isEnabled());
+
+        // The wheel over the canvas comes up to the scroll area's view, as
+        // the canvas leaves it alone; the canvas pixel under it stays there.
+        QWidget* view = f.child<QScrollArea>("canvasArea")->viewport();
+        const QPoint at(400, 300);
+        const QPoint underWheel = surface->mapFrom(view, at);
+        QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &wheel);
+        QCOMPARE(f.window->viewZoom(), 2);
+        QCOMPARE(surface->mapFrom(view, at), underWheel * 2);
+    }
+
+    // What the zoomed canvas shows is its screen image, every canvas pixel
+    // a block of 2 x 2: the start-up dot is red there.
+    void zoomedCanvasShowsItsPixelsEnlarged()
+    {
+        EditorFixture f;
+        QVERIFY(f.start());
+        f.trigger("mnuZoomIn");
+        auto* surface = f.child<whirlan::platform::CanvasWidget>("canvas");
+        const PixelPos dot = f.window->session().positions().PointPos[100];
+        const QRect around(2 * dot.X - 10, 2 * dot.Y - 10, 20, 20);
+        QVERIFY(QTest::qWaitFor([&] {
+            return surface->grab(around).toImage().convertToFormat(QImage::Format_RGB32) ==
+                   surface->canvas().screenImage().copy(around);
+        }));
+        QCOMPARE(surface->canvas().screenImage().pixel(2 * dot.X, 2 * dot.Y), qRgb(255, 0, 0));
+    }
+
+    // At 200 % a press at the middle of a dot's pixel sets what a press
+    // there sets at 100 %: on every ring; on the outer ring, that very dot.
+    void zoomKeepsHitTestingExact()
+    {
+        EditorFixture f;
+        QVERIFY(f.start());
+        f.trigger("mnuZoomIn");
+        auto* canvas = f.child<QWidget>("canvas");
+        EditorSession& session = f.window->session();
+        session.setCurrentColour(3);
+        for (int ring = 0; ring < kRingCount; ++ring) {
+            // A dot of the ring that no control covers at 200 %.
+            int cell = cellNumber(ring, 1 + 8 * ring);
+            while (canvas->childAt(QPoint(2 * session.positions().PointPos[cell].X + 1,
+                                          2 * session.positions().PointPos[cell].Y + 1)))
+                cell = cellNumber(ring, sectorOfCell(cell) % kSectorCount + 1);
+            const PixelPos dot = session.positions().PointPos[cell];
+            const int hit = session.cellAt(dot.X, dot.Y);
+            QVERIFY(hit != 0);
+            if (ring == kRingCount - 1)
+                QCOMPARE(hit, cell);
+            session.picture().PointColor[hit] = 0;
+            QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(2 * dot.X + 1, 2 * dot.Y + 1));
+            QCOMPARE(int(session.picture().PointColor[hit]), 3);
+        }
+    }
+
+    // Zoomed in a view larger than the design, the controls stay where the
+    // design puts them in the view while the canvas scrolls under them.
+    void controlsStayInViewOverTheZoomedCanvas()
+    {
+        EditorFixture f;
+        QVERIFY(f.start());
+        f.window->resize(1100, 1000);
+        f.trigger("mnuZoomIn");
+        auto* area = f.child<QScrollArea>("canvasArea");
+        for (const double along : {0.0, 0.5, 1.0}) {
+            area->horizontalScrollBar()->setValue(int(along * area->horizontalScrollBar()->maximum()));
+            area->verticalScrollBar()->setValue(int(along * area->verticalScrollBar()->maximum()));
+            const std::pair<const char*, QPoint> places[] = {
+                {"Frame2", {0, 480}}, {"Frame3", {608, 632}}, {"Frame4", {80, 680}}, {"Frame5", {16, 0}}};
+            for (const auto& [name, place] : places) {
+                QWidget* control = f.child<QWidget>(name);
+                QCOMPARE(control->mapTo(area->viewport(), QPoint(0, 0)), place);
+            }
+        }
     }
 };
 
