@@ -117,9 +117,14 @@ ExportFailures writeExport(const QString& imagePath, const QString& dumpPath, co
         return failures;
     }
     failures.dump = platform::saveFile(dumpPath, data.dump, platform::FileTail::Drop);
-    const QByteArray image(reinterpret_cast<const char*>(data.image.data()), kMemoryImageSize);
-    failures.image = platform::saveFile(imagePath, image, platform::FileTail::Keep);
+    failures.image = writeImage(imagePath, data.image);
     return failures;
+}
+
+std::optional<platform::Failure> writeImage(const QString& imagePath, const MemoryImage& image)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(image.data()), kMemoryImageSize);
+    return platform::saveFile(imagePath, bytes, platform::FileTail::Keep);
 }
 
 }  // namespace whirlan::editor

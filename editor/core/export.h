@@ -78,4 +78,8 @@ struct ExportFailures {
 // (also through a link) is refused with EINVAL before anything is written.
 ExportFailures writeExport(const QString& imagePath, const QString& dumpPath, const ExportData& data);
 
+// The image alone as the first 3072 bytes of imagePath, as writeExport
+// writes it.
+std::optional<platform::Failure> writeImage(const QString& imagePath, const MemoryImage& image);
+
 }  // namespace whirlan::editor

@@ -79,6 +79,8 @@ EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment env
 {
     if (!m_environment.endProgram)
         m_environment.endProgram = [] { QCoreApplication::exit(0); };
+    if (!m_environment.startProgram)
+        m_environment.startProgram = platform::startDetachedProgram;
 
     ui->setupUi(this);
     canvas().setBackgroundColour(kCanvasBackground);

@@ -3,6 +3,7 @@
 
 #include "editor/core/editorsession.h"
 #include "editor/core/model.h"
+#include "platform/core/companionprogram.h"
 #include "platform/core/userdialogs.h"
 
 #include <QKeySequence>
@@ -57,6 +58,12 @@ struct EditorEnvironment {
     // Where "Open Recent" keeps its projects: an INI file; empty for the
     // user's own settings.
     QString recentProjectsFile;
+    // Starts the loader for "Send to Display"; the default starts it on its
+    // own, so it stays open after the editor ends.
+    platform::ProgramStarter startProgram;
+    // Where "Send to Display" keeps the images it hands to the loader; empty
+    // for the user's own cache folder.
+    QString sentImagesFolder;
 };
 
 // While a button is held on the canvas, the dots a stroke sets are drawn at
@@ -201,6 +208,8 @@ private:
     std::optional<QString> askSavePath(platform::FileDialogState& folder, const QString& filter,
                                        const QString& suffix, const QString& ownFile);
     void exportImage();
+    // The picture's memory image, opened in the loader.
+    void sendToDisplay();
     bool acceptsDrop(QDropEvent& event) const;
     void showAppearanceSetup();
     void showCaption();

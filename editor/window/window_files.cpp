@@ -5,6 +5,7 @@
 #include "editor/core/projectfile.h"
 #include "editor/core/recentprojects.h"
 #include "editor/core/savetarget.h"
+#include "editor/core/sentimages.h"
 #include "editor/window/appearancedialog.h"
 #include "platform/core/droppedfile.h"
 #include "platform/core/picturefile.h"
@@ -36,6 +37,8 @@ const QString kCaptionPrefix = QStringLiteral("Whirlan ");
 const QString kUnsavedMark = QStringLiteral("[*]");
 const QString kImageSuffix = QStringLiteral("BIN");
 const QStringList kProjectSuffixes{kProjectSuffix};
+// The loader, beside the editor or on the PATH.
+const QString kLoaderProgram = QStringLiteral("whirlan-programmer");
 
 QString openQuestion()
 {
@@ -55,6 +58,13 @@ void EditorWindow::wireFiles()
     ui->mnuFile->insertAction(ui->mnuExport, saveAs);
     connect(saveAs, &QAction::triggered, this, [this] { saveProjectAs(); });
     connect(ui->mnuExport, &QAction::triggered, this, &EditorWindow::exportImage);
+    auto* send = new QAction(tr("Send to &Display"), this);
+    send->setObjectName(QStringLiteral("mnuSendToDisplay"));
+    send->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    send->setToolTip(tr("Open the picture in the loader, whirlan-programmer, to write it into the display"));
+    ui->mnuFile->insertAction(ui->mnuExport, send);
+    ui->mnuFile->insertAction(send, ui->mnuExport);
+    connect(send, &QAction::triggered, this, &EditorWindow::sendToDisplay);
     m_recentMenu = ui->mnuFile->addMenu(QStringLiteral("Open &Recent"));
     m_recentMenu->setObjectName(QStringLiteral("mnuRecent"));
     connect(m_recentMenu, &QMenu::aboutToShow, this, &EditorWindow::showRecentProjects);
@@ -254,6 +264,37 @@ void EditorWindow::exportImage()
     showFailure(outcome.failure);
     if (!outcome.failure)
         showStatusMessage(tr("Exported %1").arg(QDir::toNativeSeparators(*path)));
+}
+
+// The image as Export would write it, without the dump, among the sent
+// images; the loader opens it as `whirlan-programmer FILE` does.
+void EditorWindow::sendToDisplay()
+{
+    const QString loader = platform::findCompanionProgram(m_environment.programFolder, kLoaderProgram);
+    if (loader.isEmpty()) {
+        m_dialogs.showMessage(
+            tr("Send to Display needs the loader, %1, and it is neither in %2 nor on the PATH.")
+                .arg(kLoaderProgram, QDir::toNativeSeparators(m_environment.programFolder)));
+        return;
+    }
+    const QString& named = m_session->projectFile().isEmpty() ? m_photographFile : m_session->projectFile();
+    const ExportData data =
+        buildExport(m_session->picture().PointColor, m_session->offsets(), DumpText::Leave);
+    const QString folder =
+        m_environment.sentImagesFolder.isEmpty() ? defaultSentImagesFolder() : m_environment.sentImagesFolder;
+    const auto written = SentImages(folder).write(data.image, QFileInfo(named).completeBaseName());
+    if (const auto* failure = std::get_if<platform::Failure>(&written)) {
+        m_dialogs.showMessage(tr("Send to Display could not write the image into %1: %2")
+                                  .arg(QDir::toNativeSeparators(folder), failure->description));
+        return;
+    }
+    const QString& image = std::get<QString>(written);
+    if (const std::optional<QString> reason = m_environment.startProgram(loader, {image})) {
+        m_dialogs.showMessage(
+            tr("The loader %1 could not be started: %2").arg(QDir::toNativeSeparators(loader), *reason));
+        return;
+    }
+    showStatusMessage(tr("Opened in the loader: %1").arg(QDir::toNativeSeparators(image)));
 }
 
 void EditorWindow::showCaption()

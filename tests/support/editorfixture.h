@@ -68,6 +68,12 @@ struct EditorFixture {
         if (recentProjectsFile.isEmpty())
             recentProjectsFile = m_settingsFolder.filePath(QStringLiteral("recent.ini"));
         environment.recentProjectsFile = recentProjectsFile;
+        environment.sentImagesFolder = sentImagesFolder();
+        environment.startProgram = [this](const QString& program,
+                                          const QStringList& arguments) -> std::optional<QString> {
+            programsStarted.push_back({program, arguments});
+            return programStartFailure;
+        };
         environment.showManual = [this](const QString& manual) {
             manualsShown << manual;
             return true;
@@ -121,6 +127,16 @@ struct EditorFixture {
     QString recentProjectsFile;
     // The manuals the window asked the desktop to show; no browser starts.
     QStringList manualsShown;
+    // The programs the window asked to start, with their arguments; none
+    // starts. Each start fails with programStartFailure when one is set.
+    struct ProgramStart {
+        QString program;
+        QStringList arguments;
+    };
+    std::vector<ProgramStart> programsStarted;
+    std::optional<QString> programStartFailure;
+    // Where "Send to Display" keeps its images: a folder of the fixture's own.
+    QString sentImagesFolder() const { return m_settingsFolder.filePath(QStringLiteral("sent")); }
 
 private:
     QTemporaryDir m_settingsFolder;

@@ -155,7 +155,8 @@ private slots:
         QStringList file;
         for (QAction* a : f.child<QMenu>("mnuFile")->actions())
             file << a->text();
-        QCOMPARE(file, (QStringList{"&Open", "&Save", "Save &As…", "&Export", "Open &Recent", "", "&Quit"}));
+        QCOMPARE(file, (QStringList{"&Open", "&Save", "Save &As…", "&Export", "Send to &Display",
+                                    "Open &Recent", "", "&Quit"}));
         QCOMPARE(f.child<QAction>("mnuApearance")->text().remove('&'), QString("Arearance Setup"));
     }
 

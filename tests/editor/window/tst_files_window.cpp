@@ -6,13 +6,17 @@
 #include "tests/support/readonlyfile.h"
 #include "tests/support/testmain.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstring>
@@ -268,6 +272,138 @@ private slots:
         f.trigger("mnuSave");
         QVERIFY(f.dialogs.fileRequests[2].proposedPath.isEmpty());
         QCOMPARE(fileBytes(f.path("second.bin")), fileBytes(f.path("out.bin")));
+    }
+
+    // Send to Display (Ctrl+Shift+P) writes the memory image Export would
+    // write, named after the project, into a folder of its own among the sent
+    // images, and starts the loader found beside the editor with it. The
+    // images outlive the editor (the loader reads its file again at each
+    // run) and go at a later send once they are a day old.
+    void sendToDisplayOpensTheImageInTheLoader()
+    {
+        EditorFixture f(kInFolder);
+        const QTemporaryDir programs;
+        const QString loader = QDir(programs.path()).filePath("whirlan-programmer");
+        QVERIFY(writeBytes(loader, "#!/bin/sh\n"));
+        QVERIFY(QFile::setPermissions(loader, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        f.programFolder = programs.path();
+        QVERIFY(f.start());
+        fillPicture(f.window->session().picture());
+        f.window->session().offsets() = ColourOffsets{5, -3, 2};
+        f.answer(f.path("dog.pov"));
+        f.trigger("mnuSaveAs");
+
+        QTest::keyClick(f.window.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.programsStarted.size(), std::size_t(1));
+        QCOMPARE(QFileInfo(f.programsStarted[0].program).canonicalFilePath(),
+                 QFileInfo(loader).canonicalFilePath());
+        QCOMPARE(f.programsStarted[0].arguments.size(), 1);
+        const QString image = f.programsStarted[0].arguments[0];
+        QCOMPARE(QFileInfo(image).fileName(), QString("dog.BIN"));
+        const ExportData expected = buildExport(f.window->session().picture().PointColor,
+                                                f.window->session().offsets(), DumpText::Leave);
+        QCOMPARE(fileBytes(image), bytesOf(expected.image));
+        QVERIFY(f.dialogs.messages.empty());
+        QCOMPARE(f.window->statusBar()->currentMessage(),
+                 "Opened in the loader: " + QDir::toNativeSeparators(image));
+        // Nobody else may look into the folders; no dump is left.
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(f.sentImagesFolder()) & others, QFile::Permissions());
+        QCOMPARE(QFile::permissions(QFileInfo(image).absolutePath()) & others, QFile::Permissions());
+        QVERIFY(!QFile::exists(f.path("debug.txt")));
+
+        // A day later the first image goes; the second and anything not
+        // sent by the editor stay, also when the editor has ended.
+        QFile old(image);
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addDays(-1).addSecs(-60),
+                                QFileDevice::FileModificationTime));
+        old.close();
+        const QString othersFile = QDir(f.sentImagesFolder()).filePath("notes.txt");
+        QVERIFY(writeBytes(othersFile, "kept"));
+        f.window->session().picture().PointColor.fill(0);
+        QTest::keyClick(f.window.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.programsStarted.size(), std::size_t(2));
+        const QString second = f.programsStarted[1].arguments.value(0);
+        QCOMPARE(QFileInfo(second).fileName(), QString("dog.BIN"));
+        QVERIFY(QFileInfo(second).absolutePath() != QFileInfo(image).absolutePath());
+        QVERIFY(!QFileInfo::exists(QFileInfo(image).absolutePath()));
+        f.window.reset();
+        QVERIFY(QFile::exists(second));
+        QVERIFY(QFile::exists(othersFile));
+    }
+
+    // Without a loader beside the editor or on the PATH, or one that does
+    // not start, a box says so.
+    void sendToDisplaySaysWhyTheLoaderDidNotOpen_data()
+    {
+        QTest::addColumn<bool>("besideTheEditor");
+        QTest::addColumn<bool>("onThePath");
+        QTest::addColumn<QString>("startFailure");
+        QTest::addColumn<QString>("expected");  // %1: the editor's folder, or the loader found
+        QTest::newRow("none")
+            << false << false << QString()
+            << "Send to Display needs the loader, whirlan-programmer, and it is neither in %1 nor "
+               "on the PATH.";
+        QTest::newRow("on the PATH") << false << true << QString() << QString();
+        QTest::newRow("does not start") << true << true << "Permission denied"
+                                        << "The loader %1 could not be started: Permission denied";
+    }
+    void sendToDisplaySaysWhyTheLoaderDidNotOpen()
+    {
+        QFETCH(bool, besideTheEditor);
+        QFETCH(bool, onThePath);
+        QFETCH(QString, startFailure);
+        QFETCH(QString, expected);
+        EditorFixture f(kInFolder);
+        const QTemporaryDir programs;
+        const QTemporaryDir path;
+        const QString folder = besideTheEditor ? programs.path() : path.path();
+        const QString loader = QDir(folder).filePath("whirlan-programmer");
+        if (besideTheEditor || onThePath) {
+            QVERIFY(writeBytes(loader, "#!/bin/sh\n"));
+            QVERIFY(QFile::setPermissions(loader, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const QByteArray previousPath = qgetenv("PATH");
+        qputenv("PATH", path.path().toLocal8Bit());
+        const auto restorePath = qScopeGuard([&] { qputenv("PATH", previousPath); });
+        f.programFolder = programs.path();
+        if (!startFailure.isEmpty())
+            f.programStartFailure = startFailure;
+        QVERIFY(f.start());
+        f.trigger("mnuSendToDisplay");
+        const QString named = f.programsStarted.empty() ? programs.path() : f.programsStarted[0].program;
+        QCOMPARE(f.dialogs.messageTexts(), expected.isEmpty()
+                                               ? QStringList()
+                                               : QStringList{expected.arg(QDir::toNativeSeparators(named))});
+        QCOMPARE(f.programsStarted.size(), std::size_t(besideTheEditor || onThePath ? 1 : 0));
+        if (!f.programsStarted.empty()) {
+            QCOMPARE(QFileInfo(f.programsStarted[0].program).canonicalFilePath(),
+                     QFileInfo(loader).canonicalFilePath());
+            // Named after nothing: a new picture without a photograph.
+            QCOMPARE(QFileInfo(f.programsStarted[0].arguments.value(0)).fileName(), QString("picture.BIN"));
+        }
+    }
+
+    // A folder for the images that cannot be made is named; nothing starts.
+    void sendToDisplayThatCannotWriteTheImageSaysWhere()
+    {
+        EditorFixture f(kInFolder);
+        const QTemporaryDir programs;
+        const QString loader = QDir(programs.path()).filePath("whirlan-programmer");
+        QVERIFY(writeBytes(loader, "#!/bin/sh\n"));
+        QVERIFY(QFile::setPermissions(loader, QFile::ReadOwner | QFile::ExeOwner));
+        f.programFolder = programs.path();
+        QVERIFY(writeBytes(f.sentImagesFolder(), "a file where the folder should be"));
+        QVERIFY(f.start());
+        f.trigger("mnuSendToDisplay");
+        QVERIFY(f.programsStarted.empty());
+        QCOMPARE(f.dialogs.messageTexts().size(), 1);
+        QVERIFY2(f.dialogs.messageTexts()[0].startsWith("Send to Display could not write the image into " +
+                                                        QDir::toNativeSeparators(f.sentImagesFolder()) +
+                                                        ": "),
+                 qPrintable(f.dialogs.messageTexts()[0]));
     }
 
     void exportThatCannotWriteTheImageSaysSoAndStillDumps_data()
