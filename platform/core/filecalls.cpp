@@ -265,23 +265,50 @@ int closeDescriptor(int fd)
     return WHIRLAN_CLOSE(fd);
 }
 
+#ifdef _WIN32
+namespace {
+
+// The volume's serial number and the file's index, which all names of one
+// file share: hard links, short 8.3 names, other spellings of the folder. A
+// name whose stat fails is no file (a device such as COM1) and is not opened.
+bool windowsFileNumbers(const QString& path, BY_HANDLE_FILE_INFORMATION& information)
+{
+    const std::wstring name = nativeName(path);
+    StatBuffer status{};
+    if (WHIRLAN_STAT(name.c_str(), &status) != 0)
+        return false;
+    // No access asked, only the file's attributes; folders open only with
+    // the backup flag.
+    const HANDLE file = ::CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    const bool known = ::GetFileInformationByHandle(file, &information) != 0;
+    ::CloseHandle(file);
+    return known;
+}
+
+}  // namespace
+#endif
+
 bool sameFileNumbers(const QString& first, const QString& second, bool& known)
 {
-#ifndef _WIN32
     known = true;
+#ifndef _WIN32
     StatBuffer a{};
     StatBuffer b{};
     if (WHIRLAN_STAT(systemName(first).constData(), &a) == 0 &&
         WHIRLAN_STAT(systemName(second).constData(), &b) == 0)
         return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-    known = false;
-    return false;
 #else
-    Q_UNUSED(first);
-    Q_UNUSED(second);
+    BY_HANDLE_FILE_INFORMATION a{};
+    BY_HANDLE_FILE_INFORMATION b{};
+    if (windowsFileNumbers(first, a) && windowsFileNumbers(second, b))
+        return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+               a.nFileIndexLow == b.nFileIndexLow;
+#endif
     known = false;
     return false;
-#endif
 }
 
 QString fileNumbers(const QString& path)
@@ -291,7 +318,11 @@ QString fileNumbers(const QString& path)
     if (WHIRLAN_STAT(systemName(path).constData(), &status) == 0)
         return QStringLiteral("%1:%2").arg(quint64(status.st_dev)).arg(quint64(status.st_ino));
 #else
-    Q_UNUSED(path);
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (windowsFileNumbers(path, information))
+        return QStringLiteral("%1:%2")
+            .arg(quint64(information.dwVolumeSerialNumber))
+            .arg((quint64(information.nFileIndexHigh) << 32) | information.nFileIndexLow);
 #endif
     return QString();
 }

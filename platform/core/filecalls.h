@@ -57,10 +57,11 @@ bool mayWrite(const QString& path, bool folder);
 // that does not exist yet, its folder resolved and its own name.
 QString resolvedPath(const QString& path);
 
-// Whether both paths exist and are one file (device and inode); where the
-// system has no such numbers, false with known set to false.
+// Whether both paths exist and are one file (device and inode, on Windows the
+// volume's serial number and the file's index); where the system has no such
+// numbers, false with known set to false.
 bool sameFileNumbers(const QString& first, const QString& second, bool& known);
-// The device and inode of the file path names, links followed, as text;
+// The device and inode (volume and index) of the file path names, links followed, as text;
 // empty where it does not exist or the system has no such numbers.
 QString fileNumbers(const QString& path);
 

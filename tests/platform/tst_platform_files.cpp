@@ -204,16 +204,17 @@ private slots:
         QVERIFY(isSameFile(file, file));
         QVERIFY(isSameFile(file, dir.filePath("sub/../a.bin")));
         QVERIFY(!isSameFile(file, dir.filePath("b.bin")));
+        QVERIFY(makeHardLink(file, dir.filePath("hard.bin")));
+        QVERIFY(isSameFile(file, dir.filePath("hard.bin")));
+        QCOMPARE(fileKey(dir.filePath("hard.bin")), fileKey(file));
+        QVERIFY(fileKey(dir.filePath("b.bin")) != fileKey(file));
 #ifdef _WIN32
         // Windows compares names without regard to case.
         QVERIFY(isSameFile(file, dir.filePath("A.BIN")));
 #else
         QVERIFY(QFile::link(file, dir.filePath("soft.bin")));
-        QVERIFY(::link(QFile::encodeName(file).constData(),
-                       QFile::encodeName(dir.filePath("hard.bin")).constData()) == 0);
         QVERIFY(QFile::link(dir.filePath("future.txt"), dir.filePath("dangling.txt")));
         QVERIFY(isSameFile(file, dir.filePath("soft.bin")));
-        QVERIFY(isSameFile(file, dir.filePath("hard.bin")));
         QVERIFY(isSameFile(dir.filePath("dangling.txt"), dir.filePath("future.txt")));
 #endif
         // Names that do not exist yet: the same once they would be created.

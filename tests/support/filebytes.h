@@ -16,6 +16,8 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 // Whole-file reads and writes for setting up and checking test files, and the
@@ -31,6 +33,19 @@ inline QByteArray fileBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+// A second name for the file at target, on both systems: a hard link. (On
+// Windows QFile::link makes a shortcut, a file of its own.)
+[[nodiscard]] inline bool makeHardLink(const QString& target, const QString& name)
+{
+#ifdef _WIN32
+    return ::CreateHardLinkW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(name).utf16()),
+                             reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(target).utf16()),
+                             nullptr) != 0;
+#else
+    return ::link(QFile::encodeName(target).constData(), QFile::encodeName(name).constData()) == 0;
+#endif
 }
 
 // How many descriptors of this process are open on the file: code that opens

@@ -125,15 +125,30 @@ private slots:
 
     // The file the window opened is its own too, also under another name;
     // a file that is not there yet needs no question.
+    void ownAndNewFilesNeedNoQuestion_data()
+    {
+        QTest::addColumn<QString>("otherName");
+        QTest::newRow("hard link") << "hard.pov";
+#ifdef _WIN32
+        // Windows spells one name in any case.
+        QTest::newRow("another spelling") << "PIC.POV";
+#else
+        QTest::newRow("symbolic link") << "soft.pov";
+#endif
+    }
     void ownAndNewFilesNeedNoQuestion()
     {
+        QFETCH(QString, otherName);
         EditorFixture f(kInFolder);
         QVERIFY(f.start());
         QVERIFY(writeBytes(f.path("pic.pov"), QByteArray(8192, '\x02')));
-        QVERIFY(QFile::link(f.path("pic.pov"), f.path("link.pov")));
+        if (otherName == "hard.pov")
+            QVERIFY(makeHardLink(f.path("pic.pov"), f.path(otherName)));
+        else if (otherName == "soft.pov")
+            QVERIFY(QFile::link(f.path("pic.pov"), f.path(otherName)));
         f.answer(f.path("pic.pov"));
         f.trigger("mnuOpen");
-        f.answer(f.path("link.pov"));
+        f.answer(f.path(otherName));
         f.trigger("mnuSaveAs");
         f.answer(f.path("new.pov"));
         f.trigger("mnuSaveAs");
