@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/commandline.h"
 #include "platform/core/offscreenplatform.h"
+#include "platform/core/programarguments.h"
 #include "platform/core/standardstreams.h"
-#include "platform/core/systemname.h"
 #include "platform/core/workerthreads.h"
 
 #include <QGuiApplication>
@@ -12,11 +12,9 @@ int main(int argc, char** argv)
     whirlan::platform::prepareResultStreams();
     whirlan::platform::useOffscreenPlatform();
     whirlan::platform::prepareWorkerThreads();
-    // Names as the system gives them, byte for byte: one that is no UTF-8
-    // (a Latin-1 "é") still opens.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << whirlan::platform::nameFromSystem(argv[i]);
+    // Names as the system gives them: on Linux byte for byte, so one that is
+    // no UTF-8 (a Latin-1 "é") still opens; on Windows in any script.
+    const QStringList arguments = whirlan::platform::programArguments(argc, argv);
     // Every argument is ours: Qt takes none of them (-platform, -geometry, ...).
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
-#include <QTimer>
 
 #include <array>
 #include <cerrno>
@@ -15,6 +14,15 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -23,10 +31,40 @@
 
 namespace whirlan::platform {
 
+#ifdef _WIN32
+namespace {
+
+// Windows has no SIGHUP: the console window closing stands for it, under
+// its number, so the run ends with the same words and status.
+constexpr int kHangUp = 1;
+
+// The console shows UTF-8 while the program runs, and what the user had
+// before once it ends: the code page belongs to the console, not to us.
+void useUtf8Console()
+{
+    static const bool once = [] {
+        static const UINT previous = ::GetConsoleOutputCP();
+        if (previous != 0 && previous != CP_UTF8 && ::SetConsoleOutputCP(CP_UTF8))
+            std::atexit([] { ::SetConsoleOutputCP(previous); });
+        return true;
+    }();
+    Q_UNUSED(once);
+}
+
+}  // namespace
+#endif
+
 bool writeText(std::FILE* stream, const QString& text)
 {
+#ifdef _WIN32
+    // UTF-8 as on Linux, in the console and in a file or a pipe alike: the
+    // ANSI code page cannot spell every name.
+    useUtf8Console();
+    const QByteArray bytes = text.toUtf8();
+#else
     // A file name from the system comes out as the bytes it came in as.
     const QByteArray bytes = systemName(text);
+#endif
     const std::size_t written =
         std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
     return std::fflush(stream) == 0 && written == static_cast<std::size_t>(bytes.size());
@@ -92,7 +130,13 @@ int terminalColumns(std::FILE* stream)
 {
     if (!isTerminal(stream))
         return 0;
-#ifndef _WIN32
+#ifdef _WIN32
+    CONSOLE_SCREEN_BUFFER_INFO console{};
+    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stream)));
+    // The window's width, not the buffer's, which is often far wider.
+    if (::GetConsoleScreenBufferInfo(handle, &console) && console.srWindow.Right >= console.srWindow.Left)
+        return console.srWindow.Right - console.srWindow.Left + 1;
+#else
     winsize size{};
     if (::ioctl(::fileno(stream), TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
         return size.ws_col;
@@ -108,6 +152,9 @@ QString stopSignalText(int signalNumber)
         return QStringLiteral("hung up");
     case SIGPIPE:
         return QStringLiteral("output closed");
+#else
+    case kHangUp:
+        return QStringLiteral("hung up");
 #endif
     case SIGTERM:
         return QStringLiteral("terminated");
@@ -230,37 +277,67 @@ void InterruptWatch::onSignalled()
 
 namespace {
 
-volatile std::sig_atomic_t g_signalled = 0;
+// Windows has no stop signals but console control events, which the system
+// delivers on a thread of its own: Ctrl+C and Ctrl+Break stop a run as
+// SIGINT does, the console window closing, the user logging off or the
+// system shutting down as SIGHUP does (the terminal went away).
 
-void onStopSignal(int number)
+std::mutex g_mutex;
+std::condition_variable g_finished;
+InterruptWatch* g_watch = nullptr;  // the living watch, under g_mutex
+std::atomic<int> g_signalled{0};
+
+BOOL WINAPI onControlEvent(DWORD event)
 {
-    g_signalled = number;
+    const bool closing =
+        event == CTRL_CLOSE_EVENT || event == CTRL_LOGOFF_EVENT || event == CTRL_SHUTDOWN_EVENT;
+    if (!closing && event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
+        return FALSE;
+    std::unique_lock<std::mutex> lock(g_mutex);
+    if (!g_watch)
+        return FALSE;
+    int expected = 0;
+    if (!g_signalled.compare_exchange_strong(expected, closing ? kHangUp : SIGINT)) {
+        // A second stop: the last words, then the end Windows brings
+        // without us.
+        if (g_lastWords)
+            g_lastWords();
+        return FALSE;
+    }
+    QMetaObject::invokeMethod(g_watch, "onSignalled", Qt::QueuedConnection);
+    if (!closing)
+        return TRUE;
+    // The system ends the process as soon as this returns (and after a few
+    // seconds in any case): the run gets that long to close its port and
+    // files.
+    g_finished.wait_for(lock, std::chrono::milliseconds(4000), [] { return g_watch == nullptr; });
+    return TRUE;
 }
 
 }  // namespace
 
-// No pipe to wake the event loop with: a short timer looks at the flag.
 InterruptWatch::InterruptWatch(QObject* parent) : QObject(parent)
 {
+    const std::lock_guard<std::mutex> lock(g_mutex);
     g_signalled = 0;
-    std::signal(SIGINT, onStopSignal);
-    std::signal(SIGTERM, onStopSignal);
-    auto* poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, this, [this] {
-        if (g_signalled && !wasInterrupted())
-            onSignalled();
-    });
-    poll->start(100);
+    g_watch = this;
+    ::SetConsoleCtrlHandler(onControlEvent, TRUE);
 }
 
 InterruptWatch::~InterruptWatch()
 {
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    {
+        const std::lock_guard<std::mutex> lock(g_mutex);
+        g_watch = nullptr;
+    }
+    g_finished.notify_all();
+    ::SetConsoleCtrlHandler(onControlEvent, FALSE);
 }
 
 void InterruptWatch::onSignalled()
 {
+    if (wasInterrupted())
+        return;
     m_signalNumber = g_signalled;
     emit interrupted();
 }

@@ -51,7 +51,9 @@ int terminalColumns(std::FILE* stream);
 // closed terminal or session (SIGHUP) and a reader of an output that went away
 // (SIGPIPE; from then on a write to it fails instead of ending the program).
 // A second stop signal ends the program at once, after the last words.
-// Only one lives at a time.
+// On Windows the console's events stand in for them: Ctrl+C and Ctrl+Break
+// for SIGINT, the console window closing (or the user logging off) for
+// SIGHUP. Only one lives at a time.
 class InterruptWatch : public QObject {
     Q_OBJECT
 public:
@@ -72,9 +74,11 @@ public:
 signals:
     void interrupted();
 
-private:
+private slots:
+    // Queued from the signal's handler, so the run stops in the event loop.
     void onSignalled();
 
+private:
     int m_signalNumber = 0;
     std::unique_ptr<QSocketNotifier> m_notifier;
 };

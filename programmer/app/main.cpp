@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/core/systemname.h"
+#include "platform/core/programarguments.h"
 #include "platform/core/translations.h"
 #include "platform/core/windowfont.h"
 #include "platform/widgets/qtuserdialogs.h"
@@ -11,9 +11,9 @@
 
 int main(int argc, char** argv)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << whirlan::platform::nameFromSystem(argv[i]);
+    // Names as the system gives them: on Linux byte for byte, so one that is
+    // no UTF-8 (a Latin-1 "é") still opens; on Windows in any script.
+    const QStringList arguments = whirlan::platform::programArguments(argc, argv);
     const whirlan::programmer::StartRequest start = whirlan::programmer::startRequestFor(arguments);
     // The command line runs without a window, so it needs no display.
     if (!start.window) {

@@ -430,6 +430,31 @@ private slots:
     }
 #endif
 
+    // Names in any script open, and the result line gives them back as
+    // typed: on Windows they reach the program through the wide command line
+    // and leave it in UTF-8, where the ANSI code page has no letters for
+    // them.
+    void namesInAnyScriptOpen_data()
+    {
+        QTest::addColumn<QString>("photo");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("Cyrillic") << QString::fromUtf8("фото ü.jpg") << QString::fromUtf8("снимки");
+        QTest::newRow("Japanese") << QString::fromUtf8("写真.bmp") << QString::fromUtf8("出力");
+    }
+    void namesInAnyScriptOpen()
+    {
+        QFETCH(QString, photo);
+        QFETCH(QString, folder);
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(fixture(photo.endsWith(".jpg") ? "quadrants.jpg" : "quadrants.bmp"),
+                            dir.filePath(photo)));
+        const ConvertRun run = runConvert({"trace", photo, "-o", folder + "/"}, dir.path());
+        const QString project = folder + "/" + QFileInfo(photo).completeBaseName() + ".pov";
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.lines, QStringList{"ok " + photo + " -> " + project});
+        QCOMPARE(fileBytes(dir.filePath(project)).size(), kProjectFileSize);
+    }
+
     // --fit cover puts the photograph over every cell: an all-red one gives
     // red everywhere, where the start placement lets the outer ring read the
     // white backdrop and the grey canvas. --fit contain keeps the cells

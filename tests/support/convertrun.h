@@ -51,12 +51,13 @@ runConvert(const QStringList& arguments, const QString& folder,
     run.crashed = finished.crashed;
     run.exitCode = process.exitCode();
     run.output = finished.out;
-    QString printed = QString::fromLocal8Bit(run.output);
+    // The converter writes UTF-8 on every system.
+    QString printed = QString::fromUtf8(run.output);
 #ifdef _WIN32
     printed.remove(QLatin1Char('\r'));  // text streams end their lines in CR LF there
 #endif
     run.lines = printed.split('\n', Qt::SkipEmptyParts);
-    run.errors = QString::fromLocal8Bit(finished.err);
+    run.errors = QString::fromUtf8(finished.err);
     return run;
 }
 
