@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the programs for 64-bit Windows on this Debian machine and packs them
-# into build/windows/whirlan-windows-x86_64.zip; with --test it also runs the
-# test suite of the Windows build under Wine.
+# into build/windows/whirlan-windows-x86_64.zip and the installer
+# build/windows/whirlan-setup-VERSION-x86_64.exe; with --test it also runs the
+# test suite of the Windows build under Wine, and installs, starts and
+# uninstalls the installer's copy in a Wine of its own.
 #
 # Qt for Windows is cross-built from Debian's own source packages of the host's
 # Qt version, so the Windows programs use the same Qt as the Linux ones. That
@@ -15,17 +17,22 @@ set -euo pipefail
 usage() {
   cat <<'EOF'
 usage: scripts/build-windows.sh [--test] [--jobs N]
-  --test     also run the test suite of the Windows build under Wine
-  --jobs N   parallel compile jobs (default: the cores, at most 8)
+       scripts/build-windows.sh --qt-cached
+  --test       also run the test suite of the Windows build under Wine
+  --jobs N     parallel compile jobs (default: the cores, at most 8)
+  --qt-cached  build nothing; exit 0 when Qt for Windows is in the cache
+               (the next build takes minutes), 1 when it would be built
 EOF
 }
 
 run_tests=false
+only_ask_cache=false
 jobs=$(nproc)
 [ "$jobs" -gt 8 ] && jobs=8
 while [ $# -gt 0 ]; do
   case "$1" in
     --test) run_tests=true ;;
+    --qt-cached) only_ask_cache=true ;;
     --jobs) jobs=${2:?--jobs needs a number}; shift ;;
     -h | --help) usage; exit 0 ;;
     *) usage >&2; exit 2 ;;
@@ -53,7 +60,7 @@ started=$SECONDS
 # --- What the build needs, from Debian's archive --------------------------
 bash "$repo/scripts/setup.sh" \
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
-  wine wine64 dpkg-dev xz-utils zip unzip ca-certificates
+  wine wine64 dpkg-dev xz-utils zip unzip ca-certificates nsis icoutils
 
 # --- The Qt sources of the host's Qt version --------------------------------
 # The version of the Qt the Linux build uses; its tools (moc, rcc, uic) are the
@@ -189,6 +196,10 @@ qt_options=(
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF
+  # The windows draw with the raster engine: no Vulkan, and no Direct2D
+  # platform (a second build of the Windows platform). OpenGL stays: Qt
+  # 6.4's Windows platform does not build without it.
+  -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF
   -DFEATURE_jpeg=ON -DFEATURE_gif=ON -DFEATURE_png=ON
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
   -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF
@@ -201,6 +212,10 @@ compiler_version=$($triplet-g++-posix --version | head -n 1)
 qt_key=$(printf '%s\n' "$host_qt_source_version" "$serialport_source_version" "$compiler_version" \
   "${qt_options[@]}" | cat - "$repo/cmake/mingw-w64-x86_64.cmake" | sha256sum | cut -c1-12)
 qt_prefix=$cache/qt-$qt_version-$triplet-$qt_key
+if $only_ask_cache; then
+  [ -f "$qt_prefix/.complete" ] && exit 0
+  exit 1
+fi
 if [ ! -f "$qt_prefix/.complete" ]; then
   qt_started=$SECONDS
   fetch_qt_sources
@@ -275,8 +290,11 @@ copy_imported_dlls() {
 
 package=whirlan-windows-x86_64
 stage=$out/$package
-rm -rf "$stage" "$out/$package.zip"
-mkdir -p "$stage"
+debug=$out/debug
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+installer=whirlan-setup-$version-x86_64.exe
+rm -rf "$stage" "$debug" "$out/$package.zip" "$out"/whirlan-setup-*.exe
+mkdir -p "$stage" "$debug"
 cp "$build"/bin/*.exe "$build"/bin/*.com "$build/bin/whitebmp.bmp" "$stage/"
 # The plugins the programs load: the window system, the offscreen platform
 # the converter draws on, the native style and the image readers for tracing
@@ -288,12 +306,69 @@ for plugin in "${plugins[@]}"; do
   cp "$qt_prefix/plugins/$plugin" "$stage/$plugin"
 done
 copy_imported_dlls "$stage" "$stage"/*.exe "$stage"/*.com "${plugins[@]/#/$stage/}"
+
+# What ships is stripped, half the download; the debug information stays in
+# the build folder, in debug/NAME.debug, which the shipped file names (a GNU
+# debug link) so a debugger pointed at that folder finds it.
+while IFS= read -r -d '' binary; do
+  name=${binary#"$stage"/}
+  if $triplet-objdump -h "$binary" | grep -q ' \.debug_'; then
+    mkdir -p "$debug/$(dirname "$name")"
+    $triplet-objcopy --only-keep-debug "$binary" "$debug/$name.debug"
+    $triplet-strip --strip-all "$binary"
+    (cd "$debug/$(dirname "$name")" && $triplet-objcopy --add-gnu-debuglink="$(basename "$name").debug" "$binary")
+  else
+    $triplet-strip --strip-all "$binary"
+  fi
+done < <(find "$stage" -type f \( -name '*.exe' -o -name '*.com' -o -name '*.dll' \) -print0)
+
+# The manual, where F1 looks beside the program: docs/manual.md with the
+# pictures it shows beside it, each at the path the manual names it by.
+manual=$repo/docs/manual.md
+[ -f "$manual" ] || manual=$repo/README.md
+mkdir -p "$stage/docs"
+cp "$manual" "$stage/docs/manual.md"
+while IFS= read -r picture; do
+  [ -f "$(dirname "$manual")/$picture" ] || continue
+  mkdir -p "$stage/docs/$(dirname "$picture")"
+  cp "$(dirname "$manual")/$picture" "$stage/docs/$picture"
+done < <(grep -o '!\[[^]]*\]([^)]*)' "$manual" | sed 's/.*](\([^) ]*\).*/\1/' | grep -v '^[a-z]*:' | sort -u)
 cp "$repo/README.md" "$stage/README.md"
 cp "$repo/COPYING" "$stage/COPYING.txt"
 mkdir -p "$stage/licenses/qt"
 cp "$qt_prefix"/licenses/* "$stage/licenses/qt/"
 (cd "$out" && zip -qr "$package.zip" "$package")
-say "made $out/$package.zip ($(du -k "$out/$package.zip" | cut -f1) KiB) in $((SECONDS - started)) s"
+say "made $out/$package.zip ($(du -k "$out/$package.zip" | cut -f1) KiB)"
+
+# --- The installer -----------------------------------------------------------
+# The same files as the zip; the uninstaller removes each by name, then the
+# folders that are left empty, deepest first.
+nsis=$out/nsis
+rm -rf "$nsis"
+mkdir -p "$nsis"
+windows_path() { printf '%s' "${1//\//\\}"; }
+(
+  cd "$stage"
+  find . -mindepth 1 -type d | sed 's|^\./||' | sort | while IFS= read -r dir; do
+    printf 'CreateDirectory "$INSTDIR\\%s"\n' "$(windows_path "$dir")"
+  done
+  find . -type f | sed 's|^\./||' | sort | while IFS= read -r file; do
+    printf 'File "/oname=%s" "%s"\n' "$(windows_path "$file")" "$stage/$file"
+  done
+) >"$nsis/files.nsh"
+(
+  cd "$stage"
+  find . -type f | sed 's|^\./||' | sort | while IFS= read -r file; do
+    printf 'Delete "$INSTDIR\\%s"\n' "$(windows_path "$file")"
+  done
+  find . -mindepth 1 -type d | sed 's|^\./||' | sort -r | while IFS= read -r dir; do
+    printf 'RMDir "$INSTDIR\\%s"\n' "$(windows_path "$dir")"
+  done
+) >"$nsis/unfiles.nsh"
+logged "$out/installer.log" makensis -V3 -NOCD \
+  "-DVERSION=$version" "-DVERSION4=$(echo "$version.0.0.0" | cut -d. -f1-4)" "-DOUTFILE=$out/$installer" "-DICON=$build/windows/whirlan.ico" \
+  "-DFILES=$nsis/files.nsh" "-DUNFILES=$nsis/unfiles.nsh" "$repo/windows/installer.nsi"
+say "made $out/$installer ($(du -k "$out/$installer" | cut -f1) KiB) in $((SECONDS - started)) s"
 
 $run_tests || exit 0
 
@@ -302,7 +377,9 @@ $run_tests || exit 0
 export WINEPREFIX=$cache/wine
 export WINEDEBUG=-all
 # No prompts to install Wine's .NET and HTML engines: nothing here uses them.
-export WINEDLLOVERRIDES="mscoree=;mshtml="
+# winemenubuilder would copy the installer's Start-menu entries and file types
+# into this machine's own desktop menus.
+export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   say "setting up the Wine prefix $WINEPREFIX"
   wine wineboot --init >/dev/null 2>&1
@@ -361,6 +438,36 @@ else
   say "the rendering differs from the Linux converter's: $rendered (see $checks)"
   status=1
 fi
+
+# A photograph named in scripts outside the ANSI code page converts, and the
+# result line names it in UTF-8.
+say "whirlan-convert.exe trace of a photograph with a Cyrillic and a Japanese name"
+photo="фото ü 写真.jpg"
+cp "$repo/tests/fixtures/quadrants.jpg" "$checks/$photo"
+traced=$(cd "$checks" && wine "$stage/whirlan-convert.exe" trace "$photo" -o traced/ 2>"$checks/trace.err" | tr -d '\r' || true)
+if [ "$traced" = "ok $photo -> traced/фото ü 写真.pov" ] && [ "$(stat -c %s "$checks/traced/фото ü 写真.pov" 2>/dev/null)" = 8192 ]; then
+  say "the photograph converts: $traced"
+else
+  say "the photograph did not convert: '$traced' $(cat "$checks/trace.err")"
+  status=1
+fi
+
+# Every shipped program has its resources (icon, version, manifest), and no
+# shipped file carries debug information.
+shipped_checked=0
+while IFS= read -r -d '' binary; do
+  sections=$($triplet-objdump -h "$binary")
+  case $binary in
+    *.exe | *.com)
+      grep -q ' \.rsrc ' <<<"$sections" || { say "${binary#"$stage"/} has no .rsrc section"; status=1; } ;;
+  esac
+  if grep -q ' \.debug_' <<<"$sections"; then
+    say "${binary#"$stage"/} still carries .debug_ sections"
+    status=1
+  fi
+  shipped_checked=$((shipped_checked + 1))
+done < <(find "$stage" -type f \( -name '*.exe' -o -name '*.com' -o -name '*.dll' \) -print0)
+say "looked at the sections of the $shipped_checked shipped programs and DLLs"
 
 # The loader's serial path: Wine's COM1 is a link in the prefix's dosdevices
 # folder, made at Wine's start from the Ports key of its registry, here to
@@ -443,4 +550,99 @@ else
   status=1
 fi
 wineserver --wait || true
+
+# --- The installer in a Wine of its own -------------------------------------
+# A fresh prefix, as a new Windows user has it. Wine's user counts as an
+# administrator, so a plain /S installs for every user; /CurrentUser installs
+# as a user without one does. Each install is started, checked, uninstalled
+# and checked for anything left behind.
+say "the installer in a fresh Wine prefix"
+export WINEPREFIX=$out/wine-installer
+# The installed editor opens its window on the display, as a user's does.
+unset WINEQT_QPA_PLATFORM
+rm -rf "$WINEPREFIX"
+wine wineboot --init >/dev/null 2>&1
+wineserver --wait
+drive_c=$WINEPREFIX/drive_c
+wine_user=$(ls "$drive_c/users" | grep -vx Public | head -n 1)
+# The installer's keys and values in the registry, as Wine stores them (the
+# keys' times taken off): the file types and the apps list's entry. What the
+# programs write themselves (the editor's recent projects) is the user's.
+registry_traces() {
+  wineserver --wait || true  # the registry reaches its files when Wine stops
+  grep -ih -e '^\[Software\\\\Classes\\\\\.pov' -e '^\[Software\\\\Classes\\\\\.bin' \
+    -e 'Whirlan\.Project' -e 'Whirlan\.MemoryImage' -e 'Uninstall\\\\Whirlan' \
+    "$WINEPREFIX"/system.reg "$WINEPREFIX"/user.reg | sed 's/\] [0-9]*$/]/' || true
+}
+registry_before=$(registry_traces)
+
+# Checks one install: $1 the scope, $2 the options, $3 the folder, $4 the
+# registry root of its keys, $5 the Start menu's folder.
+check_install() {
+  local scope=$1 options=$2 folder=$3 root=$4 menu=$5 failed=0
+  say "installing for $scope: $installer /S $options"
+  # shellcheck disable=SC2086
+  (cd "$out" && timeout 300 wine "$installer" /S $options >/dev/null 2>&1) || true
+  wineserver --wait || true
+  local unix_folder
+  unix_folder=$(winepath -u "$folder" 2>/dev/null)
+  for file in whirlan.exe whirlan-programmer.exe whirlan-programmer.com whirlan-convert.exe uninstall.exe \
+    docs/manual.md Qt6Core.dll platforms/qwindows.dll; do
+    [ -f "$unix_folder/$file" ] || { say "$scope: $folder lacks $file"; failed=1; }
+  done
+  for shortcut in "Whirlan.lnk" "Whirlan programmer.lnk"; do
+    [ -f "$menu/$shortcut" ] || { say "$scope: no Start-menu entry $shortcut in $menu"; failed=1; }
+  done
+  local pov_type bin_command listed
+  pov_type=$(wine reg query "$root\\Software\\Classes\\.pov" /ve 2>/dev/null | tr -d '\r' | grep -o 'Whirlan\.Project' || true)
+  bin_command=$(wine reg query "$root\\Software\\Classes\\Whirlan.MemoryImage\\shell\\open\\command" /ve 2>/dev/null |
+    tr -d '\r' | grep -o 'whirlan-programmer\.exe' || true)
+  listed=$(wine reg query "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Whirlan" 2>/dev/null | tr -d '\r')
+  [ -n "$pov_type" ] || { say "$scope: .pov is not a Whirlan project"; failed=1; }
+  [ -n "$bin_command" ] || { say "$scope: the memory image's type does not open the loader"; failed=1; }
+  grep -q "DisplayVersion.*$version" <<<"$listed" && grep -q 'EstimatedSize' <<<"$listed" ||
+    { say "$scope: the apps list has no entry with version and size"; failed=1; }
+
+  # A project opened from the file manager: the installed editor's window
+  # shows it by name.
+  perl -e 'print chr($_ % 8) for 0 .. 8191' >"$checks/opened.pov"
+  local window
+  window=$(xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    cd "$1" && wine start opened.pov >/dev/null 2>&1
+    for _ in $(seq 1 300); do
+      id=$(xdotool search --onlyvisible --name "^Whirlan opened\.pov\$" 2>/dev/null | head -n 1 || true)
+      [ -n "$id" ] && break
+      sleep 0.2
+    done
+    [ -n "$id" ] && xdotool getwindowname "$id"
+    wineserver -k || true' _ "$checks" 2>/dev/null || true)
+  if [ "$window" = "Whirlan opened.pov" ]; then
+    say "$scope: wine start opened.pov opened the installed editor"
+  else
+    say "$scope: wine start opened.pov showed no editor window"
+    failed=1
+  fi
+
+  # shellcheck disable=SC2086
+  # As the apps list starts it: by its Windows name.
+  (timeout 300 wine "$folder\\uninstall.exe" /S >/dev/null 2>&1) || true
+  wineserver --wait || true
+  local left=
+  [ -e "$unix_folder" ] && left+=" $folder"
+  for shortcut in "Whirlan.lnk" "Whirlan programmer.lnk"; do
+    [ -e "$menu/$shortcut" ] && left+=" $shortcut"
+  done
+  if [ -n "$left" ] || [ "$(registry_traces)" != "$registry_before" ]; then
+    say "$scope: the uninstaller left files or keys behind:$left"
+    diff <(echo "$registry_before") <(registry_traces) >&2 || true
+    failed=1
+  else
+    say "$scope: the uninstaller removed every file and key it wrote"
+  fi
+  return $failed
+}
+check_install "every user" "" 'C:\Program Files\Whirlan' HKLM \
+  "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" || status=1
+check_install "the user" "/CurrentUser /D=C:\\users\\$wine_user\\Apps\\Whirlan" "C:\\users\\$wine_user\\Apps\\Whirlan" HKCU \
+  "$drive_c/users/$wine_user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs" || status=1
 exit $status
