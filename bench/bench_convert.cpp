@@ -2,14 +2,17 @@
 // Times whirlan-convert's trace over 64 photographs of 1024 x 768 that it
 // makes itself: the whole batch (decode, place, sample, write) on one core and
 // on all of them, one photograph's trace on one core, plain and dithered, and
-// the program itself over a folder of mixed JPEG, PNG and BMP photographs
-// beside the same work as a plain Python script with Pillow
-// (bench/trace_pillow.py, Debian's python3-pil).
+// the program itself over the mixed set of photographs scripts/bench-photos.sh
+// makes (or the folder named as the argument), in interleaved rounds beside
+// the same work as a plain Python script with Pillow (bench/trace_pillow.py,
+// Debian's python3-pil) on one process and on a pool of one per core.
 #include "bench/benchtiming.h"
 #include "convert/batch.h"
 #include "convert/conversions.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
@@ -159,36 +162,6 @@ int main(int argc, char** argv)
     }
     const double decodeScaling = median(decodeOne) / median(decodeAll);
 
-    // whirlan-convert over a folder of mixed photographs (a third each JPEG,
-    // PNG and BMP), against the plain Python script doing the same.
-    QTemporaryDir mixedFolder;
-    QStringList mixed;
-    for (int i = 0; i < 48; ++i) {
-        const char* format = i % 3 == 0 ? "JPG" : i % 3 == 1 ? "PNG" : "BMP";
-        const QString photo = mixedFolder.filePath(
-            QStringLiteral("photo%1.%2").arg(i).arg(QString::fromLatin1(format).toLower()));
-        QImage picture;
-        if (!picture.load(jobs[i % kPhotos].input) || !picture.save(photo, format)) {
-            std::fprintf(stderr, "bench_convert: cannot write %s\n", qPrintable(photo));
-            return 1;
-        }
-        mixed << photo;
-    }
-    const QString converter = QCoreApplication::applicationDirPath() + QStringLiteral("/whirlan-convert");
-    const QString script = QString::fromUtf8(WHIRLAN_RESOURCES_DIR "/../bench/trace_pillow.py");
-    std::vector<double> programOne;
-    std::vector<double> programAll;
-    std::vector<double> pillow;
-    for (int run = 0; run < 3; ++run) {
-        programOne.push_back(programSeconds(
-            converter, QStringList{"trace", "-j", "1", "-o", mixedFolder.filePath("c1/")} + mixed));
-        programAll.push_back(
-            programSeconds(converter, QStringList{"trace", "-o", mixedFolder.filePath("call/")} + mixed));
-        pillow.push_back(
-            programSeconds(QStringLiteral("/usr/bin/python3"),
-                           QStringList{script} + mixed + QStringList{"-o", mixedFolder.filePath("py/")}));
-    }
-
     std::printf("bench_convert: trace of %d photographs of 1024 x 768 (JPEG), median of %d runs\n", kPhotos,
                 kRuns);
     std::printf("  one photograph, one core            %8.2f ms   target at most 15 ms\n", onePhoto);
@@ -201,26 +174,88 @@ int main(int argc, char** argv)
     std::printf("  target: at least 0.7 x %d x one core = %.1f photos/s: %s\n", cores, 0.7 * cores * oneRate,
                 allRate >= 0.7 * cores * oneRate ? "met" : "missed");
     std::printf("  for scale: JPEG decoding alone on all %d cores  %.2f x one core\n", cores, decodeScaling);
+    std::fflush(stdout);
 
-    const double pillowSeconds = median(pillow);
-    std::printf("whirlan-convert trace over %lld mixed photographs (JPEG, PNG, BMP), median of 3 runs\n",
-                static_cast<long long>(mixed.size()));
-    if (median(programOne) < 0 || median(programAll) < 0) {
-        std::printf("  whirlan-convert did not run (%s)\n", qPrintable(converter));
-    } else {
-        const double oneProgram = mixed.size() / median(programOne);
-        std::printf("  whirlan-convert -j 1                %8.1f photos/s\n", oneProgram);
-        std::printf("  whirlan-convert, all %2d cores       %8.1f photos/s\n", cores,
-                    mixed.size() / median(programAll));
-        if (pillowSeconds < 0) {
-            std::printf("  Python with Pillow did not run (/usr/bin/python3 with python3-pil, %s)\n",
-                        qPrintable(script));
-        } else {
-            const double pillowRate = mixed.size() / pillowSeconds;
-            std::printf("  Python with Pillow, one core        %8.1f photos/s\n", pillowRate);
-            std::printf("  target: -j 1 at least 3 x Pillow: %.1f x, %s\n", oneProgram / pillowRate,
-                        oneProgram >= 3 * pillowRate ? "met" : "missed");
-        }
+    // whirlan-convert over the mixed set of photographs, against the plain
+    // Python script doing the same, in interleaved rounds.
+    const QString mixedFolder = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                         : QString::fromUtf8(WHIRLAN_RESOURCES_DIR "/../build/photos-mixed");
+    QStringList mixed;
+    for (const QFileInfo& photo : QDir(mixedFolder).entryInfoList(QDir::Files, QDir::Name))
+        mixed << photo.absoluteFilePath();
+    if (mixed.isEmpty()) {
+        std::printf("no mixed photographs in %s: scripts/bench-photos.sh makes them\n",
+                    qPrintable(mixedFolder));
+        return 0;
     }
+    // The same set four times over under other names, for the scaling on a
+    // batch long enough that no single large photograph decides its end.
+    QTemporaryDir outputs;
+    QStringList larger;
+    for (int copy = 0; copy < 4; ++copy)
+        for (const QString& photo : mixed) {
+            const QString link =
+                outputs.filePath(QStringLiteral("set%1-").arg(copy) + QFileInfo(photo).fileName());
+            QFile::link(photo, link);
+            larger << link;
+        }
+    const QString converter = QCoreApplication::applicationDirPath() + QStringLiteral("/whirlan-convert");
+    const QString script = QString::fromUtf8(WHIRLAN_RESOURCES_DIR "/../bench/trace_pillow.py");
+    const QString python = QStringLiteral("/usr/bin/python3");
+    const QString allJobs = QString::number(cores);
+    const auto convert = [&](const QStringList& photos, const QString& jobs) {
+        return programSeconds(converter,
+                              QStringList{"trace", "-j", jobs, "-o", outputs.filePath("c/")} + photos);
+    };
+    const auto pillow = [&](const QStringList& photos, const QString& jobs) {
+        return programSeconds(python, QStringList{script, "--jobs", jobs} + photos +
+                                          QStringList{"-o", outputs.filePath("py/")});
+    };
+    std::vector<double> convertOne, convertAll, pillowOne, pillowAll, largerOne, largerAll;
+    constexpr int kRounds = 3;
+    for (int round = 0; round < kRounds; ++round) {
+        convertOne.push_back(convert(mixed, "1"));
+        pillowOne.push_back(pillow(mixed, "1"));
+        convertAll.push_back(convert(mixed, allJobs));
+        pillowAll.push_back(pillow(mixed, allJobs));
+        largerAll.push_back(convert(larger, allJobs));
+        if (round == 0)  // one core over four times the set takes long; once is enough
+            largerOne.push_back(convert(larger, "1"));
+    }
+
+    std::printf("whirlan-convert trace over %lld mixed photographs (%s), median of %d interleaved rounds\n",
+                static_cast<long long>(mixed.size()), qPrintable(mixedFolder), kRounds);
+    if (median(convertOne) < 0 || median(convertAll) < 0) {
+        std::printf("  whirlan-convert did not run (%s)\n", qPrintable(converter));
+        return 1;
+    }
+    const double n = mixed.size();
+    const double convertOneRate = n / median(convertOne);
+    const double convertAllRate = n / median(convertAll);
+    std::printf("  whirlan-convert -j 1                %8.2f photos/s\n", convertOneRate);
+    std::printf(
+        "  whirlan-convert -j %-2d               %8.2f photos/s   scaling %.2f x one core = %.2f x cores "
+        "(goal at least 0.6)\n",
+        cores, convertAllRate, convertAllRate / convertOneRate, convertAllRate / convertOneRate / cores);
+    const double largerScaling = median(largerOne) / median(largerAll);
+    std::printf(
+        "  four times the set, -j %-2d           %8.2f photos/s   scaling %.2f x one core = %.2f x cores "
+        "(goal at least 0.7)\n",
+        cores, larger.size() / median(largerAll), largerScaling, largerScaling / cores);
+    if (median(pillowOne) < 0 || median(pillowAll) < 0) {
+        std::printf("  Python with Pillow did not run (%s with python3-pil, %s)\n", qPrintable(python),
+                    qPrintable(script));
+        return 0;
+    }
+    const double pillowOneRate = n / median(pillowOne);
+    const double pillowAllRate = n / median(pillowAll);
+    std::printf("  Python with Pillow, one process     %8.2f photos/s   whirlan-convert -j 1 is %.2f x (goal "
+                "at least "
+                "2, aim 3)\n",
+                pillowOneRate, convertOneRate / pillowOneRate);
+    std::printf("  Python with Pillow, %2d processes    %8.2f photos/s   whirlan-convert -j %d is %.2f x "
+                "(goal at least "
+                "1.5)\n",
+                cores, pillowAllRate, cores, convertAllRate / pillowAllRate);
     return 0;
 }

@@ -7,9 +7,14 @@ four pixels under each of the 8192 dots are averaged (truncating) and each
 channel is held against its threshold of 128; the project file takes the
 colour class, as the editor's "Trace" gives it.
 
-usage: trace_pillow.py PHOTO... -o FOLDER
+With --jobs N the photographs are shared out over a pool of N processes, as
+a script would use every core (Python's threads do not run its loops side by
+side).
+
+usage: trace_pillow.py [--jobs N] PHOTO... -o FOLDER
 """
 import math
+import multiprocessing
 import os
 import sys
 
@@ -60,18 +65,41 @@ def trace(path, positions):
     return cells
 
 
+POSITIONS = dot_positions()
+
+
+def trace_to(job):
+    photo, folder = job
+    out = os.path.join(folder, os.path.splitext(os.path.basename(photo))[0] + ".pov")
+    with open(out, "wb") as f:
+        f.write(trace(photo, POSITIONS))
+
+
+def take_option(arguments, name):
+    if name not in arguments or arguments.index(name) + 1 >= len(arguments):
+        return None
+    at = arguments.index(name)
+    value = arguments[at + 1]
+    del arguments[at:at + 2]
+    return value
+
+
 def main(arguments):
-    if "-o" not in arguments or arguments.index("-o") + 1 >= len(arguments):
+    arguments = list(arguments)
+    jobs = take_option(arguments, "--jobs")
+    folder = take_option(arguments, "-o")
+    if folder is None or (jobs is not None and not jobs.isdigit()):
         sys.exit(__doc__)
-    at = arguments.index("-o")
-    folder = arguments[at + 1]
-    photos = arguments[:at] + arguments[at + 2:]
     os.makedirs(folder, exist_ok=True)
-    positions = dot_positions()
-    for photo in photos:
-        out = os.path.join(folder, os.path.splitext(os.path.basename(photo))[0] + ".pov")
-        with open(out, "wb") as f:
-            f.write(trace(photo, positions))
+    work = [(photo, folder) for photo in arguments]
+    processes = int(jobs) if jobs else 1
+    if processes <= 1:
+        for job in work:
+            trace_to(job)
+    else:
+        with multiprocessing.Pool(processes) as pool:
+            for _ in pool.imap_unordered(trace_to, work, chunksize=1):
+                pass
     return 0
 
 
