@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/core/dither.h"
+#include "editor/core/dithersearch.h"
 #include "editor/core/placement.h"
 #include "editor/core/redraw.h"
 #include "platform/core/canvas.h"
@@ -107,6 +108,35 @@ private slots:
         PointColorTable dithered{};
         DitherCells(canvas.image(), positions.PointPos, dithered);
         QVERIFY(dithered == painted);
+    }
+
+    // The search keeps its costs up to date flip by flip and looks again only
+    // at the cells a flip reached: when it stops, the costs it kept are those
+    // of its cells taken afresh, and no cell it passed over had a better move.
+    void incrementalCostsEqualAFreshStart()
+    {
+        // A bright blob on a dark, noisy ground, from cells lit at random, so
+        // that the search has much to change everywhere.
+        QRandomGenerator random(11);
+        CellLight light{};
+        ChannelBits bits{};
+        for (int q = 0; q < kRingCount; ++q)
+            for (int k = 0; k < kSectorCount; ++k) {
+                const std::size_t a = std::size_t(q * kSectorCount + k);
+                const bool blob = q > 18 && q < 26 && k > 40 && k < 90;
+                for (std::size_t c = 0; c < 3; ++c) {
+                    light[a][c] =
+                        blob ? linearLight(200 + 20 * int(c)) : std::int32_t(random.bounded(kFullLight / 10));
+                    bits[c][a] = std::uint8_t(random.bounded(2));
+                }
+            }
+        DitherSearch search(light, bits);
+        QVERIFY(search.run() > 1);
+        QVERIFY(!search.anyBetterMove());
+        ChannelBits again = bits;
+        const DitherSearch fresh(light, again);
+        QVERIFY(search.spreadErrors() == fresh.spreadErrors());
+        QVERIFY(!fresh.anyBetterMove());
     }
 
     // The photograph covers the disc of the grid with its proportions kept,
