@@ -5,9 +5,7 @@
 #include "editor/core/placement.h"
 #include "editor/core/projectfile.h"
 #include "platform/core/canvas.h"
-#include "platform/core/mousebuttons.h"
 #include "platform/core/picturefile.h"
-#include "platform/core/rounding.h"
 
 namespace whirlan::editor {
 
@@ -28,9 +26,7 @@ constexpr std::uint8_t kStartUpColour = 1;
 
 EditorSession::EditorSession(platform::Canvas& canvas, platform::Canvas& preview, QString backdropFile)
     : m_canvas(canvas), m_preview(preview), m_history(m_picture.PointColor, [this] { redrawAll(); }),
-      m_setCell([this](int cell, std::uint8_t colour) {
-          setSymmetricCell(m_picture.PointColor, cell, colour, m_symmetry);
-      })
+      m_gesture({m_picture, m_history, m_positions, m_rubberBand})
 {
     m_photoLayer.backdropFile = std::move(backdropFile);
     placeDots();
@@ -59,7 +55,7 @@ void EditorSession::redraw(Redraw what)
         Picture withText = m_picture;
         const auto colour = static_cast<std::uint8_t>(m_picture.CurrentColor);
         for (const int cell : *m_textPreview)
-            setSymmetricCell(withText.PointColor, cell, colour, m_symmetry);
+            setSymmetricCell(withText.PointColor, cell, colour, m_gesture.symmetry());
         RedrawPoints(m_canvas, m_previewShown ? &m_preview : nullptr, withText, m_positions);
         if (m_drawn)
             m_drawn(withText.PointColor);
@@ -70,7 +66,7 @@ void EditorSession::redraw(Redraw what)
     }
     if (what == Redraw::All && m_rubberBand) {
         const Centre centre = centreOf(QSize(m_canvas.width(), m_canvas.height()));
-        for (const QTransform& image : symmetryTransforms(m_symmetry, QPointF(centre.x, centre.y)))
+        for (const QTransform& image : symmetryTransforms(m_gesture.symmetry(), QPointF(centre.x, centre.y)))
             drawRubberBand(m_canvas, *m_rubberBand, image);
     }
 }
@@ -106,7 +102,7 @@ Redraw EditorSession::movePicture(PictureMove move)
 
 Redraw EditorSession::setSymmetry(const Symmetry& symmetry)
 {
-    m_symmetry = symmetry;
+    m_gesture.setSymmetry(symmetry);
     // What shows the symmetry shows it afresh.
     return m_rubberBand || m_textPreview ? Redraw::All : Redraw::Nothing;
 }
@@ -118,7 +114,7 @@ Redraw EditorSession::writeText(const RingText& text)
     const auto colour = static_cast<std::uint8_t>(m_picture.CurrentColor);
     m_history.record(kTextStep, [&] {
         for (const int cell : cells)
-            m_setCell(cell, colour);
+            m_gesture.cellSetter()(cell, colour);
     });
     return Redraw::All;
 }
@@ -266,85 +262,6 @@ void EditorSession::rereadChangedOffsets(const QString& path)
         return;
     m_offsets = now;
     m_offsetsInFile = now;
-}
-
-ToolContext EditorSession::toolContext()
-{
-    return ToolContext({m_picture, m_dotLookup, m_history, m_setCell, m_rubberBand, m_showBusy},
-                       m_toolbox.tool(m_tool).stepName(), m_dragStart);
-}
-
-CanvasReply EditorSession::press(std::int16_t button, float x, float y)
-{
-    if (button == platform::kNoButton)
-        return {};
-    m_history.buttonPressed(button);
-    const std::int16_t px = platform::roundToInt16(x);
-    const std::int16_t py = platform::roundToInt16(y);
-    m_dotLookup.update(m_positions.PointPos);
-    m_dragging = true;
-    m_dragStart = {px, py};
-    ToolContext context = toolContext();
-    return {m_toolbox.tool(m_tool).press(context, x, y, button), true};
-}
-
-int EditorSession::cellAt(float x, float y)
-{
-    m_dotLookup.update(m_positions.PointPos);
-    return m_dotLookup.dotAt(m_picture.PointColor, x, y);
-}
-
-CanvasReply EditorSession::move(std::int16_t buttons, float x, float y)
-{
-    if (!m_dragging)
-        return {};
-    ToolContext context = toolContext();
-    return {m_toolbox.tool(m_tool).move(context, x, y, buttons), false};
-}
-
-CanvasReply EditorSession::release(std::int16_t button, float x, float y)
-{
-    if (button == platform::kNoButton)
-        return {};
-    m_dragging = false;
-    m_dotLookup.update(m_positions.PointPos);
-    ToolContext context = toolContext();
-    Redraw redraw = m_toolbox.tool(m_tool).release(context, x, y, button);
-    if (m_rubberBand) {
-        m_rubberBand.reset();
-        redraw = Redraw::All;
-    }
-    // Undo and redo asked for meanwhile run now.
-    m_history.buttonReleased(button);
-    return {redraw, true};
-}
-
-Redraw EditorSession::abandonGesture()
-{
-    m_dragging = false;
-    ToolContext context = toolContext();
-    Redraw redraw = m_toolbox.tool(m_tool).abandon(context);
-    if (m_rubberBand) {
-        m_rubberBand.reset();
-        redraw = Redraw::All;
-    }
-    return redraw;
-}
-
-Redraw EditorSession::setTool(Tool tool)
-{
-    const Redraw redraw = m_dragging && tool != m_tool ? abandonGesture() : Redraw::Nothing;
-    m_tool = tool;
-    return redraw;
-}
-
-Redraw EditorSession::mouseLost()
-{
-    if (!m_dragging && !m_history.gestureUnderWay())
-        return Redraw::Nothing;
-    const Redraw redraw = abandonGesture();
-    m_history.buttonsLost();
-    return redraw;
 }
 
 }  // namespace whirlan::editor

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "editor/core/canvasgesture.h"
 #include "editor/core/drawingtool.h"
 #include "editor/core/export.h"
 #include "editor/core/history.h"
@@ -10,7 +11,6 @@
 #include "editor/core/redraw.h"
 #include "editor/core/ringtext.h"
 #include "editor/core/symmetry.h"
-#include "editor/core/toolbox.h"
 #include "editor/core/tools.h"
 #include "editor/core/trace.h"
 #include "platform/core/failure.h"
@@ -33,14 +33,6 @@ namespace whirlan::editor {
 struct Outcome {
     Redraw redraw = Redraw::Nothing;
     std::optional<platform::Failure> failure;
-};
-
-// What a mouse event on the canvas asks of the window.
-struct CanvasReply {
-    Redraw redraw = Redraw::Nothing;
-    // The event's button draws (left, right or middle); while such a button
-    // is held the window redraws the dots at the redraw interval.
-    bool drawingButton = false;
 };
 
 // The editor as it runs, without its window: the picture and its history,
@@ -88,7 +80,7 @@ public:
     // the dots until it is taken away.
     Redraw movePicture(PictureMove move);
     Redraw setSymmetry(const Symmetry& symmetry);
-    const Symmetry& symmetry() const { return m_symmetry; }
+    const Symmetry& symmetry() const { return m_gesture.symmetry(); }
     Redraw writeText(const RingText& text);
     Redraw showTextPreview(const RingText& text);
     Redraw hideTextPreview();
@@ -121,27 +113,27 @@ public:
     // The drawing tools and the canvas's mouse events, in canvas pixels.
     // A tool chosen during a gesture (from the keyboard) ends the gesture of
     // the one before, as losing the mouse does, so its step is made whole.
-    Redraw setTool(Tool tool);
-    Tool tool() const { return m_tool; }
-    CanvasReply press(std::int16_t button, float x, float y);
-    CanvasReply move(std::int16_t buttons, float x, float y);
-    CanvasReply release(std::int16_t button, float x, float y);
+    Redraw setTool(Tool tool) { return m_gesture.setTool(tool); }
+    Tool tool() const { return m_gesture.tool(); }
+    CanvasReply press(std::int16_t button, float x, float y) { return m_gesture.press(button, x, y); }
+    CanvasReply move(std::int16_t buttons, float x, float y) { return m_gesture.move(buttons, x, y); }
+    CanvasReply release(std::int16_t button, float x, float y) { return m_gesture.release(button, x, y); }
     // The window lost the mouse while a button was held on the canvas (a
     // dialog opened, the window was deactivated): the gesture ends without
     // its release, and undo or redo asked for meanwhile run now.
-    Redraw mouseLost();
-    bool gestureUnderWay() const { return m_history.gestureUnderWay(); }
+    Redraw mouseLost() { return m_gesture.mouseLost(); }
+    bool gestureUnderWay() const { return m_gesture.underWay(); }
     // The cell a press of Point at this canvas pixel would set, 0 for none:
     // what the status bar names under the pointer.
-    int cellAt(float x, float y);
+    int cellAt(float x, float y) { return m_gesture.cellAt(x, y); }
     // Called before work that may take a moment, so the wait pointer shows.
-    void setBusyHook(std::function<void()> showBusy) { m_showBusy = std::move(showBusy); }
+    void setBusyHook(std::function<void()> showBusy) { m_gesture.setBusyHook(std::move(showBusy)); }
     // Called at the end of every redraw with the cells as they are drawn (a
     // text being placed included), for views that follow the picture.
     void setDrawnHook(std::function<void(const PointColorTable&)> drawn) { m_drawn = std::move(drawn); }
     // Every cell a tool sets goes through here; the default writes the cell
     // and its images under the symmetry.
-    void setCellSetter(CellSetter setCell) { m_setCell = std::move(setCell); }
+    void setCellSetter(CellSetter setCell) { m_gesture.setCellSetter(std::move(setCell)); }
 
     const Picture& picture() const { return m_picture; }
     Picture& picture() { return m_picture; }
@@ -162,9 +154,6 @@ private:
     void placeDots();
     // The photograph as Trace samples it, composed afresh.
     QImage photoToTrace() const;
-    ToolContext toolContext();
-    // Ends the gesture under way without its release.
-    Redraw abandonGesture();
 
     platform::Canvas& m_canvas;
     platform::Canvas& m_preview;
@@ -186,17 +175,10 @@ private:
     // start left, when the file could not be read).
     ColourOffsets m_offsetsInFile;
 
-    Toolbox m_toolbox;
-    Tool m_tool = Tool::Point;
-    bool m_dragging = false;
-    PixelPos m_dragStart;
-    DotLookup m_dotLookup;
     std::optional<RubberBand> m_rubberBand;
-    Symmetry m_symmetry;
     std::optional<std::vector<int>> m_textPreview;  // the cells the text would cover
-    CellSetter m_setCell;
-    std::function<void()> m_showBusy;
     std::function<void(const PointColorTable&)> m_drawn;
+    CanvasGesture m_gesture;
 };
 
 }  // namespace whirlan::editor

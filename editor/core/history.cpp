@@ -113,31 +113,17 @@ void PictureHistory::finishStep()
         m_stack.push(new CellChangeCommand(m_stepText, std::move(changes), m_cells, m_cellsChanged));
 }
 
-void PictureHistory::buttonPressed(std::int16_t button)
+void PictureHistory::hold()
 {
-    if (m_buttonsHeld & button) {
-        m_buttonsHeld = 0;
-        runWaitingRequests();
-    }
-    m_buttonsHeld = static_cast<std::int16_t>(m_buttonsHeld | button);
+    m_held = true;
     updateUndoAction();
 }
 
-void PictureHistory::buttonReleased(std::int16_t button)
+void PictureHistory::release()
 {
-    if (!(m_buttonsHeld & button))
+    if (!m_held)
         return;
-    m_buttonsHeld = static_cast<std::int16_t>(m_buttonsHeld & ~button);
-    if (m_buttonsHeld == 0)
-        runWaitingRequests();
-    updateUndoAction();
-}
-
-void PictureHistory::buttonsLost()
-{
-    if (m_buttonsHeld == 0)
-        return;
-    m_buttonsHeld = 0;
+    m_held = false;
     runWaitingRequests();
     updateUndoAction();
 }
@@ -174,7 +160,7 @@ void PictureHistory::catchUp()
 
 void PictureHistory::carryOut(Request request)
 {
-    if (gestureUnderWay()) {
+    if (m_held) {
         m_waiting.push_back(request);
         return;
     }
@@ -198,7 +184,7 @@ void PictureHistory::clear()
 {
     m_stepStart.reset();
     m_waiting.clear();
-    m_buttonsHeld = 0;
+    m_held = false;
     m_stack.clear();
     updateUndoAction();
 }
@@ -224,7 +210,7 @@ QAction* PictureHistory::createRedoAction(QObject* parent)
 void PictureHistory::updateUndoAction()
 {
     if (m_undoAction)
-        m_undoAction->setEnabled(m_stack.canUndo() || gestureUnderWay());
+        m_undoAction->setEnabled(m_stack.canUndo() || m_held);
 }
 
 std::size_t PictureHistory::heapBytes() const

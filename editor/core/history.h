@@ -65,9 +65,9 @@ private:
 
 // The editor's undo history of the picture cells. A change is recorded as a
 // step only when it changed a cell; the history keeps the last kStepLimit
-// steps. While a gesture is under way (a button held on the canvas), undo and
-// redo wait and run, in the order asked, once it ends (or the window loses
-// the mouse), so a stroke is never split; never later than the next step
+// steps. While a gesture holds it (a button held on the canvas), undo and
+// redo wait and run, in the order asked, once it lets go (at the release, or
+// when the window loses the mouse), so a stroke is never split; never later than the next step
 // that is no part of the gesture. Settings (offsets, thresholds, placement, zoom) are no part of it.
 class PictureHistory : public QObject {
     Q_OBJECT
@@ -88,19 +88,17 @@ public:
     void startStep(const QString& text);
     void finishStep();
 
-    // The buttons held on the canvas. A press of a button already held means
-    // its release never arrived; the gesture before it counts as ended.
-    void buttonPressed(std::int16_t button);
-    void buttonReleased(std::int16_t button);
-    // The window lost the mouse while buttons were held (a dialog took it):
-    // their releases will never come, so the gesture counts as ended.
-    void buttonsLost();
-    bool gestureUnderWay() const { return m_buttonsHeld != 0; }
+    // A gesture on the canvas starts and ends: undo and redo asked for in
+    // between wait, and run at the release. A release while nothing holds
+    // the history does nothing.
+    void hold();
+    void release();
+    bool isHeld() const { return m_held; }
 
     void undo();
     void redo();
-    // Carries out at once the undo and redo asked for during the gesture
-    // under way, as if it had ended here; the gesture goes on in a step of
+    // Carries out at once the undo and redo asked for while a gesture holds
+    // the history, as if it had ended here; the gesture goes on in a step of
     // its own. Called before a step that is no part of the gesture (a
     // command) is recorded, so that they never take that step back instead.
     void catchUp();
@@ -108,7 +106,7 @@ public:
     // Qt's undo and redo actions for the stack: disabled when there is
     // nothing to undo or redo, their texts naming the step ("Undo Clear").
     // Triggering them goes through undo() and redo() above. While a gesture
-    // is under way the undo action stays enabled, as the gesture's own step
+    // holds the history the undo action stays enabled, as the gesture's own step
     // may be what it takes back at the release.
     QAction* createUndoAction(QObject* parent);
     QAction* createRedoAction(QObject* parent);
@@ -141,7 +139,7 @@ private:
     // The cells at the start of the open step, if one is open.
     std::unique_ptr<PointColorTable> m_stepStart;
     QString m_stepText;
-    std::int16_t m_buttonsHeld = 0;
+    bool m_held = false;
     std::vector<Request> m_waiting;
     QPointer<QAction> m_undoAction;
 };

@@ -142,37 +142,37 @@ private slots:
         QVERIFY(h.cells == last);
     }
 
-    // Undo and redo asked for while a button is held run when the last one is
-    // let go, in the order asked, after the stroke's step has been recorded.
-    void undoWaitsUntilTheButtonsAreLetGo()
+    // Undo and redo asked for while a gesture holds the history run when it
+    // lets go, in the order asked, after the stroke's step has been recorded.
+    void undoWaitsUntilTheGestureLetsGo()
     {
         History h;
         h.set(1, 50);
         const PointColorTable beforeStroke = h.cells;
-        h.history.buttonPressed(1);
+        h.history.hold();
         h.history.startStep("Pen");
         h.cells[10] = 9;
         h.history.undo();
         QCOMPARE(int(h.cells[10]), 9);
         QCOMPARE(int(h.cells[1]), 50);
-        h.history.buttonPressed(2);
         h.history.startStep("Pen");  // the open stroke goes on
         h.cells[11] = 9;
-        h.history.buttonReleased(2);
         h.history.finishStep();
-        QVERIFY(h.history.gestureUnderWay());
+        QVERIFY(h.history.isHeld());
         QCOMPARE(h.index(), 2);
-        h.history.buttonReleased(1);
-        QVERIFY(!h.history.gestureUnderWay());
+        h.history.release();
+        QVERIFY(!h.history.isHeld());
         QCOMPARE(h.index(), 1);
         QVERIFY(h.cells == beforeStroke);
         QCOMPARE(h.history.stack().redoText(), QString("Pen"));
+        h.history.release();  // nothing holds it: nothing happens
+        QCOMPARE(h.index(), 1);
 
-        h.history.buttonPressed(1);
+        h.history.hold();
         h.history.redo();
         h.history.undo();
         h.history.redo();
-        h.history.buttonReleased(1);
+        h.history.release();
         QCOMPARE(int(h.cells[10]), 9);
         QCOMPARE(int(h.cells[11]), 9);
         QCOMPARE(h.index(), 2);
@@ -189,33 +189,16 @@ private slots:
         QVERIFY(!redo->isEnabled());
         h.set(3, 1);
         QCOMPARE(undo->text(), QString("Undo Point"));
-        h.history.buttonPressed(4);
+        h.history.hold();
+        QVERIFY(undo->isEnabled());
         undo->trigger();
         QCOMPARE(h.index(), 1);
-        h.history.buttonReleased(4);
+        h.history.release();
         QCOMPARE(h.index(), 0);
         QCOMPARE(redo->text(), QString("Redo Point"));
         QVERIFY(!undo->isEnabled());
         redo->trigger();
         QCOMPARE(h.index(), 1);
-    }
-
-    // A release that never arrived (a box took the mouse, say) must not hold
-    // undo back for ever: the next press of that button ends the old gesture.
-    void aLostReleaseEndsAtTheNextPress()
-    {
-        History h;
-        h.history.buttonPressed(1);
-        h.history.startStep("Pen");
-        h.cells[20] = static_cast<std::uint8_t>(h.cells[20] + 1);
-        const PointColorTable stroke = h.cells;
-        h.history.undo();
-        QCOMPARE(h.count(), 0);
-        h.history.buttonPressed(1);
-        QCOMPARE(h.count(), 1);  // the open stroke was recorded, then undone
-        QCOMPARE(h.index(), 0);
-        QVERIFY(h.cells != stroke);
-        QVERIFY(h.history.gestureUnderWay());
     }
 
     // A whole-picture command in the middle of a stroke (a key pressed while

@@ -16,6 +16,9 @@ using namespace whirlan::editor;
 
 namespace {
 
+const int kCellA = cellNumber(31, 10);
+const int kCellB = cellNumber(31, 20);
+
 // A session on canvases of the editor window's sizes.
 struct Session {
     platform::Canvas canvas{kClientWidth, kClientHeight, kCanvasBackground};
@@ -24,10 +27,17 @@ struct Session {
 
     PixelPos pos(int cell) const { return session.positions().PointPos[static_cast<std::size_t>(cell)]; }
     int steps() const { return session.history().stack().count(); }
+    // A Pen stroke that sets cell A and goes on, with an undo asked for
+    // during it.
+    void strokeWithUndoWaiting()
+    {
+        const PixelPos a = pos(kCellA);
+        session.setTool(Tool::Pen);
+        session.press(platform::kLeftButton, a.X, a.Y);
+        session.move(platform::kLeftButton, a.X, a.Y);
+        session.history().undo();
+    }
 };
-
-const int kCellA = cellNumber(31, 10);
-const int kCellB = cellNumber(31, 20);
 
 }  // namespace
 
@@ -138,6 +148,42 @@ private slots:
         QCOMPARE(s.session.history().stack().index(), 0);
         QVERIFY(s.session.picture().PointColor == before);
         QCOMPARE(s.session.mouseLost(), Redraw::Nothing);
+    }
+
+    // The gesture lasts while any button is held: the release of one of two
+    // lets undo wait on, the release of the last runs it.
+    void undoWaitsUntilTheLastButtonIsLetGo()
+    {
+        Session s;
+        const PointColorTable before = s.session.picture().PointColor;
+        s.strokeWithUndoWaiting();
+        const PixelPos a = s.pos(kCellA);
+        const PixelPos b = s.pos(kCellB);
+        s.session.press(platform::kRightButton, b.X, b.Y);
+        s.session.release(platform::kRightButton, b.X, b.Y);
+        QVERIFY(s.session.gestureUnderWay());
+        QCOMPARE(int(s.session.picture().PointColor[kCellA]), 1);
+        s.session.release(platform::kLeftButton, a.X, a.Y);
+        QVERIFY(!s.session.gestureUnderWay());
+        QCOMPARE(s.session.history().stack().index(), 0);
+        QVERIFY(s.session.picture().PointColor == before);
+    }
+
+    // A release that never arrived (a box took the mouse, say) must not hold
+    // undo back for ever: the next press of that button ends the old gesture,
+    // and the undo asked for meanwhile takes back its stroke.
+    void aLostReleaseEndsAtTheNextPress()
+    {
+        Session s;
+        const PointColorTable before = s.session.picture().PointColor;
+        s.strokeWithUndoWaiting();
+        QCOMPARE(s.steps(), 0);
+        const PixelPos b = s.pos(kCellB);
+        s.session.press(platform::kLeftButton, b.X, b.Y);
+        QCOMPARE(s.steps(), 1);  // the open stroke was recorded, then undone
+        QCOMPARE(s.session.history().stack().index(), 0);
+        QCOMPARE(int(s.session.picture().PointColor[kCellA]), int(before[kCellA]));
+        QVERIFY(s.session.gestureUnderWay());
     }
 
     // A command while a button is held runs an undo asked for during the
