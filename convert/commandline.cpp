@@ -59,20 +59,61 @@ QString overview()
     return text + QString::fromUtf8(kOverviewEnd);
 }
 
-const char* const kCommonOptions = R"(
-  -o, --output PATH   the output file; with several inputs a folder (an existing
-                      one, or a path ending in /, which is made) that receives
-                      NAME%1 for each input NAME.*
-  -j, --jobs N        conversions at once (default: one per core, here %2; at
-                      most four per core, here %3: more run as that many)
-  -h, --help          this text
-)";
-
 // The bound on -j: past a few threads per core a batch only waits on memory
 // (each worker holds a canvas and a decoded photograph).
 int mostJobs(int cores)
 {
     return 4 * cores;
+}
+
+int coresHere()
+{
+    return std::max(1, QThread::idealThreadCount());
+}
+
+// The options every command takes besides its own.
+struct CommonOptions {
+    QCommandLineOption output;
+    QCommandLineOption jobs;
+    QCommandLineOption help;
+};
+
+CommonOptions commonOptions(const Command& command, int cores)
+{
+    return {
+        QCommandLineOption(
+            {"o", "output"},
+            QStringLiteral("The output file; with several inputs a folder (an existing one, or "
+                           "a path ending in /, which is made) that receives NAME%1 for each "
+                           "input NAME.*")
+                .arg(command.suffix),
+            QStringLiteral("PATH")),
+        QCommandLineOption({"j", "jobs"},
+                           QStringLiteral("Conversions at once (default: one per core, here %1; at most four "
+                                          "per core, here %2: more run as that many).")
+                               .arg(cores)
+                               .arg(mostJobs(cores)),
+                           QStringLiteral("N")),
+        QCommandLineOption({"h", "help"}, QStringLiteral("This text."))};
+}
+
+// The parser of one command: its own options, then those of every command.
+CommonOptions addOptions(QCommandLineParser& parser, const Command& command, int cores)
+{
+    CommonOptions common = commonOptions(command, cores);
+    parser.addOptions(command.options);
+    parser.addOptions({common.output, common.jobs, common.help});
+    return common;
+}
+
+// The command's text, then the options as Qt lists them from their
+// descriptions, so that no option goes undescribed.
+QString helpOf(QCommandLineParser& parser, const Command& command)
+{
+    parser.setApplicationDescription(QString::fromUtf8(command.help).trimmed());
+    const QString text = parser.helpText();
+    // Qt's first line is a usage line of its own; the command's says more.
+    return text.mid(text.indexOf(QLatin1Char('\n')) + 1);
 }
 
 // Where each input's file goes: the option's path itself for one input, else
@@ -132,20 +173,14 @@ std::optional<QString> standardInputFile(QTemporaryFile& file, QString& problem)
 int run(const Command& command, const QStringList& arguments)
 {
     QCommandLineParser parser;
-    const QCommandLineOption output({"o", "output"}, QString(), "path");
-    const QCommandLineOption jobsOption({"j", "jobs"}, QString(), "n");
-    const QCommandLineOption help(QStringList{"h", "help"});
-    parser.addOptions({output, jobsOption, help});
-    parser.addOptions(command.options);
-
-    const int cores = std::max(1, QThread::idealThreadCount());
+    const int cores = coresHere();
+    const CommonOptions common = addOptions(parser, command, cores);
+    const QCommandLineOption& output = common.output;
+    const QCommandLineOption& jobsOption = common.jobs;
     if (!parser.parse(QStringList{kProgram} + arguments))
         return usageError(command, parser.errorText());
-    if (parser.isSet(help)) {
-        platform::writeText(
-            stdout,
-            QString::fromUtf8(command.help) +
-                QString::fromLatin1(kCommonOptions).arg(command.suffix).arg(cores).arg(mostJobs(cores)));
+    if (parser.isSet(common.help)) {
+        platform::writeText(stdout, helpOf(parser, command));
         return platform::exitCode(platform::ExitStatus::Success);
     }
 

@@ -46,8 +46,16 @@ whirlan::editor::ColourOffsets offsetsFrom(const QCommandLineParser& parser, QSt
 
 QList<QCommandLineOption> offsetOptions()
 {
-    return {QCommandLineOption(QStringLiteral("offsets"), QString(), QStringLiteral("file")),
-            QCommandLineOption(QStringLiteral("offset"), QString(), QStringLiteral("g,green,blue"))};
+    return {QCommandLineOption(
+                QStringLiteral("offsets"),
+                QStringLiteral("The colour offsets kept in an \"offset.dat\" (default: all three 0)."),
+                QStringLiteral("FILE")),
+            QCommandLineOption(
+                QStringLiteral("offset"),
+                QStringLiteral("The offsets themselves: GeneralOffset, GreenOffset and BlueOffset, "
+                               "each -32768 to 32767 (the \"Appearance Setup\" dialog offers -127 "
+                               "to 128 and -50 to 50)."),
+                QStringLiteral("G,GREEN,BLUE"))};
 }
 
 // Qt loads a picture decoder the first time a picture of its format is read.
@@ -186,27 +194,33 @@ Traces each photograph into a project file exactly as the editor's "Load" and
 "Trace" do with the same settings: the photograph is stretched into its place
 over the editor's backdrop, and each dot takes the colour class of the 2 x 2
 pixels under it.
-
-  --threshold R,G,B   the "Color Threshold" bars R, G and B, each 10 to 250
-                      (default 128,128,128)
-  --place X,Y,W,H     the "Size" bars: the photograph's top left corner X, Y
-                      (-200 to 200) and its drawn width W and height H (100 to
-                      1200) (default 60,30,670,670)
-  --fit cover         the photograph scaled with its proportions kept to cover
-                      the whole disc, centred, the overflow cut off (the
-                      editor's "Photo" > "Cover the Disc")
-  --fit contain       the whole photograph inside the disc, proportions kept,
-                      centred; the cells beside it stay dark
-  --dither            "Trace" with "Dither" on: the eight colours mixed cell by
-                      cell so that, seen from a few steps away, they give the
-                      photograph's colours (the thresholds are not used)
 )",
          QLatin1Char('.') + editor::kProjectSuffix,
          QString(),
-         {QCommandLineOption(QStringLiteral("threshold"), QString(), QStringLiteral("r,g,b")),
-          QCommandLineOption(QStringLiteral("place"), QString(), QStringLiteral("x,y,w,h")),
-          QCommandLineOption(QStringLiteral("fit"), QString(), QStringLiteral("cover|contain")),
-          QCommandLineOption(QStringLiteral("dither"))},
+         {QCommandLineOption(
+              QStringLiteral("threshold"),
+              QStringLiteral("The \"Color Threshold\" bars R, G and B, each 10 to 250 (default "
+                             "128,128,128)."),
+              QStringLiteral("R,G,B")),
+          QCommandLineOption(
+              QStringLiteral("place"),
+              QStringLiteral("The \"Size\" bars: the photograph's top left corner X, Y (-200 to "
+                             "200) and its drawn width W and height H (100 to 1200) (default "
+                             "60,30,670,670)."),
+              QStringLiteral("X,Y,W,H")),
+          QCommandLineOption(
+              QStringLiteral("fit"),
+              QStringLiteral("cover: the photograph scaled with its proportions kept to cover the "
+                             "whole disc, centred, the overflow cut off (the editor's \"Photo\" > "
+                             "\"Cover the Disc\"); contain: the whole photograph inside the disc, "
+                             "proportions kept, centred, the cells beside it dark. Not with "
+                             "--place."),
+              QStringLiteral("cover|contain")),
+          QCommandLineOption(
+              QStringLiteral("dither"),
+              QStringLiteral("\"Trace\" with \"Dither\" on: the eight colours mixed cell by cell "
+                             "so that, seen from a few steps away, they give the photograph's "
+                             "colours (the thresholds are not used)."))},
          traceConversion,
          weighPhotograph},
         {QStringLiteral("export"),
@@ -215,18 +229,15 @@ pixels under it.
 
 Writes the memory image of each project file exactly as the editor's "Export"
 does, bit for bit.
-
-  --offsets FILE          the colour offsets kept in an "offset.dat"
-                          (default: all three 0)
-  --offset G,GREEN,BLUE   the offsets themselves: GeneralOffset, GreenOffset and
-                          BlueOffset, each -32768 to 32767 (the "Appearance
-                          Setup" dialog offers -127 to 128 and -50 to 50)
-  --dump PATH             also write the export's "debug.txt" there; with
-                          several inputs a folder that receives NAME.debug.txt
 )",
          QStringLiteral(".BIN"),
          QStringLiteral(".debug.txt"),
-         offsetOptions() << QCommandLineOption(QStringLiteral("dump"), QString(), QStringLiteral("path")),
+         offsetOptions() << QCommandLineOption(
+             QStringLiteral("dump"),
+             QStringLiteral("Also write the export's \"debug.txt\" there; with "
+                            "several inputs a folder that receives "
+                            "NAME.debug.txt."),
+             QStringLiteral("PATH")),
          exportConversion,
          {}},
         {QStringLiteral("import"),
@@ -240,10 +251,6 @@ image comes from exactly one picture of the eight colours, so the import is
 exact. Of a longer file the first 3072 bytes are the image; a shorter file is
 refused, as the LEDs past its end are unknown. Colours above 7 export like
 white and come back as white.
-
-  --offsets FILE          the colour offsets kept in an "offset.dat"
-                          (default: all three 0)
-  --offset G,GREEN,BLUE   the offsets themselves, each -32768 to 32767
 )",
          QLatin1Char('.') + editor::kProjectSuffix,
          QString(),
@@ -271,22 +278,23 @@ bytes lacks count as dark, as in the loader.
 Draws each project file's dots as the spinning display shows them, on black,
 or with --grid the editor's canvas after "Open": the polar grid, the centre
 cross and the dots on the dark background. Both are 795 x 722 pixels.
-
-  --grid      the editor's canvas
-  --as-seen   the picture as a viewer sees the spinning display, as the
-              editor's "View" > "As the Display Shows It" shows it: each
-              cell's light over its ring band and sector arc on black, the
-              three LEDs' light mixed and blurred as the eye blurs it from a
-              few steps away; 761 x 761 pixels, the display's centre in the
-              middle, one pixel a pixel of the editor's canvas
-  --sigma S   the viewer's distance for --as-seen, as the blur of their eye:
-              a Gaussian of S canvas pixels, 0 (sharp) to 50 (default 10, the
-              width of a ring)
 )",
          QStringLiteral(".png"),
          QString(),
-         {QCommandLineOption(QStringLiteral("grid")), QCommandLineOption(QStringLiteral("as-seen")),
-          QCommandLineOption(QStringLiteral("sigma"), QString(), QStringLiteral("s"))},
+         {QCommandLineOption(QStringLiteral("grid"), QStringLiteral("The editor's canvas.")),
+          QCommandLineOption(
+              QStringLiteral("as-seen"),
+              QStringLiteral("The picture as a viewer sees the spinning display, as the editor's "
+                             "\"View\" > \"As the Display Shows It\" shows it: each cell's light over "
+                             "its ring band and sector arc on black, the three LEDs' light mixed and "
+                             "blurred as the eye blurs it from a few steps away; 761 x 761 pixels, the "
+                             "display's centre in the middle, one pixel a pixel of the editor's canvas.")),
+          QCommandLineOption(
+              QStringLiteral("sigma"),
+              QStringLiteral("The viewer's distance for --as-seen, as the blur of their eye: a "
+                             "Gaussian of S canvas pixels, 0 (sharp) to 50 (default 10, the width of "
+                             "a ring)."),
+              QStringLiteral("S"))},
          renderConversion,
          {}},
     };

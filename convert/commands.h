@@ -20,10 +20,10 @@ namespace whirlan::convert {
 struct Command {
     QString name;
     const char* summary;                // its lines in the overview, after the name
-    const char* help;                   // its own --help, before the options every command has
+    const char* help;                   // its own --help, before the list of its options
     QString suffix;                     // of the outputs it names in a folder
     QString dumpSuffix;                 // of the dumps --dump names in a folder; empty without --dump
-    QList<QCommandLineOption> options;  // its own, besides -o, -j and --help
+    QList<QCommandLineOption> options;  // its own, besides -o, -j and --help; --help lists their descriptions
     // The conversion its parsed options ask for. A value it does not take
     // leaves the reason in `problem`, a usage error.
     std::function<Conversion(const QCommandLineParser& parser, QString& problem)> conversion;

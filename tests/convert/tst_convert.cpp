@@ -65,6 +65,7 @@ QMap<QString, QByteArray> folderContent(const QString& folder)
 class ConvertTest : public QObject {
     Q_OBJECT
 private slots:
+    // Each command's help starts with its usage line and lists its options.
     void helpForEveryCommand_data()
     {
         QTest::addColumn<QString>("command");
@@ -83,8 +84,21 @@ private slots:
         const QString usage =
             command.isEmpty() ? "Usage: whirlan-convert COMMAND" : "Usage: whirlan-convert " + command;
         QVERIFY2(run.lines.first().startsWith(usage), qPrintable(run.lines.first()));
-        if (!command.isEmpty())
-            QVERIFY(run.lines.join('\n').contains("-o, --output PATH"));
+        if (command.isEmpty())
+            return;
+        QVERIFY(run.lines.join('\n').contains("-o, --output <PATH>"));
+        // Every option is listed with what it does: the help is made from
+        // the options' own descriptions.
+        static const QRegularExpression option(R"(^  (-\w, )?--[a-z-]+( <[^>]+>)?( +)(\S?))");
+        int options = 0;
+        for (const QString& line : run.lines) {
+            const QRegularExpressionMatch match = option.match(line);
+            if (!match.hasMatch())
+                continue;
+            ++options;
+            QVERIFY2(!match.captured(4).isEmpty(), qPrintable(line));
+        }
+        QVERIFY(options >= 3);
     }
 
     // The bash completion offers the commands, each command's own options
@@ -930,7 +944,7 @@ private slots:
             runConvert({"export", "-j", "2000000000", "p.pov", "-o", "p.BIN"}, folder.path());
         QCOMPARE(run.exitCode, 0);
         const ConvertRun help = runConvert({"export", "--help"}, folder.path());
-        QVERIFY(help.lines.join('\n').contains("most four per core"));
+        QVERIFY(help.lines.join(' ').simplified().contains("at most four per core"));
     }
 
     // Random pictures through export and import on the command line come
