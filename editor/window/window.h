@@ -38,6 +38,7 @@ class Canvas;
 namespace whirlan::editor {
 
 class AsSeenWindow;
+class ManualWindow;
 
 // What the editor window needs from outside besides the user's answers: where
 // its files live and how the program ends. Tests pass their own.
@@ -51,10 +52,6 @@ struct EditorEnvironment {
     std::function<void()> endProgram;
     // Asks for a text along a ring; the default is the "Text along a Ring" dialog.
     RingTextPrompt askRingText;
-    // Shows the manual (a README as HTML or Markdown) in the desktop's viewer;
-    // the default opens it in the browser, or else the manual page. False
-    // when nothing could show it.
-    std::function<bool(const QString& manual)> showManual;
     // Where "Open Recent" keeps its projects: an INI file; empty for the
     // user's own settings.
     QString recentProjectsFile;
@@ -252,6 +249,7 @@ private:
     QString m_photographFile;
     QMenu* m_recentMenu = nullptr;
     AsSeenWindow* m_asSeen = nullptr;
+    ManualWindow* m_manualWindow = nullptr;  // made at the first F1
 
     bool m_ending = false;
 };

@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/window/window.h"
 
+#include "editor/window/manualwindow.h"
+#include "platform/core/programfolder.h"
 #include "ui_window.h"
 
 #include <QAbstractButton>
 #include <QCursor>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QScrollBar>
 #include <QToolTip>
-#include <QUrl>
 
 namespace whirlan::editor {
 
@@ -83,42 +81,21 @@ QString scrollBarTip(const QString& what, int value)
     return what + QStringLiteral(": ") + QString::number(value);
 }
 
-// The manual installed with the program: the README beside the program's
-// data, as the package lays it out, or in the source tree of a build.
-QString installedManual(const QString& programFolder)
-{
-    const QStringList candidates{
-        programFolder + QStringLiteral("/../share/doc/whirlan/README.html"),
-        programFolder + QStringLiteral("/../share/doc/whirlan/README.md"),
-        programFolder + QStringLiteral("/../../share/doc/whirlan/README.html"),
-        programFolder + QStringLiteral("/../../share/doc/whirlan/README.md"),
-        QStringLiteral(WHIRLAN_SOURCE_README),
-    };
-    for (const QString& candidate : candidates)
-        if (QFileInfo(candidate).isFile())
-            return QFileInfo(candidate).canonicalFilePath();
-    return {};
-}
-
-bool showManualOnTheDesktop(const QString& manual)
-{
-    if (!manual.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
-        return true;
-    // No browser: the manual page, in a terminal.
-    return QProcess::startDetached(QStringLiteral("x-terminal-emulator"),
-                                   {QStringLiteral("-e"), QStringLiteral("man"), QStringLiteral("whirlan")});
-}
-
 }  // namespace
 
 void EditorWindow::showManual()
 {
-    const QString manual = installedManual(m_environment.programFolder);
-    const auto& show = m_environment.showManual ? m_environment.showManual : showManualOnTheDesktop;
-    if (!show(manual))
-        m_dialogs.showMessage(manual.isEmpty() ? QStringLiteral("The manual is not installed.")
-                                               : QStringLiteral("No program was found to show the manual, ") +
-                                                     manual + QStringLiteral("."));
+    const QString manual = platform::manualFile(m_environment.programFolder);
+    if (manual.isEmpty()) {
+        m_dialogs.showMessage(tr("The manual is not installed."));
+        return;
+    }
+    if (!m_manualWindow)
+        m_manualWindow = new ManualWindow(this);
+    m_manualWindow->showFile(manual);
+    m_manualWindow->show();
+    m_manualWindow->raise();
+    m_manualWindow->activateWindow();
 }
 
 void EditorWindow::wireHelp()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/programfolder.h"
 
+#include "platform/core/rawfile.h"
 #include "platform/core/savefile.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,28 @@ QString installedDocument(const QString& programFolder, const QString& fileName)
     const QString installed =
         QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(WHIRLAN_DOC_FROM_BIN "/") + fileName));
     return QFileInfo::exists(installed) ? installed : QString();
+}
+
+QString manualFile(const QString& programFolder)
+{
+    const QDir folder(programFolder);
+    const QString manual = QStringLiteral("docs/manual.md");
+    QStringList candidates{
+        QDir::cleanPath(folder.filePath(QStringLiteral(WHIRLAN_DOC_FROM_BIN "/") + manual)),
+        folder.filePath(manual),
+    };
+    // A build tree: the source tree it names.
+    char line[4096];
+    std::int64_t got = 0;
+    if (!readFileStart(folder.filePath(QString::fromLatin1(kSourceTreeFileName)), line, sizeof line, got)) {
+        const QString source = QString::fromUtf8(line, int(got)).section(QLatin1Char('\n'), 0, 0);
+        if (QDir::isAbsolutePath(source))
+            candidates << QDir(source).filePath(manual);
+    }
+    for (const QString& candidate : candidates)
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    return {};
 }
 
 SettingsFile settingsFileIn(const QString& programFolder, const QString& userFolder, const QString& fileName,

@@ -19,6 +19,18 @@ QString programDataFile(const QString& programFolder, const QString& fileName);
 // holds it.
 QString installedDocument(const QString& programFolder, const QString& fileName);
 
+// The file beside the programs of a build tree that names the source tree
+// the build was made from (one line). Only a build makes it; nothing installs
+// it, so an installed program never looks into a source or build folder.
+inline constexpr char kSourceTreeFileName[] = "source-tree.txt";
+
+// The maker's manual, docs/manual.md with its pictures beside it, for a
+// program in programFolder: the installation's (share/doc/whirlan/docs/
+// beside bin/), the one in a docs/ folder beside the program (a folder it
+// was unpacked or installed into on Windows), or in a build tree the source
+// tree's. Empty when there is none.
+QString manualFile(const QString& programFolder);
+
 // Where a program keeps a small settings file that it reads at start-up and
 // writes at exit.
 struct SettingsFile {

@@ -164,6 +164,25 @@ private slots:
                  m_root + "/usr/share/whirlan/whitebmp.bmp");
         QCOMPARE(whirlan::platform::installedDocument(bin, "README.md"),
                  m_root + "/usr/share/doc/whirlan/README.md");
+        QCOMPARE(whirlan::platform::manualFile(bin), m_root + "/usr/share/doc/whirlan/docs/manual.md");
+    }
+
+    // An installed program looks only where it was installed: no path of the
+    // package's build (a temporary folder that another user could plant files
+    // in) is compiled into any program.
+    void noBuildPathIsCompiledIn_data()
+    {
+        QTest::addColumn<QString>("program");
+        for (const QString& program : kPrograms)
+            QTest::newRow(qPrintable(program)) << program;
+    }
+    void noBuildPathIsCompiledIn()
+    {
+        QFETCH(QString, program);
+        const QByteArray binary = fileBytes(m_root + "/usr/bin/" + program);
+        QVERIFY(!binary.isEmpty());
+        QVERIFY(!binary.contains("whirlan-package."));
+        QVERIFY(!binary.contains(QByteArray(WHIRLAN_SOURCE_DIR)));
     }
 
     // Debian's hardening flags reached every program: position-independent,

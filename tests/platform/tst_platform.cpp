@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -51,6 +52,43 @@ private slots:
         if (installed)
             QVERIFY(writeBytes(root.filePath("share/whirlan/whitebmp.bmp"), "i"));
         QCOMPARE(programDataFile(root.filePath("bin"), "whitebmp.bmp"), root.filePath(expected));
+    }
+
+    // The manual is found where the program was installed (share/doc beside
+    // bin/), in a docs/ folder beside it (unpacked on Windows), or in a
+    // build tree in the source tree that the build names beside its
+    // programs; an installed program never looks anywhere else.
+    void manualWhereTheProgramWasInstalled_data()
+    {
+        QTest::addColumn<QStringList>("files");  // under the root; a "source-tree.txt" names root/src
+        QTest::addColumn<QString>("expected");   // under the root; empty: none
+        QTest::newRow("installed") << QStringList{"share/doc/whirlan/docs/manual.md"}
+                                   << "share/doc/whirlan/docs/manual.md";
+        QTest::newRow("unpacked") << QStringList{"bin/docs/manual.md"} << "bin/docs/manual.md";
+        QTest::newRow("build tree") << QStringList{"bin/source-tree.txt", "src/docs/manual.md"}
+                                    << "src/docs/manual.md";
+        QTest::newRow("installed wins over a build's")
+            << QStringList{"bin/source-tree.txt", "src/docs/manual.md", "share/doc/whirlan/docs/manual.md"}
+            << "share/doc/whirlan/docs/manual.md";
+        QTest::newRow("a source tree without a build's note") << QStringList{"src/docs/manual.md"} << "";
+        QTest::newRow("a note naming no manual") << QStringList{"bin/source-tree.txt"} << "";
+        QTest::newRow("nothing") << QStringList{} << "";
+    }
+    void manualWhereTheProgramWasInstalled()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, expected);
+        QTemporaryDir folder;
+        const QDir root(folder.path());
+        QVERIFY(root.mkpath("bin"));
+        for (const QString& file : files) {
+            QVERIFY(root.mkpath(QFileInfo(file).path()));
+            const QByteArray content = file.endsWith(kSourceTreeFileName)
+                                           ? root.filePath("src").toUtf8() + "\n"
+                                           : QByteArray("# Manual\n");
+            QVERIFY(writeBytes(root.filePath(file), content));
+        }
+        QCOMPARE(manualFile(root.filePath("bin")), expected.isEmpty() ? QString() : root.filePath(expected));
     }
 
     // The settings file lives beside the program where this user can save it

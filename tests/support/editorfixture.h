@@ -74,10 +74,6 @@ struct EditorFixture {
             programsStarted.push_back({program, arguments});
             return programStartFailure;
         };
-        environment.showManual = [this](const QString& manual) {
-            manualsShown << manual;
-            return true;
-        };
         window = std::make_unique<whirlan::editor::EditorWindow>(dialogs, environment);
         window->start();
         window->show();
@@ -125,8 +121,6 @@ struct EditorFixture {
     // Where "Open Recent" keeps its list: a folder of the fixture's own
     // beside its folder, unless set before start().
     QString recentProjectsFile;
-    // The manuals the window asked the desktop to show; no browser starts.
-    QStringList manualsShown;
     // The programs the window asked to start, with their arguments; none
     // starts. Each start fails with programStartFailure when one is set.
     struct ProgramStart {

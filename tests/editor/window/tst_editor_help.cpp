@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Help where users look: tooltips, the scroll bars' values, the manual behind
-// F1, the menus' mnemonics and Quit.
+// Help where users look: tooltips, the scroll bars' values, the manual window
+// behind F1, the menus' mnemonics and Quit.
 
+#include "editor/window/manualwindow.h"
 #include "tests/support/editorfixture.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/testmain.h"
 #include "tests/support/tooltips.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
 
 #include <cerrno>
 #include <cstring>
@@ -51,17 +55,58 @@ private slots:
         QCOMPARE(int(f.window->session().thresholds().R), 200);
     }
 
-    // F1 and Help > Whirlan Manual show the manual; in a build, the README
-    // beside the sources.
+    // F1 and Help > Whirlan Manual show the manual in a window of the
+    // program, with every picture it shows; installed, the one under
+    // share/doc/whirlan/docs/.
     void manualBehindF1AndHelp()
     {
         EditorFixture f;
+        const QString docs = f.path("usr/share/doc/whirlan/docs");
+        QVERIFY(QDir().mkpath(f.path("usr/bin")) && QDir().mkpath(docs));
+        const QDir source(QStringLiteral(WHIRLAN_RESOURCES_DIR "/../docs"));
+        for (const QString& file : source.entryList({"manual.md", "*.png"}, QDir::Files))
+            QVERIFY(QFile::copy(source.filePath(file), QDir(docs).filePath(file)));
+        f.programFolder = f.path("usr/bin");
+        QVERIFY(f.start());
+
+        QTest::keyClick(f.window.get(), Qt::Key_F1);
+        auto* manual = f.window->findChild<QWidget*>("ManualWindow");
+        QVERIFY(manual);
+        QVERIFY(QTest::qWaitForWindowExposed(manual));
+        const auto* text = manual->findChild<QTextBrowser*>("manualText");
+        QCOMPARE(text->source(), QUrl::fromLocalFile(QDir(docs).filePath("manual.md")));
+        QVERIFY(text->toPlainText().contains("Getting started"));
+        QStringList pictures;
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (const QTextCharFormat format = it.fragment().charFormat(); format.isImageFormat())
+                    pictures << format.toImageFormat().name();
+        QVERIFY(pictures.size() >= 4);
+        for (const QString& picture : pictures) {
+            const QVariant resource = text->document()->resource(QTextDocument::ImageResource, QUrl(picture));
+            const QImage image = resource.canConvert<QImage>() ? resource.value<QImage>()
+                                                               : QImage::fromData(resource.toByteArray());
+            QVERIFY2(!image.isNull(), qPrintable(picture));
+        }
+
+        manual->close();
+        f.trigger("mnuManual");
+        QVERIFY(QTest::qWaitForWindowExposed(manual));
+        QCOMPARE(f.window->findChildren<whirlan::editor::ManualWindow*>().size(), 1);
+        QVERIFY(f.dialogs.messages.empty());
+    }
+
+    // Where no manual is installed, a box says so; nothing else starts.
+    void missingManualIsSaid()
+    {
+        EditorFixture f;
+        QVERIFY(QDir().mkpath(f.path("usr/bin")));
+        f.programFolder = f.path("usr/bin");
         QVERIFY(f.start());
         QTest::keyClick(f.window.get(), Qt::Key_F1);
-        f.trigger("mnuManual");
-        const QString readme = QFileInfo(QStringLiteral(WHIRLAN_SOURCE_README)).canonicalFilePath();
-        QCOMPARE(f.manualsShown, (QStringList{readme, readme}));
-        QVERIFY(f.dialogs.messages.empty());
+        QCOMPARE(int(f.dialogs.messages.size()), 1);
+        QCOMPARE(f.dialogs.messages.front().text, QString("The manual is not installed."));
+        QVERIFY(!f.window->findChild<QWidget*>("ManualWindow"));
     }
 
     // Load's dialog is titled for what it does and lists, after the
