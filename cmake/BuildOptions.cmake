@@ -35,6 +35,16 @@ function(whirlan_add_library target alias)
   whirlan_target_defaults(${target})
 endfunction()
 
+# The window icon of a program, carried by its window library in every size
+# (platform::programIcon finds them), for desktops without the installed icon.
+function(whirlan_add_window_icon target name)
+  set(files)
+  foreach(size 16 22 24 32 48 64 128 256)
+    list(APPEND files ${PROJECT_SOURCE_DIR}/resources/icons/${size}x${size}/${name}.png)
+  endforeach()
+  qt_add_resources(${target} ${name}_icons PREFIX /icons BASE ${PROJECT_SOURCE_DIR}/resources/icons FILES ${files})
+endfunction()
+
 # One benchmark program: it prints its figures and finds the shipped resources.
 # whirlan_add_bench(<name> SOURCES ... LIBS ...)
 function(whirlan_add_bench name)

@@ -2,6 +2,7 @@
 #include "convert/commandline.h"
 #include "platform/core/offscreenplatform.h"
 #include "platform/core/programarguments.h"
+#include "platform/core/qtmessages.h"
 #include "platform/core/standardstreams.h"
 #include "platform/core/workerthreads.h"
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    whirlan::platform::prefixQtMessages(QStringLiteral("whirlan-convert"));
     whirlan::platform::prepareResultStreams();
     whirlan::platform::useOffscreenPlatform();
     whirlan::platform::prepareWorkerThreads();

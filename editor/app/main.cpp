@@ -3,6 +3,7 @@
 #include "editor/core/redraw.h"
 #include "editor/window/window.h"
 #include "platform/core/programfolder.h"
+#include "platform/core/qtmessages.h"
 #include "platform/core/translations.h"
 #include "platform/core/windowfont.h"
 #include "platform/widgets/qtuserdialogs.h"
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -29,17 +31,31 @@ int answer(const CommandLine& line)
 
 int main(int argc, char** argv)
 {
+    whirlan::platform::prefixQtMessages(QStringLiteral("whirlan"));
     // --help and --version answer before the application connects to a
     // display, so they work over ssh and for help2man at build time.
     QStringList rawArguments;
     for (int i = 0; i < argc; ++i)
         rawArguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine early = whirlan::editor::readCommandLine(rawArguments);
+    const CommandLine early =
+        whirlan::editor::readCommandLine(whirlan::editor::withoutQtOptions(rawArguments));
     if (early.action == CommandLine::Action::ShowHelp || early.action == CommandLine::Action::ShowVersion)
         return answer(early);
 
+    // Without a display a wrong command line is still a usage error; a right
+    // one ends with one line saying why no window opens.
+    std::optional<whirlan::platform::DisplayStart> displayStart;
+    displayStart.emplace([&early](const QString& reason) {
+        if (early.action == CommandLine::Action::Refuse)
+            return answer(early);
+        std::fputs(
+            QStringLiteral("whirlan: cannot open a display: %1\n").arg(reason).toLocal8Bit().constData(),
+            stderr);
+        return 1;
+    });
     // The application takes Qt's own options out of the arguments first.
     QApplication app(argc, argv);
+    displayStart.reset();
     QApplication::setApplicationName(QStringLiteral("Whirlan"));
     QApplication::setApplicationVersion(QStringLiteral(WHIRLAN_VERSION));
     const CommandLine line = whirlan::editor::readCommandLine(QApplication::arguments());

@@ -21,6 +21,33 @@ const QString kDescription =
 
 }  // namespace
 
+QStringList withoutQtOptions(const QStringList& arguments)
+{
+    // Those that take a value, as the next argument or after "=".
+    static const QStringList withValue{
+        "-platform",    "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
+        "-qwindowicon", "-qwindowtitle",       "-session",       "-style",  "-stylesheet",
+        "-display",     "-geometry",           "-qmljsdebugger"};
+    static const QStringList flags{"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
+    QStringList kept;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i > 0 && argument == QLatin1String("--")) {
+            kept << arguments.mid(i);
+            break;
+        }
+        if (i > 0 && withValue.contains(argument)) {
+            ++i;
+            continue;
+        }
+        if (i > 0 &&
+            (flags.contains(argument) || withValue.contains(argument.section(QLatin1Char('='), 0, 0))))
+            continue;
+        kept << argument;
+    }
+    return kept;
+}
+
 CommandLine readCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;

@@ -24,6 +24,11 @@ inline constexpr int kUsageError = 2;
 
 // Reads the arguments, the program's path first: --help, --version and at
 // most one file, a project or a photograph.
+// The arguments without Qt's own options (-platform xcb, -style fusion, ...),
+// as the application leaves them: the command line as far as it can be read
+// before the application exists.
+QStringList withoutQtOptions(const QStringList& arguments);
+
 CommandLine readCommandLine(const QStringList& arguments);
 
 }  // namespace whirlan::editor

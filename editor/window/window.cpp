@@ -4,6 +4,7 @@
 #include "platform/core/canvas.h"
 #include "platform/core/colour.h"
 #include "platform/core/programfolder.h"
+#include "platform/core/programicon.h"
 #include "ui_window.h"
 
 #include <QApplication>
@@ -83,6 +84,7 @@ EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment env
         m_environment.startProgram = platform::startDetachedProgram;
 
     ui->setupUi(this);
+    setWindowIcon(platform::programIcon(QStringLiteral("whirlan")));
     canvas().setBackgroundColour(kCanvasBackground);
     ui->canvas->setCanvasSize(QSize(kClientWidth, kClientHeight));
     previewCanvas().setBackgroundColour(kPreviewBackground);

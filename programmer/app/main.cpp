@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/programarguments.h"
+#include "platform/core/qtmessages.h"
 #include "platform/core/translations.h"
 #include "platform/core/windowfont.h"
 #include "platform/widgets/qtuserdialogs.h"
@@ -9,8 +10,12 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+#include <optional>
+
 int main(int argc, char** argv)
 {
+    whirlan::platform::prefixQtMessages(QStringLiteral("whirlan-programmer"));
     // Names as the system gives them: on Linux byte for byte, so one that is
     // no UTF-8 (a Latin-1 "é") still opens; on Windows in any script.
     const QStringList arguments = whirlan::platform::programArguments(argc, argv);
@@ -23,7 +28,17 @@ int main(int argc, char** argv)
         return whirlan::platform::exitCode(whirlan::programmer::runCommandLine(arguments));
     }
     int qtArgc = 1;
+    std::optional<whirlan::platform::DisplayStart> displayStart;
+    displayStart.emplace([](const QString& reason) {
+        std::fputs(QStringLiteral("whirlan-programmer: cannot open a display: %1\n")
+                       .arg(reason)
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
+        return 1;
+    });
     QApplication app(qtArgc, argv);
+    displayStart.reset();
     QApplication::setApplicationName(QStringLiteral("programmer"));
     // Ties the window to its menu entry and icon on desktops that ask.
     QGuiApplication::setDesktopFileName(QStringLiteral("whirlan-programmer"));

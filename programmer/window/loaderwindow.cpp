@@ -2,6 +2,7 @@
 #include "programmer/window/loaderwindow.h"
 
 #include "platform/core/droppedfile.h"
+#include "platform/core/programicon.h"
 #include "platform/core/recentfiles.h"
 #include "programmer/core/memoryimage.h"
 #include "programmer/window/previewwindow.h"
@@ -38,6 +39,8 @@ LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()>
       m_link(m_serialChannel, this), m_ledSpot(std::make_unique<LedSpotTable>())
 {
     ui->setupUi(this);
+    setWindowIcon(platform::programIcon(QStringLiteral("whirlan-programmer")));
+    m_previewWindow->setWindowIcon(windowIcon());
     // "COM Port:" is sized to its text.
     ui->Label3->adjustSize();
     buildMenu();

@@ -8,6 +8,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 using whirlan::editor::CommandLine;
 using whirlan::editor::readCommandLine;
@@ -22,11 +23,12 @@ struct Answer {
     QString err;
 };
 
-// Runs the program as over ssh: no display, no platform chosen.
+// Runs the program as over ssh: no display, no platform chosen, no runtime
+// folder (as under cron, sudo or in a container).
 Answer runWithoutDisplay(const QString& program, const QStringList& arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QLatin1String(name));
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -111,18 +113,97 @@ private slots:
             QCOMPARE(line.text, text);
     }
 
-    // A wrong command line ends before any window, with the usage status.
+    // A wrong command line ends before any window, with the usage status
+    // and nothing else on standard error, also without a runtime folder.
     void editorRefusesAWrongCommandLine()
     {
         QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("XDG_RUNTIME_DIR");
+        process.setProcessEnvironment(environment);
         process.start(QStringLiteral(WHIRLAN_PATH), {"a.pov", "b.pov"});
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitCode(), whirlan::editor::kUsageError);
-        // Qt may say something of its own first (a missing runtime folder).
+        QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
+                 QString("whirlan: one file at most, not 2 (see --help)\n"));
+    }
+
+    // Without a display the window programs end with one line instead of
+    // Qt's abort: a wrong command line with the usage status, anything else
+    // saying that no display could be opened. Qt's own options are known.
+    void windowProgramsWithoutADisplay_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("line");  // the start of the one line on standard error
+        QTest::newRow("editor") << WHIRLAN_PATH << QStringList{} << 1 << "whirlan: cannot open a display: ";
+        QTest::newRow("editor with a file") << WHIRLAN_PATH << QStringList{"-style", "fusion", "x.pov"} << 1
+                                            << "whirlan: cannot open a display: ";
+        QTest::newRow("editor, unknown option")
+            << WHIRLAN_PATH << QStringList{"--bogus"} << 2 << "whirlan: Unknown option 'bogus'. (see --help)";
+        QTest::newRow("editor, two files")
+            << WHIRLAN_PATH << QStringList{"-platform", "xcb", "a.pov", "b.pov"} << 2
+            << "whirlan: one file at most, not 2 (see --help)";
+        QTest::newRow("loader") << WHIRLAN_PROGRAMMER_PATH << QStringList{} << 1
+                                << "whirlan-programmer: cannot open a display: ";
+        QTest::newRow("loader with a file") << WHIRLAN_PROGRAMMER_PATH << QStringList{"picture.bin"} << 1
+                                            << "whirlan-programmer: cannot open a display: ";
+    }
+    void windowProgramsWithoutADisplay()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, line);
+        const Answer answer = runWithoutDisplay(path, arguments);
+        QCOMPARE(answer.exitCode, exitCode);
+        QVERIFY2(answer.err.startsWith(line), qPrintable(answer.err));
+        QCOMPARE(answer.err.count('\n'), 1);
+        QVERIFY(answer.err.endsWith('\n'));
+        QVERIFY(answer.out.isEmpty());
+    }
+
+    // What Qt says on standard error is the program's too: every line starts
+    // with the program's name, and the note of a missing runtime folder is
+    // not said at all.
+    void qtMessagesCarryTheProgramsName_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("converter") << WHIRLAN_CONVERT_PATH << "whirlan-convert"
+                                   << QStringList{"render", "missing.pov", "-o", "x.png"} << "";
+        QTest::newRow("loader's command line")
+            << WHIRLAN_PROGRAMMER_PATH << "whirlan-programmer" << QStringList{"--list-ports"} << "";
+        QTest::newRow("editor") << WHIRLAN_PATH << "whirlan" << QStringList{"a", "b"} << "offscreen";
+        // A platform that Qt cannot load says so through the handler too.
+        QTest::newRow("editor, a platform Qt lacks")
+            << WHIRLAN_PATH << "whirlan" << QStringList{} << "nothing";
+    }
+    void qtMessagesCarryTheProgramsName()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, command);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, platform);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("XDG_RUNTIME_DIR");
+        environment.insert("QT_QPA_PLATFORM", platform);
+        if (platform.isEmpty())
+            environment.remove("QT_QPA_PLATFORM");
+        QTemporaryDir folder;
+        QProcess process;
+        process.setWorkingDirectory(folder.path());
+        process.setProcessEnvironment(environment);
+        process.start(path, arguments);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         const QString err = QString::fromLocal8Bit(process.readAllStandardError());
-        QVERIFY2(err.endsWith("\nwhirlan: one file at most, not 2 (see --help)\n") ||
-                     err == "whirlan: one file at most, not 2 (see --help)\n",
-                 qPrintable(err));
+        for (const QString& line : err.split('\n', Qt::SkipEmptyParts))
+            QVERIFY2(line.startsWith(command + ": ") || line.startsWith(command + " "), qPrintable(line));
+        QVERIFY2(!err.contains("XDG_RUNTIME_DIR"), qPrintable(err));
     }
 };
 

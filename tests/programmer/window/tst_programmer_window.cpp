@@ -57,6 +57,7 @@ private slots:
         LoaderWindowFixture f;
         QCOMPARE(f.window.objectName(), QString("Form1"));
         QCOMPARE(f.window.windowTitle(), QString("RER Ivarovovar"));
+        QVERIFY(f.window.windowIcon().availableSizes().contains(QSize(256, 256)));
         // The design's window is the client area under the menu bar.
         QWidget* clientArea = f.child<QWidget>("clientArea");
         QCOMPARE(clientArea->size(), QSize(400, 292));
