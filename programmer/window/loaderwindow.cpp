@@ -40,7 +40,6 @@ LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()>
 {
     ui->setupUi(this);
     setWindowIcon(platform::programIcon(QStringLiteral("whirlan-programmer")));
-    m_previewWindow->setWindowIcon(windowIcon());
     // "COM Port:" is sized to its text.
     ui->Label3->adjustSize();
     buildMenu();
@@ -132,6 +131,7 @@ PreviewWindow& LoaderWindow::previewWindow()
     // File", and the main window's first frame does not wait for it.
     if (!m_previewWindow) {
         m_previewWindow = std::make_unique<PreviewWindow>();
+        m_previewWindow->setWindowIcon(windowIcon());
         m_previewWindow->setAcceptDrops(true);
         m_previewWindow->installEventFilter(this);
     }
