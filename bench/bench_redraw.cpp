@@ -87,6 +87,19 @@ int main(int argc, char** argv)
         (void)canvas2x.screenImage();
     });
 
+    // The grid at start-up: drawn straight onto the canvas for the first
+    // frame, and recorded once for the redraws that draw everything.
+    whirlan::platform::Canvas direct(795, 722, 0x404040);
+    const int fewRuns = std::max(runs / 10, 5);
+    const double gridDrawn = medianMilliseconds(fewRuns, [&] {
+        drawGridLines(direct, 1, 0x000000);
+        (void)direct.image();
+    });
+    const double gridRecorded = medianMilliseconds(fewRuns, [&] {
+        (void)whirlan::platform::Canvas::record(
+            795, 722, 1, [](whirlan::platform::Canvas& scratch) { drawGridLines(scratch, 1, 0x000000); });
+    });
+
     QImage naiveImage;
     const double naive = medianMilliseconds(runs, [&] {
         canvas.clear();
@@ -104,6 +117,8 @@ int main(int argc, char** argv)
     std::printf("    of which RedrawPoints alone:               %8.3f ms\n", dotsOnly);
     std::printf("  editor redraw over a shown 1024x768 photo:   %8.3f ms\n", overPhoto);
     std::printf("    the same while the photo moves:            %8.3f ms\n", photoMoved);
+    std::printf("  grid lines drawn for the first frame:        %8.3f ms\n", gridDrawn);
+    std::printf("  grid lines recorded as a layer (once):       %8.3f ms\n", gridRecorded);
     std::printf("  naive (grid + painter dots):                 %8.3f ms   speed-up %.1fx\n", naive,
                 naive / fast);
     std::printf("  editor redraw at device pixel ratio 2:       %8.3f ms   %.1fx the redraw at ratio 1\n",

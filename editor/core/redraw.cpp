@@ -103,20 +103,23 @@ void GridImage::keep(const platform::Canvas& canvas, std::int16_t Magnifier, con
     m_ready = canvas.copy();
 }
 
-const platform::PixelLayer& GridImage::lines(QSize canvasSize, int deviceScale, std::int16_t Magnifier,
+const platform::PixelLayer* GridImage::lines(QSize canvasSize, int deviceScale, std::int16_t Magnifier,
                                              std::uint32_t colour)
 {
-    if (m_lines.width == 0 || canvasSize != m_linesSize || deviceScale != m_linesDeviceScale ||
-        Magnifier != m_linesMagnifier || colour != m_linesColour) {
-        m_lines = platform::Canvas::record(
-            canvasSize.width(), canvasSize.height(), deviceScale,
-            [&](platform::Canvas& scratch) { drawGridLines(scratch, Magnifier, colour); });
+    if (canvasSize != m_linesSize || deviceScale != m_linesDeviceScale || Magnifier != m_linesMagnifier ||
+        colour != m_linesColour) {
+        m_lines = platform::PixelLayer();
         m_linesSize = canvasSize;
         m_linesDeviceScale = deviceScale;
         m_linesMagnifier = Magnifier;
         m_linesColour = colour;
+        return nullptr;
     }
-    return m_lines;
+    if (m_lines.width == 0)
+        m_lines = platform::Canvas::record(
+            canvasSize.width(), canvasSize.height(), deviceScale,
+            [&](platform::Canvas& scratch) { drawGridLines(scratch, Magnifier, colour); });
+    return &m_lines;
 }
 
 void RedrawGrid(platform::Canvas& canvas, platform::Canvas& preview, std::int16_t Magnifier,
@@ -131,8 +134,11 @@ void RedrawGrid(platform::Canvas& canvas, platform::Canvas& preview, std::int16_
     if (background.shown)
         showBackground(canvas, backdrop, background);
     canvas.clear();
-    canvas.replay(grid.lines(QSize(canvas.width(), canvas.height()), canvas.deviceScale(), Magnifier,
-                             canvas.drawingColour()));
+    if (const platform::PixelLayer* lines = grid.lines(
+            QSize(canvas.width(), canvas.height()), canvas.deviceScale(), Magnifier, canvas.drawingColour()))
+        canvas.replay(*lines);
+    else
+        drawGridLines(canvas, Magnifier, canvas.drawingColour());
     grid.keep(canvas, Magnifier, background, backdrop);
 }
 

@@ -44,8 +44,11 @@ public:
               const QImage& backdrop);
 
     // The grid lines and the cross for this size, device scale, zoom and
-    // colour, recorded afresh when any of them changed since the last call.
-    const platform::PixelLayer& lines(QSize canvasSize, int deviceScale, std::int16_t Magnifier,
+    // colour, or null the first time they are asked for: that redraw draws
+    // them itself, so that the window's first frame waits for no recording.
+    // Asked again (a photograph being moved redraws everything at every
+    // step), they are recorded once and replayed from then on.
+    const platform::PixelLayer* lines(QSize canvasSize, int deviceScale, std::int16_t Magnifier,
                                       std::uint32_t colour);
 
 private:
@@ -70,7 +73,7 @@ private:
     QImage m_backgroundPictureAfter;
     platform::CanvasCopy m_ready;  // null images while nothing is kept
 
-    QSize m_linesSize;
+    QSize m_linesSize;  // empty until lines() is first asked
     int m_linesDeviceScale = 1;
     std::int16_t m_linesMagnifier = 0;
     std::uint32_t m_linesColour = 0;

@@ -46,18 +46,18 @@ void drawCircle(QPainter& p, QPointF centre, double radius, int penWidth, std::u
     }
 }
 
-QImage screenImageOf(int width, int height, int deviceScale)
+QImage screenImageOf(int width, int height, int deviceScale, QImage::Format format)
 {
-    QImage screen(width * deviceScale, height * deviceScale, QImage::Format_RGB32);
+    QImage screen(width * deviceScale, height * deviceScale, format);
     screen.setDevicePixelRatio(deviceScale);
     return screen;
 }
 
-// Each design pixel as a block of device pixels.
+// Each design pixel as a block of device pixels, in the image's own format.
 QImage enlarged(const QImage& image, int deviceScale)
 {
     QImage screen = image.scaled(image.size() * deviceScale, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                        .convertToFormat(QImage::Format_RGB32);
+                        .convertToFormat(image.format());
     screen.setDevicePixelRatio(deviceScale);
     return screen;
 }
@@ -94,20 +94,19 @@ bool coversWhole(const QImage& target, const QImage& source)
     return source.size() == target.size() && source.format() == target.format();
 }
 
-// The pixels that differ from their background in either of two drawings of
-// the same figure over different backgrounds: a pixel that kept its
-// background in both was not drawn; any colour, the background's included,
-// is caught.
-void drawnPixels(const QImage& a, QRgb aBackground, const QImage& b, QRgb bBackground,
-                 std::vector<std::uint32_t>& offsets, std::vector<QRgb>& colours)
+// The pixels a drawing on a transparent image set: every drawing is aliased
+// and opaque, so a pixel is either untouched (alpha 0) or wholly the colour
+// drawn last on it, whatever that colour is.
+void drawnPixels(const QImage& drawing, std::vector<std::uint32_t>& offsets, std::vector<QRgb>& colours)
 {
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            if (ra[x] != aBackground || rb[x] != bBackground) {
-                offsets.push_back(static_cast<std::uint32_t>(y * a.width() + x));
-                colours.push_back(ra[x] != aBackground ? ra[x] : rb[x]);
+    const int width = drawing.width();
+    const int height = drawing.height();
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (qAlpha(row[x]) != 0) {
+                offsets.push_back(static_cast<std::uint32_t>(y * width + x));
+                colours.push_back(row[x]);
             }
         }
     }
@@ -138,6 +137,13 @@ Canvas::Canvas(int width, int height, std::uint32_t backgroundColour)
       m_backgroundColour(backgroundColour)
 {
     m_image.fill(rgbFromBgr(m_backgroundColour));
+}
+
+Canvas::Canvas(int width, int height, TransparentSurface)
+    : m_image(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied),
+      m_backgroundColour(0)
+{
+    m_image.fill(Qt::transparent);
 }
 
 Canvas::~Canvas()
@@ -175,7 +181,7 @@ void Canvas::resize(int width, int height)
     endPainting(m_screenPainter);
     m_image = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
     if (keepsScreen())
-        m_screen = screenImageOf(m_image.width(), m_image.height(), m_deviceScale);
+        m_screen = screenImageOf(m_image.width(), m_image.height(), m_deviceScale, m_image.format());
     clear();
 }
 
@@ -472,22 +478,16 @@ std::int32_t Canvas::pixel(int x, int y) const
 
 PixelLayer Canvas::record(int width, int height, int deviceScale, const std::function<void(Canvas&)>& draw)
 {
-    constexpr std::uint32_t kFirst = 0x000000;
-    constexpr std::uint32_t kSecond = 0xFFFFFF;
-    Canvas a(width, height, kFirst);
-    Canvas b(width, height, kSecond);
-    for (Canvas* scratch : {&a, &b}) {
-        scratch->setDeviceScale(deviceScale);
-        draw(*scratch);
-    }
+    Canvas scratch(width, height, TransparentSurface{});
+    scratch.setDeviceScale(deviceScale);
+    draw(scratch);
     PixelLayer layer;
-    layer.width = a.width();
-    layer.height = a.height();
-    layer.deviceScale = a.deviceScale();
-    drawnPixels(a.image(), rgbFromBgr(kFirst), b.image(), rgbFromBgr(kSecond), layer.offsets, layer.colours);
-    if (a.keepsScreen())
-        drawnPixels(a.screenImage(), rgbFromBgr(kFirst), b.screenImage(), rgbFromBgr(kSecond),
-                    layer.screenOffsets, layer.screenColours);
+    layer.width = scratch.width();
+    layer.height = scratch.height();
+    layer.deviceScale = scratch.deviceScale();
+    drawnPixels(scratch.image(), layer.offsets, layer.colours);
+    if (scratch.keepsScreen())
+        drawnPixels(scratch.screenImage(), layer.screenOffsets, layer.screenColours);
     return layer;
 }
 

@@ -141,6 +141,10 @@ public:
     void setChangedHook(std::function<void()> hook) { m_changed = std::move(hook); }
 
 private:
+    // A scratch surface for record(): transparent until drawn on.
+    struct TransparentSurface {};
+    Canvas(int width, int height, TransparentSurface);
+
     // The pixels of one small circle as horizontal runs around its centre, and
     // the box they lie in, so a stamp that lies wholly inside the surface is
     // copied run by run without a test per pixel.

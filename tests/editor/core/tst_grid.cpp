@@ -200,7 +200,13 @@ private slots:
                                       paletteColour(scene.picture.Palette, scene.picture.PointColor[cell])));
         }
 
-        for (int round = 0; round < 2; ++round) {
+        // Drawn for the first time, from the kept image, and anew with the
+        // grid lines from their recorded layer.
+        for (int round = 0; round < 3; ++round) {
+            if (round == 2) {
+                scene.grid = GridImage();
+                QVERIFY(!scene.grid.lines(kCanvasSize, deviceScale, 1, 0x000000));
+            }
             scene.redraw();
             // 8 dots cover the cross on the innermost ring; compare the whole image anyway.
             QCOMPARE(scene.canvas.image(), naive);
@@ -248,6 +254,64 @@ private slots:
         QCOMPARE(screen.pixel(x, 2 * c.y), black);
         QVERIFY(screen.pixel(x, 2 * c.y - 2) != black);
         QVERIFY(screen.pixel(x, 2 * c.y + 1) != black);
+    }
+
+    // The grid layer is recorded by drawing once on a transparent surface.
+    // The reference records it as the editor once did: the same drawing on
+    // black and on white, a pixel drawn where either differs from its
+    // background, so that a line in the background's own colour is caught.
+    void gridLayerInOnePassEqualsTwoPasses_data()
+    {
+        QTest::addColumn<int>("magnifier");
+        QTest::addColumn<int>("deviceScale");
+        QTest::addColumn<std::uint32_t>("colour");
+        QTest::newRow("black lines") << 1 << 1 << std::uint32_t(0x000000);
+        QTest::newRow("white lines, zoom 2") << 2 << 1 << std::uint32_t(0xFFFFFF);
+        QTest::newRow("black lines, device scale 2") << 1 << 2 << std::uint32_t(0x000000);
+        QTest::newRow("coloured lines, zoom 4, device scale 2") << 4 << 2 << std::uint32_t(0x20C0E0);
+    }
+    void gridLayerInOnePassEqualsTwoPasses()
+    {
+        QFETCH(int, magnifier);
+        QFETCH(int, deviceScale);
+        QFETCH(std::uint32_t, colour);
+        const auto draw = [&](whirlan::platform::Canvas& c) {
+            drawGridLines(c, static_cast<std::int16_t>(magnifier), colour);
+        };
+        using Drawn = std::pair<std::vector<std::uint32_t>, std::vector<QRgb>>;
+        const auto twoPasses = [](const QImage& onBlack, const QImage& onWhite) {
+            Drawn drawn;
+            for (int y = 0; y < onBlack.height(); ++y) {
+                for (int x = 0; x < onBlack.width(); ++x) {
+                    const QRgb a = onBlack.pixel(x, y);
+                    const QRgb b = onWhite.pixel(x, y);
+                    if (a != qRgb(0, 0, 0) || b != qRgb(255, 255, 255)) {
+                        drawn.first.push_back(static_cast<std::uint32_t>(y * onBlack.width() + x));
+                        drawn.second.push_back(a != qRgb(0, 0, 0) ? a : b);
+                    }
+                }
+            }
+            return drawn;
+        };
+        whirlan::platform::Canvas onBlack(kCanvasSize.width(), kCanvasSize.height(), 0x000000);
+        whirlan::platform::Canvas onWhite(kCanvasSize.width(), kCanvasSize.height(), 0xFFFFFF);
+        for (whirlan::platform::Canvas* c : {&onBlack, &onWhite}) {
+            c->setDeviceScale(deviceScale);
+            draw(*c);
+        }
+        const whirlan::platform::PixelLayer layer =
+            whirlan::platform::Canvas::record(kCanvasSize.width(), kCanvasSize.height(), deviceScale, draw);
+        const Drawn design = twoPasses(onBlack.image(), onWhite.image());
+        QVERIFY(design.first.size() > 10000);
+        QCOMPARE(layer.offsets, design.first);
+        QCOMPARE(layer.colours, design.second);
+        if (deviceScale > 1) {
+            const Drawn screen = twoPasses(onBlack.screenImage(), onWhite.screenImage());
+            QCOMPARE(layer.screenOffsets, screen.first);
+            QCOMPARE(layer.screenColours, screen.second);
+        } else {
+            QVERIFY(layer.screenOffsets.empty());
+        }
     }
 
     // A redraw from the kept grid image leaves exactly what a redraw that
