@@ -196,6 +196,12 @@ Redraw EditorSession::setZoom(std::int16_t factor)
     return Redraw::All;
 }
 
+Redraw EditorSession::setGridShown(bool shown)
+{
+    m_gridImage.setLinesShown(shown);
+    return Redraw::All;
+}
+
 Outcome EditorSession::open(const QString& path)
 {
     m_currentFileName = path;

@@ -63,6 +63,10 @@ public:
     Redraw hidePhotograph();
     Redraw setPlacement(const QRect& placement);
     Redraw setZoom(std::int16_t factor);
+    // View > Grid: the grid lines and the cross shown or not; the dots, the
+    // photograph and everything read from the canvas's picture stay.
+    Redraw setGridShown(bool shown);
+    bool gridShown() const { return m_gridImage.linesShown(); }
     void setThresholds(Thresholds thresholds) { m_thresholds = thresholds; }
     // The "Photo" menu: "Trace" with "Dither" on mixes the eight colours cell
     // by cell (one undo step "Trace" all the same); off, it is the design's

@@ -49,13 +49,14 @@ void drawGridLines(platform::Canvas& canvas, std::int16_t Magnifier, std::uint32
 }
 
 GridImage::Source GridImage::sourceOf(const platform::Canvas& canvas, std::int16_t Magnifier,
-                                      const PhotoLayer& background, const QImage& backdrop)
+                                      const PhotoLayer& background, const QImage& backdrop) const
 {
     Source source{QSize(canvas.width(), canvas.height()),
                   canvas.deviceScale(),
                   canvas.backgroundColour(),
                   canvas.drawingColour(),
                   Magnifier,
+                  m_linesShown,
                   background.shown,
                   {},
                   {},
@@ -73,9 +74,9 @@ bool GridImage::sameSource(const Source& a, const Source& b)
     // A photograph is the same while it is the same image data; the backdrop
     // is read afresh at every redraw, so its pixels are compared.
     return a.size == b.size && a.deviceScale == b.deviceScale && a.backgroundColour == b.backgroundColour &&
-           a.drawingColour == b.drawingColour && a.Magnifier == b.Magnifier && a.shown == b.shown &&
-           a.placement == b.placement && a.photograph.cacheKey() == b.photograph.cacheKey() &&
-           a.backdrop == b.backdrop;
+           a.drawingColour == b.drawingColour && a.Magnifier == b.Magnifier && a.linesShown == b.linesShown &&
+           a.shown == b.shown && a.placement == b.placement &&
+           a.photograph.cacheKey() == b.photograph.cacheKey() && a.backdrop == b.backdrop;
 }
 
 const platform::CanvasCopy* GridImage::readyFor(const platform::Canvas& canvas, std::int16_t Magnifier,
@@ -134,11 +135,14 @@ void RedrawGrid(platform::Canvas& canvas, platform::Canvas& preview, std::int16_
     if (background.shown)
         showBackground(canvas, backdrop, background);
     canvas.clear();
-    if (const platform::PixelLayer* lines = grid.lines(
-            QSize(canvas.width(), canvas.height()), canvas.deviceScale(), Magnifier, canvas.drawingColour()))
-        canvas.replay(*lines);
-    else
-        drawGridLines(canvas, Magnifier, canvas.drawingColour());
+    if (grid.linesShown()) {
+        if (const platform::PixelLayer* lines =
+                grid.lines(QSize(canvas.width(), canvas.height()), canvas.deviceScale(), Magnifier,
+                           canvas.drawingColour()))
+            canvas.replay(*lines);
+        else
+            drawGridLines(canvas, Magnifier, canvas.drawingColour());
+    }
     grid.keep(canvas, Magnifier, background, backdrop);
 }
 

@@ -43,6 +43,11 @@ public:
     void keep(const platform::Canvas& canvas, std::int16_t Magnifier, const PhotoLayer& background,
               const QImage& backdrop);
 
+    // Whether the redraw draws the grid lines and the cross (View > Grid);
+    // they only show, nothing reads them.
+    bool linesShown() const { return m_linesShown; }
+    void setLinesShown(bool shown) { m_linesShown = shown; }
+
     // The grid lines and the cross for this size, device scale, zoom and
     // colour, or null the first time they are asked for: that redraw draws
     // them itself, so that the window's first frame waits for no recording.
@@ -58,22 +63,24 @@ private:
         std::uint32_t backgroundColour = 0;
         std::uint32_t drawingColour = 0;
         std::int16_t Magnifier = 0;
+        bool linesShown = true;
         bool shown = false;
         QImage backdrop;
         QImage photograph;
         QRect placement;
     };
-    static Source sourceOf(const platform::Canvas& canvas, std::int16_t Magnifier,
-                           const PhotoLayer& background, const QImage& backdrop);
+    Source sourceOf(const platform::Canvas& canvas, std::int16_t Magnifier, const PhotoLayer& background,
+                    const QImage& backdrop) const;
     static bool sameSource(const Source& a, const Source& b);
 
+    bool m_linesShown = true;
     Source m_source;
     // The canvas's background picture after the kept redraw: the snapshot
     // of backdrop and photograph, or what the canvas held before.
     QImage m_backgroundPictureAfter;
     platform::CanvasCopy m_ready;  // null images while nothing is kept
 
-    QSize m_linesSize;  // empty until lines() is first asked
+    QSize m_linesSize;  // invalid until lines() is first asked
     int m_linesDeviceScale = 1;
     std::int16_t m_linesMagnifier = 0;
     std::uint32_t m_linesColour = 0;

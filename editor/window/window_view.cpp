@@ -22,7 +22,7 @@
 namespace whirlan::editor {
 
 // The canvas in a scroll area, so the window fits any screen, and the "View"
-// menu: zoom from 100 % to 400 %. Zoom only enlarges what is
+// menu: zoom from 100 % to 400 %, and the grid shown or not. Zoom only enlarges what is
 // shown: the canvas, its dot positions and every figure stay in canvas
 // pixels, and the design's own zoom (the "Zoom" frame) is another matter.
 
@@ -82,6 +82,11 @@ void EditorWindow::wireView()
     QAction* actualSize =
         addViewItem(view, "mnuActualSize", tr("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
     connect(actualSize, &QAction::triggered, this, [this] { setViewZoom(kFirstViewZoom); });
+    view->addSeparator();
+    QAction* grid = addViewItem(view, "mnuGrid", tr("&Grid"), {QKeySequence(Qt::CTRL | Qt::Key_G)});
+    grid->setCheckable(true);
+    grid->setChecked(m_session->gridShown());
+    connect(grid, &QAction::toggled, this, [this](bool shown) { redraw(m_session->setGridShown(shown)); });
 
     m_zoomStatus = new QLabel(statusBar());
     m_zoomStatus->setObjectName(QStringLiteral("statusZoom"));

@@ -10,7 +10,10 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
+
+#include <functional>
 
 namespace {
 
@@ -22,6 +25,19 @@ bool wholeInView(const QScrollArea& area, const QWidget& control)
 {
     const QRect shown(control.mapTo(area.viewport(), QPoint(0, 0)), control.size());
     return area.viewport()->rect().contains(shown);
+}
+
+// Scrolls along one direction until the control lies whole inside the view
+// that way; the controls slide as the canvas scrolls, so each position is
+// looked at in turn. False when none shows it whole.
+bool scrollIntoView(QScrollBar& bar, const std::function<bool()>& inView)
+{
+    for (int value = bar.minimum(); value <= bar.maximum(); ++value) {
+        bar.setValue(value);
+        if (inView())
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -52,26 +68,60 @@ private slots:
     }
 
     // Each control of the design can be scrolled into view whole, the
-    // second row of the "Size" bars too.
+    // second row of the "Size" bars too, at 100 % and zoomed in.
     void everyControlCanBeReached_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char* name :
-             {"Frame5", "Label6_6", "Option1_0", "Command4", "Command5", "Frame2", "OptionTool_3", "Command1",
-              "Command3", "Command2", "Frame4", "HScroll5", "HScroll7", "Frame3", "HScroll3", "Check1"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        QTest::addColumn<int>("zoom");
+        for (const int zoom : {1, 2, 4})
+            for (const char* name :
+                 {"Frame5",   "Label6_0", "Label6_6",     "Option1_0",    "Option1_3", "Command4",
+                  "Command5", "Frame2",   "OptionTool_0", "OptionTool_3", "Command1",  "Command3",
+                  "Command2", "Frame4",   "HScroll4",     "HScroll5",     "HScroll6",  "HScroll7",
+                  "Frame3",   "HScroll1", "HScroll3",     "Check1"})
+                QTest::addRow("%s at %d %%", name, zoom * 100) << QString::fromLatin1(name) << zoom;
     }
     void everyControlCanBeReached()
     {
         QFETCH(QString, name);
+        QFETCH(int, zoom);
         EditorFixture f;
         QVERIFY(f.start());
         f.window->placeOnScreen();
+        for (int step = 1; step < zoom; ++step)
+            f.trigger("mnuZoomIn");
+        QCOMPARE(f.window->viewZoom(), zoom);
+        // Zooming leaves the window inside the screen.
+        QVERIFY(f.window->screen()->availableGeometry().contains(f.window->frameGeometry()));
         auto* area = f.child<QScrollArea>("canvasArea");
         auto* control = f.window->findChild<QWidget*>(name);
         QVERIFY(control);
-        area->ensureWidgetVisible(control, 0, 0);
+        const auto shown = [&] {
+            return QRect(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+        };
+        const QRect view = area->viewport()->rect();
+        QVERIFY(scrollIntoView(*area->horizontalScrollBar(), [&] {
+            return shown().left() >= view.left() && shown().right() <= view.right();
+        }));
+        QVERIFY(scrollIntoView(*area->verticalScrollBar(), [&] {
+            return shown().top() >= view.top() && shown().bottom() <= view.bottom();
+        }));
         QVERIFY(wholeInView(*area, *control));
+    }
+
+    // The menus and the status bar lie inside the window, which lies inside
+    // the screen.
+    void menusAndStatusBarAreInTheWindow()
+    {
+        EditorFixture f;
+        QVERIFY(f.start());
+        f.window->placeOnScreen();
+        QMenuBar* menus = f.window->menuBar();
+        for (QAction* menu : menus->actions()) {
+            QVERIFY2(!menus->actionGeometry(menu).isEmpty(), qPrintable(menu->text()));
+            QVERIFY2(menus->rect().contains(menus->actionGeometry(menu)), qPrintable(menu->text()));
+        }
+        QVERIFY(f.window->rect().contains(QRect(menus->mapTo(f.window.get(), QPoint(0, 0)), menus->size())));
     }
 };
 

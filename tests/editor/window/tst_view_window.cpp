@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace whirlan::editor;
@@ -274,6 +275,83 @@ private slots:
             QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(2 * dot.X + 1, 2 * dot.Y + 1));
             QCOMPARE(int(session.picture().PointColor[hit]), 3);
         }
+    }
+
+    // At 200 % and 400 % a press at the very centre of a dot reaches the dot
+    // seen there: that dot, or one drawn over it at the same position (on
+    // the inner rings neighbours round to one pixel).
+    void pressAtADotsCentreReachesItZoomed_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("ring");
+        for (const int zoom : {2, 4})
+            for (const int ring : {0, 1, 6, 10, 20, 31})
+                QTest::addRow("%d %%, ring %d", zoom * 100, ring) << zoom << ring;
+    }
+    void pressAtADotsCentreReachesItZoomed()
+    {
+        QFETCH(int, zoom);
+        QFETCH(int, ring);
+        EditorFixture f;
+        QVERIFY(f.start());
+        for (int step = 1; step < zoom; ++step)
+            f.trigger("mnuZoomIn");
+        QCOMPARE(f.window->viewZoom(), zoom);
+        auto* canvas = f.child<QWidget>("canvas");
+        EditorSession& session = f.window->session();
+        const PositionTable& PointPos = session.positions().PointPos;
+        session.setCurrentColour(3);
+        for (const int sector : {1, 77, 128, 200}) {
+            int cell = cellNumber(ring, sector);
+            const auto at = [&](int c) { return QPoint(zoom * PointPos[c].X, zoom * PointPos[c].Y); };
+            while (canvas->childAt(at(cell)))  // a dot that no control covers
+                cell = cellNumber(ring, sectorOfCell(cell) % kSectorCount + 1);
+            int seen = cell;
+            for (int other = cell + 1; other <= kLastCell; ++other)
+                if (PointPos[other].X == PointPos[cell].X && PointPos[other].Y == PointPos[cell].Y)
+                    seen = other;
+            session.picture().PointColor.fill(kColourOff);
+            QTest::mouseClick(canvas, Qt::LeftButton, {}, at(cell));
+            QCOMPARE(int(session.picture().PointColor[seen]), 3);
+            QCOMPARE(std::count(session.picture().PointColor.begin(), session.picture().PointColor.end(), 3),
+                     std::ptrdiff_t(1));
+        }
+    }
+
+    // View > Grid takes the grid lines and the cross off the canvas and puts
+    // them back; the dots and their places stay, and a press still sets the
+    // dot under it.
+    void gridCanBeHiddenAndShown()
+    {
+        EditorFixture f;
+        QVERIFY(f.start());
+        auto* grid = f.child<QAction>("mnuGrid");
+        QVERIFY(grid->isCheckable());
+        QVERIFY(grid->isChecked());
+        whirlan::platform::Canvas& canvas = f.window->canvas();
+        const Centre c = centreOf(QSize(canvas.width(), canvas.height()));
+        const QImage withGrid = canvas.image().copy();
+        const std::int32_t crossColour = canvas.pixel(c.x + 10, c.y);
+        QCOMPARE(crossColour, std::int32_t(kCrossColour));
+        const PixelPos dot = f.window->session().positions().PointPos[100];
+        const std::int32_t dotColour = canvas.pixel(dot.X, dot.Y);
+
+        QTest::keyClick(f.window.get(), Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(!grid->isChecked());
+        QVERIFY(!f.window->session().gridShown());
+        QCOMPARE(canvas.pixel(c.x + 10, c.y), std::int32_t(kCanvasBackground));
+        QCOMPARE(canvas.pixel(c.x + 205, c.y), std::int32_t(kCanvasBackground));  // a radial line
+        QCOMPARE(canvas.pixel(dot.X, dot.Y), dotColour);
+        // Nothing but the grid goes: every pixel left is as it was.
+        const QImage without = canvas.image();
+        for (int y = 0; y < without.height(); ++y)
+            for (int x = 0; x < without.width(); ++x)
+                if (without.pixel(x, y) != withGrid.pixel(x, y))
+                    QCOMPARE(without.pixel(x, y), whirlan::platform::rgbFromBgr(kCanvasBackground));
+
+        f.trigger("mnuGrid");
+        QVERIFY(grid->isChecked());
+        QCOMPARE(canvas.image(), withGrid);
     }
 
     // Zoomed in a view larger than the design, the controls stay where the
