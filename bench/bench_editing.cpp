@@ -160,6 +160,19 @@ void drawMenuCommands(Picture& picture, const std::function<void()>& fullRedraw,
     std::printf("  text dialog preview (%zu cells): layout %.3f ms, with the redraw %.3f ms (target <= 16 "
                 "ms, one frame)\n",
                 cells.size(), layout, preview);
+
+    // A pasted text far longer than the ring: each change in the dialog
+    // measures it and lays out only the letters that fit.
+    RingText pasted = text;
+    pasted.text = QStringLiteral("Whirlan POV ").repeated(834);
+    RingTextFit fit;
+    const double longLayout = medianMilliseconds(std::max(1, runs / 10), [&] {
+        fit = ringTextFit(pasted);
+        cells = ringTextCells(pasted);
+    });
+    std::printf("  text dialog with %d letters (%d fit the ring): fit and layout %.3f ms (target <= 16 ms, "
+                "one frame)\n",
+                fit.letters, fit.fitting, longLayout);
 }
 
 }  // namespace

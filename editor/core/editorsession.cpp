@@ -53,9 +53,8 @@ void EditorSession::redraw(Redraw what)
     if (m_textPreview) {
         // The picture as the text would leave it.
         Picture withText = m_picture;
-        const auto colour = static_cast<std::uint8_t>(m_picture.CurrentColor);
-        for (const int cell : *m_textPreview)
-            setSymmetricCell(withText.PointColor, cell, colour, m_gesture.symmetry());
+        for (const RingTextDot& dot : *m_textPreview)
+            setSymmetricCell(withText.PointColor, dot.cell, dot.colour, m_gesture.symmetry());
         RedrawPoints(m_canvas, m_previewShown ? &m_preview : nullptr, withText, m_positions);
         if (m_drawn)
             m_drawn(withText.PointColor);
@@ -110,18 +109,18 @@ Redraw EditorSession::setSymmetry(const Symmetry& symmetry)
 Redraw EditorSession::writeText(const RingText& text)
 {
     m_textPreview.reset();
-    const std::vector<int> cells = ringTextCells(text);
-    const auto colour = static_cast<std::uint8_t>(m_picture.CurrentColor);
+    const std::vector<RingTextDot> dots =
+        ringTextDots(text, static_cast<std::uint8_t>(m_picture.CurrentColor));
     m_history.record(kTextStep, [&] {
-        for (const int cell : cells)
-            m_gesture.cellSetter()(cell, colour);
+        for (const RingTextDot& dot : dots)
+            m_gesture.cellSetter()(dot.cell, dot.colour);
     });
     return Redraw::All;
 }
 
 Redraw EditorSession::showTextPreview(const RingText& text)
 {
-    m_textPreview = ringTextCells(text);
+    m_textPreview = ringTextDots(text, static_cast<std::uint8_t>(m_picture.CurrentColor));
     return Redraw::All;
 }
 

@@ -180,7 +180,7 @@ private:
     ColourOffsets m_offsetsInFile;
 
     std::optional<RubberBand> m_rubberBand;
-    std::optional<std::vector<int>> m_textPreview;  // the cells the text would cover
+    std::optional<std::vector<RingTextDot>> m_textPreview;  // the dots the text would set
     std::function<void(const PointColorTable&)> m_drawn;
     CanvasGesture m_gesture;
 };

@@ -82,29 +82,96 @@ struct Layout {
     double capHeight = 0;
 };
 
-Layout layOut(const RingText& text)
+QFont layoutFont(const QString& family)
 {
-    QFont font(text.fontFamily);
+    QFont font(family);
     font.setPixelSize(kLayoutPixelSize);
     font.setHintingPreference(QFont::PreferNoHinting);
-    Layout result;
-    const QFontMetricsF metrics(font);
-    // Fonts without a capital height still have an ascent.
-    result.capHeight = metrics.capHeight() > 0 ? metrics.capHeight() : metrics.ascent();
+    return font;
+}
 
-    QTextLayout layout(text.text, font);
+// Fonts without a capital height still have an ascent.
+double capHeightOf(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    return metrics.capHeight() > 0 ? metrics.capHeight() : metrics.ascent();
+}
+
+// The text as one line, never wrapped; invalid for an empty text.
+QTextLine layOutLine(QTextLayout& layout)
+{
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setUseDesignMetrics(true);
     layout.setTextOption(option);
     layout.beginLayout();
     QTextLine line = layout.createLine();
-    if (!line.isValid()) {
-        layout.endLayout();
-        return result;
-    }
-    line.setLineWidth(1e9);
+    if (line.isValid())
+        line.setLineWidth(1e9);
     layout.endLayout();
+    return line;
+}
+
+// The rings the text stands in, in canvas pixels from the centre.
+struct Band {
+    int outerRing = 0;
+    int height = 0;
+    double innerEdge = 0;
+    double outerEdge = 0;
+    double middleRadius() const { return (innerEdge + outerEdge) / 2; }
+};
+
+Band bandOf(const RingText& text)
+{
+    Band band;
+    band.outerRing = std::clamp(text.outerRing, 0, kRingCount - 1);
+    band.height = ringTextHeight(text.heightInRings, band.outerRing);
+    band.innerEdge = ringRadius(band.outerRing - band.height + 1) - kRingPitch / 2.0;
+    band.outerEdge = ringRadius(band.outerRing) + kRingPitch / 2.0;
+    return band;
+}
+
+// The letters that fit once round the band's middle, as laid out there:
+// the text up to the last cursor position whose advance the ring holds.
+QString fittingText(const RingText& text, RingTextFit& fit)
+{
+    fit = {};
+    if (text.text.isEmpty())
+        return text.text;
+    const QFont font = layoutFont(text.fontFamily);
+    QTextLayout layout(text.text, font);
+    const QTextLine line = layOutLine(layout);
+    std::vector<int> letterEnds;
+    for (int at = 0; at < text.text.size();) {
+        const int next = layout.nextCursorPosition(at);
+        at = next > at ? next : int(text.text.size());
+        letterEnds.push_back(at);
+    }
+    fit.letters = int(letterEnds.size());
+    fit.fitting = fit.letters;
+    const double capHeight = capHeightOf(font);
+    if (!line.isValid() || capHeight <= 0)
+        return text.text;
+    const Band band = bandOf(text);
+    const double room = 2 * kPi * band.middleRadius() * capHeight / (band.height * kRingPitch);
+    // The advance grows with every letter, so the first letter too many is
+    // found by halving.
+    const auto tooLong = std::partition_point(letterEnds.begin(), letterEnds.end(),
+                                              [&](int end) { return line.cursorToX(end) <= room; });
+    fit.fitting = int(tooLong - letterEnds.begin());
+    return fit.fitsWhole() ? text.text : text.text.left(fit.fitting == 0 ? 0 : letterEnds[fit.fitting - 1]);
+}
+
+Layout layOut(const RingText& text)
+{
+    const QFont font = layoutFont(text.fontFamily);
+    Layout result;
+    result.capHeight = capHeightOf(font);
+
+    QTextLayout layout(text.text, font);
+    const QTextLine line = layOutLine(layout);
+    if (!line.isValid())
+        return result;
     result.width = line.naturalTextWidth();
     const double baseline = line.ascent();
 
@@ -135,21 +202,28 @@ int ringTextHeight(int heightInRings, int outerRing)
     return std::clamp(heightInRings, 1, std::clamp(outerRing, 0, kRingCount - 1) + 1);
 }
 
+RingTextFit ringTextFit(const RingText& text)
+{
+    RingTextFit fit;
+    fittingText(text, fit);
+    return fit;
+}
+
 std::vector<int> ringTextCells(const RingText& text)
 {
     std::vector<int> cells;
-    const Layout layout = layOut(text);
+    RingText fitted = text;
+    RingTextFit fit;
+    fitted.text = fittingText(text, fit);
+    const Layout layout = layOut(fitted);
     if (layout.glyphs.empty() || layout.capHeight <= 0)
         return cells;
 
-    const int outerRing = std::clamp(text.outerRing, 0, kRingCount - 1);
-    const int height = ringTextHeight(text.heightInRings, outerRing);
-    const double innerEdge = ringRadius(outerRing - height + 1) - kRingPitch / 2.0;
-    const double outerEdge = ringRadius(outerRing) + kRingPitch / 2.0;
-    const double middleRadius = (innerEdge + outerEdge) / 2;
-    const double scale = height * kRingPitch / layout.capHeight;
+    const Band band = bandOf(text);
+    const double middleRadius = band.middleRadius();
+    const double scale = band.height * kRingPitch / layout.capHeight;
     const bool feetInward = text.feet == TextFeet::TowardCentre;
-    const double baseRadius = feetInward ? innerEdge : outerEdge;
+    const double baseRadius = feetInward ? band.innerEdge : band.outerEdge;
     const double centreAngle = text.centreDegrees * kPi / 180.0;
 
     const auto& places = dotPlaces();
@@ -193,6 +267,44 @@ std::vector<int> ringTextCells(const RingText& text)
         if (covered[static_cast<std::size_t>(cell)])
             cells.push_back(cell);
     return cells;
+}
+
+std::vector<int> ringTextOutline(const std::vector<int>& cells)
+{
+    std::array<bool, kPointColorSize> letter{};
+    for (const int cell : cells)
+        letter[static_cast<std::size_t>(cell)] = true;
+    std::array<bool, kPointColorSize> around{};
+    for (const int cell : cells) {
+        const int ring = ringOfCell(cell);
+        const int sector = sectorOfCell(cell);
+        for (int r = std::max(ring - 1, 0); r <= std::min(ring + 1, kRingCount - 1); ++r) {
+            for (int step = -1; step <= 1; ++step) {
+                // Sector 256 and sector 1 lie side by side.
+                const int s = (sector - 1 + step + kSectorCount) % kSectorCount + 1;
+                const auto neighbour = static_cast<std::size_t>(cellNumber(r, s));
+                around[neighbour] = !letter[neighbour];
+            }
+        }
+    }
+    std::vector<int> outline;
+    for (int cell = kFirstCell; cell <= kLastCell; ++cell)
+        if (around[static_cast<std::size_t>(cell)])
+            outline.push_back(cell);
+    return outline;
+}
+
+std::vector<RingTextDot> ringTextDots(const RingText& text, std::uint8_t letterColour)
+{
+    const std::vector<int> letters = ringTextCells(text);
+    std::vector<RingTextDot> dots;
+    if (text.outlineColour) {
+        for (const int cell : ringTextOutline(letters))
+            dots.push_back({cell, *text.outlineColour});
+    }
+    for (const int cell : letters)
+        dots.push_back({cell, letterColour});
+    return dots;
 }
 
 }  // namespace whirlan::editor

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/window/ringtextdialog.h"
 
+#include "editor/core/model.h"
+#include "platform/core/colour.h"
+#include "platform/core/windowplacement.h"
 #include "ui_ringtextdialog.h"
 
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 
@@ -15,6 +19,22 @@ namespace {
 
 // The items of the feet box, in its order.
 constexpr std::array<TextFeet, 2> kFeetItems{TextFeet::TowardCentre, TextFeet::TowardRim};
+
+// The outline box holds the eight colours in palette order, black (dark
+// LEDs) first: round white letters over a photograph it reads best.
+QStringList colourNames()
+{
+    return {RingTextDialog::tr("Black"),   RingTextDialog::tr("Red"),  RingTextDialog::tr("Yellow"),
+            RingTextDialog::tr("Green"),   RingTextDialog::tr("Cyan"), RingTextDialog::tr("Blue"),
+            RingTextDialog::tr("Magenta"), RingTextDialog::tr("White")};
+}
+
+QIcon colourSwatch(std::uint32_t bgr)
+{
+    QPixmap swatch(12, 12);
+    swatch.fill(QColor::fromRgb(platform::rgbFromBgr(bgr)));
+    return QIcon(swatch);
+}
 
 }  // namespace
 
@@ -33,6 +53,16 @@ RingTextDialog::RingTextDialog(const RingText& start, QWidget* parent)
     ui->ringTextHeight->setValue(start.heightInRings);
     ui->ringTextAngle->setValue(static_cast<int>(std::lround(start.centreDegrees)) % 360);
     ui->ringTextFeet->setCurrentIndex(start.feet == TextFeet::TowardRim ? 1 : 0);
+    const PaletteTable palette = makePalette();
+    const QStringList names = colourNames();
+    for (int colour = 0; colour < names.size(); ++colour)
+        ui->ringTextOutlineColour->addItem(colourSwatch(palette[static_cast<std::size_t>(colour)]),
+                                           names[colour]);
+    ui->ringTextOutline->setChecked(start.outlineColour.has_value());
+    ui->ringTextOutlineColour->setEnabled(start.outlineColour.has_value());
+    ui->ringTextOutlineColour->setCurrentIndex(
+        std::min<int>(start.outlineColour.value_or(0), names.size() - 1));
+    showFit();
 
     connect(ui->ringTextButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui->ringTextButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -45,6 +75,10 @@ RingTextDialog::RingTextDialog(const RingText& start, QWidget* parent)
     connect(ui->ringTextOuterRing, &QSpinBox::valueChanged, this, announce);
     connect(ui->ringTextAngle, &QSpinBox::valueChanged, this, announce);
     connect(ui->ringTextFeet, &QComboBox::currentIndexChanged, this, announce);
+    connect(ui->ringTextOutline, &QCheckBox::toggled, ui->ringTextOutlineColour, &QWidget::setEnabled);
+    connect(ui->ringTextOutline, &QCheckBox::toggled, this, announce);
+    connect(ui->ringTextOutlineColour, &QComboBox::currentIndexChanged, this, announce);
+    connect(this, &RingTextDialog::ringTextChanged, this, &RingTextDialog::showFit);
 }
 
 RingTextDialog::~RingTextDialog() = default;
@@ -58,6 +92,9 @@ RingText RingTextDialog::ringText() const
     text.outerRing = ui->ringTextOuterRing->value();
     text.centreDegrees = ui->ringTextAngle->value();
     text.feet = kFeetItems[static_cast<std::size_t>(std::max(0, ui->ringTextFeet->currentIndex()))];
+    if (ui->ringTextOutline->isChecked())
+        text.outlineColour =
+            static_cast<std::uint8_t>(std::max(0, ui->ringTextOutlineColour->currentIndex()));
     return text;
 }
 
@@ -67,21 +104,35 @@ void RingTextDialog::outerRingChanged(int outerRing)
     ui->ringTextHeight->setMaximum(ringTextHeight(kRingCount, outerRing));
 }
 
-RingTextPrompt ringTextDialogPrompt(QWidget* parent)
+// A text longer than its ring is written as far as it fits; the note says
+// how far, while the whole text stays in the box for a larger ring.
+void RingTextDialog::showFit()
+{
+    const RingTextFit fit = ringTextFit(ringText());
+    ui->ringTextFitNote->setVisible(!fit.fitsWhole());
+    if (!fit.fitsWhole())
+        ui->ringTextFitNote->setText(tr("Only %1 of the %2 letters fit this ring; the rest is left out.")
+                                         .arg(fit.fitting)
+                                         .arg(fit.letters));
+}
+
+RingTextPrompt ringTextDialogPrompt(QWidget* parent, QWidget* keepInSight)
 {
     const QPointer<QWidget> owner(parent);
-    return [owner](const RingText& start,
-                   const std::function<void(const RingText&)>& preview) -> std::optional<RingText> {
+    const QPointer<QWidget> shown(keepInSight);
+    return [owner, shown](const RingText& start,
+                          const std::function<void(const RingText&)>& preview) -> std::optional<RingText> {
         RingTextDialog dialog(start, owner);
         QObject::connect(&dialog, &RingTextDialog::ringTextChanged, &dialog, preview);
-        if (owner) {
-            // Beside the window when the screen has room, else where Qt puts it.
+        if (owner && shown && owner->screen()) {
+            // The frame the desktop adds, as it adds it to the owner.
             dialog.adjustSize();
-            const QRect frame = owner->frameGeometry();
-            const QRect room = owner->screen() ? owner->screen()->availableGeometry() : QRect();
-            const QPoint beside(frame.right() + 8, frame.top());
-            if (room.contains(QRect(beside, dialog.frameSize())))
-                dialog.move(beside);
+            const QSize decoration = owner->frameGeometry().size() - owner->size();
+            const QRect visible = shown->visibleRegion().boundingRect();
+            const QRect inSight = visible.isEmpty() ? shown->rect() : visible;
+            dialog.move(platform::placeBeside(dialog.size() + decoration,
+                                              QRect(shown->mapToGlobal(inSight.topLeft()), inSight.size()),
+                                              owner->screen()->availableGeometry()));
         }
         preview(dialog.ringText());
         if (dialog.exec() != QDialog::Accepted)

@@ -29,12 +29,14 @@ signals:
 
 private:
     void outerRingChanged(int outerRing);
+    void showFit();
 
     std::unique_ptr<Ui::RingTextDialogForm> ui;
 };
 
 // The prompt of the editor window: the dialog, modal over `parent` and
-// placed beside it where the screen has room, so the canvas stays in sight.
-RingTextPrompt ringTextDialogPrompt(QWidget* parent);
+// placed beside `keepInSight` (the canvas, whose preview of the text it
+// leaves uncovered where the screen has room).
+RingTextPrompt ringTextDialogPrompt(QWidget* parent, QWidget* keepInSight);
 
 }  // namespace whirlan::editor

@@ -76,7 +76,7 @@ void EditorWindow::wireDrawMenu()
     connect(text, &QAction::triggered, this, &EditorWindow::writeTextClicked);
     m_lastRingText.fontFamily = QApplication::font().family();
     if (!m_environment.askRingText)
-        m_environment.askRingText = ringTextDialogPrompt(this);
+        m_environment.askRingText = ringTextDialogPrompt(this, ui->canvas);
 
     addSymmetryMenu();
     ui->mnuDraw->addSeparator();

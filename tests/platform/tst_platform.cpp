@@ -2,6 +2,7 @@
 #include "platform/core/programfolder.h"
 #include "platform/core/rounding.h"
 #include "platform/core/userdialogs.h"
+#include "platform/core/windowplacement.h"
 #include "tests/support/filebytes.h"
 #ifndef _WIN32
 #endif
@@ -192,6 +193,33 @@ private slots:
                  QString("Files *.JPG,*.BMP,*.GIF (*.jpg *.bmp *.gif)"));
         QCOMPARE(qtFilterFromDesign("Binary Memory Files *.BIN|*.bin"),
                  QString("Binary Memory Files *.BIN (*.bin)"));
+    }
+    // A window opens beside what it must leave in sight, inside the screen's
+    // free area; where no side has room, it covers the least of it.
+    void aWindowOpensBesideWhatItKeepsInSight_data()
+    {
+        QTest::addColumn<QRect>("keepInSight");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("right") << QRect(0, 0, 800, 700) << QRect(0, 0, 1366, 768) << QPoint(808, 0);
+        QTest::newRow("right, pulled up into the free area")
+            << QRect(0, 600, 800, 100) << QRect(0, 0, 1366, 768) << QPoint(808, 568);
+        QTest::newRow("left") << QRect(500, 30, 800, 700) << QRect(0, 0, 1366, 768) << QPoint(192, 30);
+        QTest::newRow("below") << QRect(0, 0, 1300, 400) << QRect(0, 0, 1366, 768) << QPoint(0, 408);
+        QTest::newRow("above") << QRect(0, 500, 1300, 268) << QRect(0, 0, 1366, 768) << QPoint(0, 292);
+        QTest::newRow("a second screen's free area below a panel")
+            << QRect(1400, 40, 800, 700) << QRect(1366, 32, 1920, 1048) << QPoint(2208, 40);
+        QTest::newRow("no room: the least covered")
+            << QRect(100, 50, 1166, 668) << QRect(0, 0, 1366, 768) << QPoint(1066, 50);
+        QTest::newRow("larger than the screen")
+            << QRect(0, 0, 100, 100) << QRect(0, 0, 250, 150) << QPoint(0, 0);
+    }
+    void aWindowOpensBesideWhatItKeepsInSight()
+    {
+        QFETCH(QRect, keepInSight);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, expected);
+        QCOMPARE(whirlan::platform::placeBeside(QSize(300, 200), keepInSight, available), expected);
     }
 };
 

@@ -11,8 +11,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 using namespace whirlan;
 using namespace whirlan::editor;
@@ -211,6 +213,89 @@ private slots:
         QCOMPARE(ringTextHeight(40, 31), 32);
         QCOMPARE(ringTextHeight(8, 3), 4);
         QCOMPARE(ringTextHeight(0, 31), 1);
+    }
+    // A text longer than its ring is laid as far as it fits once round:
+    // the cells are those of the letters that fit, which fit whole, and one
+    // letter more would not.
+    void aTextLongerThanItsRingIsCutWhereItFits_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("outerRing");
+        QTest::newRow("tall letters on the outer ring") << 8 << 31;
+        QTest::newRow("small letters near the centre") << 3 << 6;
+    }
+    void aTextLongerThanItsRingIsCutWhereItFits()
+    {
+        QFETCH(int, height);
+        QFETCH(int, outerRing);
+        RingText text{QString(400, QLatin1Char('W')), QStringLiteral("Liberation Sans"), height, outerRing};
+        const RingTextFit fit = ringTextFit(text);
+        QCOMPARE(fit.letters, 400);
+        QVERIFY2(fit.fitting > 3 && fit.fitting < 400, qPrintable(QString::number(fit.fitting)));
+        RingText fitting = text;
+        fitting.text = text.text.left(fit.fitting);
+        QVERIFY(ringTextFit(fitting).fitsWhole());
+        QCOMPARE(ringTextCells(text), ringTextCells(fitting));
+        RingText oneMore = text;
+        oneMore.text = text.text.left(fit.fitting + 1);
+        QCOMPARE(ringTextFit(oneMore).fitting, fit.fitting);
+
+        // Letters are what the cursor steps over, not UTF-16 units.
+        const QString faces = QString::fromUtf8("\xF0\x9F\x99\x82").repeated(3);
+        QCOMPARE(ringTextFit(RingText{faces, QStringLiteral("Liberation Sans")}).letters, 3);
+        QVERIFY(ringTextFit(RingText{QStringLiteral("POV"), QStringLiteral("Liberation Sans")}).fitsWhole());
+        QCOMPARE(ringTextFit(RingText{}).letters, 0);
+    }
+
+    // The outline is every cell touching a letter, across sector 256 to 1,
+    // never past ring 0 or 31, and never a letter itself.
+    void theOutlineTouchesTheLetters_data()
+    {
+        QTest::addColumn<std::vector<int>>("letters");
+        QTest::addColumn<std::vector<int>>("outline");
+        QTest::newRow("one dot") << std::vector<int>{cellNumber(10, 100)}
+                                 << std::vector<int>{cellNumber(9, 99),   cellNumber(9, 100),
+                                                     cellNumber(9, 101),  cellNumber(10, 99),
+                                                     cellNumber(10, 101), cellNumber(11, 99),
+                                                     cellNumber(11, 100), cellNumber(11, 101)};
+        QTest::newRow("ring 0") << std::vector<int>{cellNumber(0, 5)}
+                                << std::vector<int>{cellNumber(0, 4), cellNumber(0, 6), cellNumber(1, 4),
+                                                    cellNumber(1, 5), cellNumber(1, 6)};
+        QTest::newRow("ring 31 at sector 256")
+            << std::vector<int>{cellNumber(31, 256)}
+            << std::vector<int>{cellNumber(30, 1), cellNumber(30, 255), cellNumber(30, 256),
+                                cellNumber(31, 1), cellNumber(31, 255)};
+        QTest::newRow("two side by side")
+            << std::vector<int>{cellNumber(5, 1), cellNumber(5, 2)}
+            << std::vector<int>{cellNumber(4, 1), cellNumber(4, 2),   cellNumber(4, 3), cellNumber(4, 256),
+                                cellNumber(5, 3), cellNumber(5, 256), cellNumber(6, 1), cellNumber(6, 2),
+                                cellNumber(6, 3), cellNumber(6, 256)};
+    }
+    void theOutlineTouchesTheLetters()
+    {
+        QFETCH(std::vector<int>, letters);
+        QFETCH(std::vector<int>, outline);
+        std::sort(outline.begin(), outline.end());
+        QCOMPARE(ringTextOutline(letters), outline);
+    }
+
+    // Written with an outline, the outline's dots come first, so that the
+    // letters of one image of the text win over the outline of another.
+    void theOutlineIsSetBeforeTheLetters()
+    {
+        RingText text{QStringLiteral("OK"), QStringLiteral("Liberation Sans"), 8, 31};
+        text.outlineColour = 0;
+        const std::vector<int> letters = ringTextCells(text);
+        const std::vector<int> outline = ringTextOutline(letters);
+        const std::vector<RingTextDot> dots = ringTextDots(text, 7);
+        QCOMPARE(dots.size(), outline.size() + letters.size());
+        for (std::size_t i = 0; i < dots.size(); ++i) {
+            const bool isOutline = i < outline.size();
+            QCOMPARE(dots[i].cell, isOutline ? outline[i] : letters[i - outline.size()]);
+            QCOMPARE(int(dots[i].colour), isOutline ? 0 : 7);
+        }
+        text.outlineColour.reset();
+        QCOMPARE(ringTextDots(text, 7).size(), letters.size());
     }
 };
 

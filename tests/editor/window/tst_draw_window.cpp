@@ -10,17 +10,23 @@
 #include "tests/support/editorfixture.h"
 #include "tests/support/testmain.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTimer>
 
 #include <functional>
 #include <set>
+#include <utility>
 
 using namespace whirlan;
 using namespace whirlan::editor;
@@ -347,6 +353,112 @@ private slots:
         angle->setValue(359);
         QTest::keyClick(angle, Qt::Key_Up);
         QCOMPARE(dialog.ringText().centreDegrees, 0.0);
+    }
+
+    // With an outline, OK sets the letters in the drawing colour and the
+    // dots round them in the outline's colour, as one step.
+    void outlinedTextIsOneStep()
+    {
+        DrawWindow w;
+        QVERIFY(w.start());
+        for (int cell = kFirstCell; cell <= kLastCell; ++cell)
+            w.cells()[cell] = 3;
+        w.picture().CurrentColor = 7;
+        const PointColorTable before = w.cells();
+        RingText outlined = sampleText();
+        outlined.outlineColour = 0;
+        const std::vector<int> letters = ringTextCells(outlined);
+        const std::vector<int> outline = ringTextOutline(letters);
+        QVERIFY(!outline.empty());
+        w.ringTextAnswer = [&](const RingText&, const std::function<void(const RingText&)>&) {
+            return std::optional<RingText>(outlined);
+        };
+        w.trigger("mnuRingText");
+        std::set<int> changed(letters.begin(), letters.end());
+        changed.insert(outline.begin(), outline.end());
+        QCOMPARE(changedCells(before, w.cells()), changed);
+        for (const int cell : letters)
+            QCOMPARE(int(w.cells()[cell]), 7);
+        for (const int cell : outline)
+            QCOMPARE(int(w.cells()[cell]), 0);
+        QCOMPARE(w.steps(), 1);
+        w.trigger("mnuUndo");
+        QVERIFY(w.cells() == before);
+    }
+
+    // A text longer than its ring: the dialog says how many letters fit,
+    // and the outline's colour is offered once the outline is switched on.
+    void textDialogSaysHowMuchFitsAndOffersTheOutline()
+    {
+        RingTextDialog dialog(sampleText());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* note = dialog.findChild<QLabel*>("ringTextFitNote");
+        QVERIFY(!note->isVisible());
+        auto* edit = dialog.findChild<QLineEdit*>("ringTextEdit");
+        edit->setText(QString(300, QLatin1Char('W')));
+        const RingTextFit fit = ringTextFit(dialog.ringText());
+        QVERIFY(!fit.fitsWhole());
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->text().startsWith(
+                     QStringLiteral("Only %1 of the 300 letters fit this ring").arg(fit.fitting)),
+                 qPrintable(note->text()));
+        edit->setText(QStringLiteral("POV"));
+        QVERIFY(!note->isVisible());
+
+        auto* outline = dialog.findChild<QCheckBox*>("ringTextOutline");
+        auto* colour = dialog.findChild<QComboBox*>("ringTextOutlineColour");
+        QVERIFY(!dialog.ringText().outlineColour);
+        QVERIFY(!colour->isEnabled());
+        QSignalSpy changes(&dialog, &RingTextDialog::ringTextChanged);
+        outline->click();
+        QVERIFY(colour->isEnabled());
+        QCOMPARE(changes.last().at(0).value<RingText>().outlineColour, std::optional<std::uint8_t>(0));
+        colour->setCurrentIndex(5);
+        QCOMPARE(changes.last().at(0).value<RingText>().outlineColour, std::optional<std::uint8_t>(5));
+        QCOMPARE(colour->currentText(), QString("Blue"));
+        RingTextDialog reopened(changes.last().at(0).value<RingText>());
+        QCOMPARE(reopened.ringText().outlineColour, std::optional<std::uint8_t>(5));
+    }
+
+    // The dialog opens beside the canvas it previews on, right of it or
+    // else left, inside the screen's free area.
+    void textDialogOpensBesideTheCanvas_data()
+    {
+        QTest::addColumn<bool>("windowAtTheLeft");
+        QTest::newRow("room on the right") << true;
+        QTest::newRow("room on the left only") << false;
+    }
+    void textDialogOpensBesideTheCanvas()
+    {
+        QFETCH(bool, windowAtTheLeft);
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget window;
+        window.resize(available.width() / 2 - 20, available.height() / 2);
+        window.move(windowAtTheLeft ? available.topLeft() : available.topRight() - QPoint(window.width(), 0));
+        QWidget canvas(&window);
+        canvas.setGeometry(10, 10, window.width() - 20, window.height() - 20);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QRect dialogFrame;
+        bool looked = false;
+        const RingTextPrompt prompt = ringTextDialogPrompt(&window, &canvas);
+        prompt(sampleText(), [&](const RingText&) {
+            if (std::exchange(looked, true))
+                return;
+            QTimer::singleShot(0, &window, [&] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                dialogFrame = dialog->frameGeometry();
+                dialog->reject();
+            });
+        });
+        const QRect canvasOnScreen(canvas.mapToGlobal(QPoint(0, 0)), canvas.size());
+        QVERIFY(!dialogFrame.isEmpty());
+        QVERIFY(!dialogFrame.intersects(canvasOnScreen));
+        QVERIFY(available.contains(dialogFrame));
+        QCOMPARE(dialogFrame.left() > canvasOnScreen.left(), windowAtTheLeft);
     }
 
     // Under the symmetry every tool paints the images of exactly the cells it
