@@ -31,6 +31,12 @@ AppearanceDialog::AppearanceDialog(ColourOffsets& offsets, QWidget* parent)
     dial().resize(inner.width(), inner.height());
     dial().setBackgroundColour(platform::bgrFromRgb(palette().color(QPalette::Window).rgb()));
 
+    // Named for assistive technology by the labels beside them.
+    ui->HScroll1->setAccessibleName(tr("General offset"));
+    ui->HScroll3->setAccessibleName(tr("Green offset"));
+    ui->HScroll4->setAccessibleName(tr("Blue offset"));
+    ui->Picture1->setAccessibleName(tr("The offsets on the display"));
+
     connect(ui->HScroll1, &QScrollBar::valueChanged, this, &AppearanceDialog::generalChanged);
     connect(ui->HScroll3, &QScrollBar::valueChanged, this, &AppearanceDialog::greenChanged);
     connect(ui->HScroll4, &QScrollBar::valueChanged, this, &AppearanceDialog::blueChanged);

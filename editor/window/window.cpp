@@ -83,6 +83,7 @@ EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment env
     if (!m_environment.startProgram)
         m_environment.startProgram = platform::startDetachedProgram;
 
+    installAccessibleChips();
     ui->setupUi(this);
     setWindowIcon(platform::programIcon(QStringLiteral("whirlan")));
     canvas().setBackgroundColour(kCanvasBackground);
@@ -140,6 +141,7 @@ EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment env
     wireStatusBar();
     wireView();
     wireAsSeen();
+    wireAccessibility();
     ui->canvas->setFixedSize(contentSize());
     resize(sizeHint());
 }
@@ -308,6 +310,7 @@ void EditorWindow::showChosenChip()
             continue;
         m_chips[i]->setProperty("chosen", chosen);
         m_chips[i]->setStyleSheet(chipStyle(picture.Palette[i + 1], chosen));
+        announceChipState(m_chips[i]);
     }
 }
 

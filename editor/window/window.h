@@ -39,6 +39,7 @@ namespace whirlan::editor {
 
 class AsSeenWindow;
 class ManualWindow;
+class CanvasKeyboard;
 
 // What the editor window needs from outside besides the user's answers: where
 // its files live and how the program ends. Tests pass their own.
@@ -158,6 +159,15 @@ private:
     void wireHelp();
     void showManual();
 
+    // Names for assistive technology and drawing from the keyboard
+    // (window_access.cpp).
+    // Before the form is made: the chips' interfaces are asked for then.
+    static void installAccessibleChips();
+    void wireAccessibility();
+    static QString colourName(int colourIndex);
+    void showKeyboardCursor(int cell);
+    void announceChipState(QLabel* chip);
+
     // The status bar (window_status.cpp): the cell under the pointer, the
     // tool, the symmetry, Dither and the colour offsets.
     void wireStatusBar();
@@ -220,6 +230,7 @@ private:
     EditorEnvironment m_environment;
     std::unique_ptr<EditorSession> m_session;
     std::array<QLabel*, kChipCount> m_chips{};
+    CanvasKeyboard* m_canvasKeyboard = nullptr;
     QButtonGroup* m_zoomButtons = nullptr;
     QButtonGroup* m_toolButtons = nullptr;
     QActionGroup* m_drawTools = nullptr;

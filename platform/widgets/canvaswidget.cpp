@@ -145,6 +145,41 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
         p.setClipRegion(beyond);
         p.fillRect(inner, QColor::fromRgb(rgbFromBgr(m_canvas.backgroundColour())));
     }
+    paintMarkedDot(p);
+}
+
+void CanvasWidget::setMarkedDot(QPoint centre)
+{
+    m_markedDot = centre;
+    if (hasFocus())
+        update();
+}
+
+// A dotted square just outside the dot's 8 x 8 box, in white and black so
+// that it shows on every colour, at the zoom's size.
+void CanvasWidget::paintMarkedDot(QPainter& p) const
+{
+    if (!m_markedDot || !hasFocus())
+        return;
+    p.setClipping(false);
+    const QPointF corner = (QPointF(*m_markedDot) - QPointF(5.5, 5.5)) * m_zoom;
+    const QRectF box(corner + QPointF(contentsRect().topLeft()), QSizeF(11, 11) * m_zoom);
+    p.setPen(QPen(Qt::white, 1, Qt::SolidLine));
+    p.drawRect(box);
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.drawRect(box);
+}
+
+void CanvasWidget::focusInEvent(QFocusEvent* event)
+{
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void CanvasWidget::focusOutEvent(QFocusEvent* event)
+{
+    QFrame::focusOutEvent(event);
+    update();
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent* event)

@@ -5,7 +5,10 @@
 
 #include <QFrame>
 
+class QPainter;
+
 #include <cstdint>
+#include <optional>
 
 namespace whirlan::platform {
 
@@ -35,6 +38,9 @@ public:
     // in canvas pixels.
     void setZoom(int zoom);
     int zoom() const { return m_zoom; }
+    // Marks the dot centred at this canvas pixel (the keyboard's cursor) with
+    // a dotted square while the canvas has the focus.
+    void setMarkedDot(QPoint centre);
 
     // The window has lost the mouse (a dialog opens and takes the release):
     // the buttons held on the canvas are forgotten, their releases will not
@@ -58,6 +64,8 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -72,11 +80,13 @@ private:
     // block of them.
     void followScreen();
     QPointF canvasPoint(const QMouseEvent* event) const;
+    void paintMarkedDot(QPainter& p) const;
     bool pressIsOwn(const QMouseEvent* event);
 
     Canvas m_canvas;
     QSize m_fixedCanvasSize;  // invalid while the canvas follows the widget
     int m_zoom = 1;
+    std::optional<QPoint> m_markedDot;
     bool m_repaintPending = false;
     // The buttons pressed on the canvas itself and still held. A press on a
     // control over the canvas that the control passes over (the right button

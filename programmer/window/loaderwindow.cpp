@@ -51,6 +51,10 @@ LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()>
         new QListWidgetItem(platform::serialPortCaption(port), ui->List1);
     ui->List1->setCurrentRow(0);
     m_selectedPort = 1;
+    // Names for assistive technology, which the design's captions do not give.
+    ui->List1->setAccessibleName(tr("Serial port"));
+    ui->ProgressBar1->setAccessibleName(tr("Progress"));
+    ui->Label1->setAccessibleDescription(tr("How the run goes"));
 
     connect(ui->Command2, &QPushButton::clicked, this, &LoaderWindow::loadFileClicked);
     connect(ui->Command1, &QPushButton::clicked, this, &LoaderWindow::programChipClicked);

@@ -9,6 +9,7 @@
 #include "tests/support/testmain.h"
 #include "tests/support/tooltips.h"
 
+#include <QAccessible>
 #include <QMenu>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -85,6 +86,23 @@ private slots:
         QTest::mouseClick(f.button("Command1"), Qt::LeftButton);
         QVERIFY(f.dialogs.messages.empty());
         QVERIFY(f.statuses.isEmpty());
+    }
+
+    // Assistive technology names the port list and the bar by what they
+    // are, which the design's captions do not say; the status label says
+    // its text.
+    void controlsHaveAccessibleNames()
+    {
+        QAccessible::setActive(true);
+        LoaderWindowFixture f;
+        const QList<QPair<QString, QString>> named{{"List1", "Serial port"}, {"ProgressBar1", "Progress"}};
+        for (const auto& [name, accessibleName] : named) {
+            QAccessibleInterface* control =
+                QAccessible::queryAccessibleInterface(f.window.findChild<QWidget*>(name));
+            QVERIFY(control);
+            QCOMPARE(control->text(QAccessible::Name), accessibleName);
+        }
+        QAccessible::setActive(false);
     }
 
     void tenthPortIsPickedByClick()

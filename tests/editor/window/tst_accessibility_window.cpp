@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The editor as assistive technology meets it: every control named by what
+// it does, the colour chips as exclusive check buttons that say which is
+// chosen, and the canvas as a focusable picture drawn on from the keyboard,
+// telling the ring, sector and colour under its cursor.
+#include "editor/core/model.h"
+#include "tests/support/editorfixture.h"
+#include "tests/support/testmain.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+using namespace whirlan;
+using namespace whirlan::editor;
+
+namespace {
+
+QAccessibleInterface* accessibleOf(EditorFixture& f, const char* name)
+{
+    return QAccessible::queryAccessibleInterface(f.child<QWidget>(name));
+}
+
+// Presses Tab until the control of that name has the focus.
+bool tabTo(EditorFixture& f, const QString& name)
+{
+    for (int presses = 0; presses < 100; ++presses) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->objectName() == name)
+            return true;
+        QTest::keyClick(focus ? focus : f.window.get(), Qt::Key_Tab);
+    }
+    return false;
+}
+
+bool startActive(EditorFixture& f)
+{
+    if (!f.start())
+        return false;
+    f.window->activateWindow();
+    return QTest::qWaitForWindowActive(f.window.get());
+}
+
+void key(int key, Qt::KeyboardModifiers modifiers = {}, int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+}
+
+// A drag of the left button from one dot's centre to another's, as the
+// mouse makes it.
+void dragBetween(EditorFixture& f, int fromCell, int toCell)
+{
+    EditorSession& session = f.window->session();
+    const PixelPos from = session.positions().PointPos[fromCell];
+    const PixelPos to = session.positions().PointPos[toCell];
+    session.press(1, from.X, from.Y);
+    session.move(1, to.X, to.Y);
+    session.release(1, to.X, to.Y);
+}
+
+}  // namespace
+
+class AccessibilityWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QAccessible::setActive(true); }
+
+    void chipsAreExclusiveCheckButtonsNamedByTheirColour()
+    {
+        EditorFixture f;
+        QVERIFY(f.start());
+        const QStringList names{"Red", "Yellow", "Green", "Cyan", "Blue", "Magenta", "White"};
+        const std::int32_t chosen = f.window->session().picture().CurrentColor;
+        for (int i = 0; i < kChipCount; ++i) {
+            QAccessibleInterface* chip = accessibleOf(f, qPrintable(QStringLiteral("Label6_%1").arg(i)));
+            QVERIFY(chip);
+            QCOMPARE(chip->role(), QAccessible::RadioButton);
+            QCOMPARE(chip->text(QAccessible::Name), names[i]);
+            QVERIFY(chip->state().checkable);
+            QCOMPARE(bool(chip->state().checked), chipColour(i) == chosen);
+        }
+
+        // Pressing a chip through its action picks its colour, and the
+        // states follow.
+        QAccessibleInterface* blue = accessibleOf(f, "Label6_4");
+        QVERIFY(blue->actionInterface());
+        blue->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(f.window->session().picture().CurrentColor, chipColour(4));
+        QVERIFY(blue->state().checked);
+        QVERIFY(!accessibleOf(f, "Label6_0")->state().checked);
+    }
+
+    void barsAreNamedByWhatTheySetWithTheirValues_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("HScroll4") << "HScroll4"
+                                  << "Photo left edge";
+        QTest::newRow("HScroll5") << "HScroll5"
+                                  << "Photo top edge";
+        QTest::newRow("HScroll6") << "HScroll6"
+                                  << "Photo width";
+        QTest::newRow("HScroll7") << "HScroll7"
+                                  << "Photo height";
+        QTest::newRow("HScroll1") << "HScroll1"
+                                  << "Red threshold";
+        QTest::newRow("HScroll2") << "HScroll2"
+                                  << "Green threshold";
+        QTest::newRow("HScroll3") << "HScroll3"
+                                  << "Blue threshold";
+    }
+    void barsAreNamedByWhatTheySetWithTheirValues()
+    {
+        QFETCH(QString, bar);
+        QFETCH(QString, name);
+        EditorFixture f;
+        QVERIFY(f.start());
+        auto* scrollBar = f.child<QScrollBar>(qPrintable(bar));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(scrollBar);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QVERIFY(accessible->valueInterface());
+        QCOMPARE(accessible->valueInterface()->currentValue().toInt(), scrollBar->value());
+        scrollBar->setValue(scrollBar->value() + scrollBar->singleStep());
+        QCOMPARE(accessible->valueInterface()->currentValue().toInt(), scrollBar->value());
+    }
+
+    void canvasIsAFocusablePictureThatTellsItsCursorCell()
+    {
+        EditorFixture f;
+        QVERIFY(startActive(f));
+        QAccessibleInterface* canvas = accessibleOf(f, "canvas");
+        QCOMPARE(canvas->text(QAccessible::Name), QStringLiteral("Picture"));
+        QVERIFY(canvas->state().focusable);
+        QVERIFY(tabTo(f, "canvas"));
+        // The cursor starts halfway out, on sector 1.
+        QCOMPARE(canvas->text(QAccessible::Description), QStringLiteral("Ring 16, sector 1: off"));
+        key(Qt::Key_Up, {}, 3);
+        key(Qt::Key_Left);
+        QCOMPARE(canvas->text(QAccessible::Description), QStringLiteral("Ring 19, sector 256: off"));
+        key(Qt::Key_Space);
+        QCOMPARE(f.window->session().picture().PointColor[cellNumber(19, 256)],
+                 std::uint8_t(f.window->session().picture().CurrentColor));
+        QCOMPARE(canvas->text(QAccessible::Description), QStringLiteral("Ring 19, sector 256: Red"));
+        // Delete erases as the right button does; rings stop at the last.
+        key(Qt::Key_Delete);
+        QCOMPARE(f.window->session().picture().PointColor[cellNumber(19, 256)], kColourOff);
+        key(Qt::Key_Up, {}, 40);
+        QCOMPARE(canvas->text(QAccessible::Description), QStringLiteral("Ring 31, sector 256: off"));
+    }
+
+    // A line and a circle drawn with the keyboard alone (Tab to the tool,
+    // arrows to the next, Tab to the canvas, Shift with the arrows, Space to end, Ctrl+E to
+    // export) are the line and the circle the mouse draws between the same
+    // dots, and export the same image.
+    void keyboardAloneDrawsALineAndACircleAndExportsThem()
+    {
+        EditorFixture byKeys(EditorFixture::WorkingFolder::FixtureFolder);
+        QVERIFY(startActive(byKeys));
+        // Tab reaches the pressed one of the "Tools" buttons, the arrows the others.
+        QVERIFY(tabTo(byKeys, "OptionTool_0"));
+        key(Qt::Key_Down, {}, 2);
+        QCOMPARE(byKeys.window->session().tool(), Tool::Line);
+        QVERIFY(tabTo(byKeys, "canvas"));
+        key(Qt::Key_Right, Qt::ShiftModifier, 20);
+        key(Qt::Key_Up, Qt::ShiftModifier, 6);
+        key(Qt::Key_Space);
+        QVERIFY(tabTo(byKeys, "OptionTool_2"));
+        key(Qt::Key_Down);
+        QCOMPARE(byKeys.window->session().tool(), Tool::Circle);
+        QVERIFY(tabTo(byKeys, "canvas"));
+        key(Qt::Key_Down, {}, 10);
+        key(Qt::Key_Down, Qt::ShiftModifier, 3);
+        key(Qt::Key_Return);
+        byKeys.answer(byKeys.path("keys.bin"));
+        key(Qt::Key_E, Qt::ControlModifier);
+
+        EditorFixture byMouse(EditorFixture::WorkingFolder::FixtureFolder);
+        QVERIFY(byMouse.start());
+        byMouse.window->session().setTool(Tool::Line);
+        dragBetween(byMouse, cellNumber(16, 1), cellNumber(22, 21));
+        byMouse.window->session().setTool(Tool::Circle);
+        dragBetween(byMouse, cellNumber(12, 21), cellNumber(9, 21));
+        byMouse.answer(byMouse.path("mouse.bin"));
+        byMouse.trigger("mnuExport");
+
+        QCOMPARE(byKeys.cellBytes(), byMouse.cellBytes());
+        QVERIFY(byKeys.cellBytes().count(char(kColourOff)) < kCellCount - 20);
+        const QByteArray exported = fileBytes(byKeys.path("keys.bin"));
+        QCOMPARE(exported.size(), 3072);
+        QCOMPARE(exported, fileBytes(byMouse.path("mouse.bin")));
+    }
+};
+
+WHIRLAN_TEST_MAIN(AccessibilityWindowTest)
+#include "tst_accessibility_window.moc"
