@@ -4,6 +4,7 @@
 #include "platform/core/mousebuttons.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -76,12 +77,21 @@ bool CanvasKeyboard::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::KeyPress:
         return keyPressed(*static_cast<QKeyEvent*>(event));
-    case QEvent::FocusIn:
-        m_actions.cursorChanged(m_cursor.cell());
+    case QEvent::FocusIn: {
+        // The mark shows when the keyboard brought the focus, not a click.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::ShortcutFocusReason)
+            m_actions.cursorChanged(m_cursor.cell());
         break;
+    }
     case QEvent::FocusOut:
         if (m_holding)
             letGo();
+        m_actions.cursorHidden();
+        break;
+    case QEvent::MouseButtonPress:
+        m_actions.cursorHidden();
         break;
     default:
         break;

@@ -24,6 +24,8 @@ struct CanvasKeyboardActions {
     std::function<void(std::int16_t button, QPointF at)> release;
     // The cursor moved or what lies under it changed: show and announce it.
     std::function<void(int cell)> cursorChanged;
+    // The canvas lost the focus or the mouse took over: the cursor's mark goes.
+    std::function<void()> cursorHidden;
 };
 
 // Draws on the canvas from the keyboard while the canvas has the focus:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/window/window.h"
 
+#include "editor/window/canvaskeyboard.h"
 #include "platform/core/canvas.h"
 #include "platform/core/colour.h"
 #include "platform/core/programfolder.h"
@@ -149,8 +150,10 @@ EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment env
 EditorWindow::~EditorWindow()
 {
     // The canvas, hidden as the window goes, would end a gesture still under
-    // way by calling on the session, which has gone by then.
+    // way by calling on the session, which has gone by then; so would the
+    // keyboard's gesture as the canvas loses the focus.
     ui->canvas->disconnect(this);
+    delete m_canvasKeyboard;
 }
 
 platform::Canvas& EditorWindow::canvas()

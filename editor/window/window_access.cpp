@@ -127,6 +127,7 @@ void EditorWindow::wireAccessibility()
         canvasReleased(button, float(at.x()), float(at.y()));
     };
     actions.cursorChanged = [this](int cell) { showKeyboardCursor(cell); };
+    actions.cursorHidden = [this] { ui->canvas->setMarkedDot(std::nullopt); };
     m_canvasKeyboard = new CanvasKeyboard(*ui->canvas, std::move(actions));
 }
 

@@ -148,11 +148,12 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
     paintMarkedDot(p);
 }
 
-void CanvasWidget::setMarkedDot(QPoint centre)
+void CanvasWidget::setMarkedDot(std::optional<QPoint> centre)
 {
+    if (centre == m_markedDot)
+        return;
     m_markedDot = centre;
-    if (hasFocus())
-        update();
+    update();
 }
 
 // A dotted square just outside the dot's 8 x 8 box, in white and black so
@@ -168,18 +169,6 @@ void CanvasWidget::paintMarkedDot(QPainter& p) const
     p.drawRect(box);
     p.setPen(QPen(Qt::black, 1, Qt::DotLine));
     p.drawRect(box);
-}
-
-void CanvasWidget::focusInEvent(QFocusEvent* event)
-{
-    QFrame::focusInEvent(event);
-    update();
-}
-
-void CanvasWidget::focusOutEvent(QFocusEvent* event)
-{
-    QFrame::focusOutEvent(event);
-    update();
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent* event)

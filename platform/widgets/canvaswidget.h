@@ -39,8 +39,8 @@ public:
     void setZoom(int zoom);
     int zoom() const { return m_zoom; }
     // Marks the dot centred at this canvas pixel (the keyboard's cursor) with
-    // a dotted square while the canvas has the focus.
-    void setMarkedDot(QPoint centre);
+    // a dotted square while the canvas has the focus; none without one.
+    void setMarkedDot(std::optional<QPoint> centre);
 
     // The window has lost the mouse (a dialog opens and takes the release):
     // the buttons held on the canvas are forgotten, their releases will not
@@ -64,8 +64,6 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
