@@ -126,7 +126,7 @@ QStringList targetsFor(const QStringList& inputs, const QString& target, const Q
     // Asked of the system by the name's own bytes, which Qt's QFileInfo may
     // not carry.
     std::error_code unknown;
-    const bool isFolder = std::filesystem::is_directory(platform::systemName(target).toStdString(), unknown);
+    const bool isFolder = std::filesystem::is_directory(platform::systemPath(target), unknown);
     const bool folder = isFolder || target.endsWith(QLatin1Char('/'));
     if (!folder) {
         if (inputs.size() > 1) {
@@ -250,7 +250,7 @@ int run(const Command& command, const QStringList& arguments)
     // Made only once every argument has passed, so a usage error makes nothing.
     for (const QString& folder : folders) {
         std::error_code failure;
-        std::filesystem::create_directories(platform::systemName(folder).toStdString(), failure);
+        std::filesystem::create_directories(platform::systemPath(folder), failure);
         if (failure)
             return usageError(command, QStringLiteral("cannot make the folder %1: %2")
                                            .arg(folder, QString::fromLocal8Bit(failure.message().c_str())));

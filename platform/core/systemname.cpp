@@ -118,4 +118,13 @@ bool qtCanName(const QString&)
 
 #endif
 
+std::filesystem::path systemPath(const QString& name)
+{
+#ifdef _WIN32
+    return std::filesystem::path(name.toStdWString());
+#else
+    return std::filesystem::path(systemName(name).toStdString());
+#endif
+}
+
 }  // namespace whirlan::platform

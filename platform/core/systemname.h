@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <filesystem>
+
 namespace whirlan::platform {
 
 // Names from the system (arguments, file names) as text and back, byte for
@@ -15,6 +17,11 @@ namespace whirlan::platform {
 // whose names are text already) these are Qt's own conversions.
 QString nameFromSystem(const QByteArray& bytes);
 QByteArray systemName(const QString& name);
+
+// The name as the C++ library's file calls take it: the name's own bytes, or
+// on Windows its wide form; a path made from narrow bytes there would be read
+// in the ANSI code page, which has no letters for most scripts.
+std::filesystem::path systemPath(const QString& name);
 
 // Whether Qt's own file classes can open name: true unless it holds a byte
 // that only nameFromSystem could carry.
