@@ -178,8 +178,14 @@ std::optional<Failure> loadPicture(const QString& path, QImage& picture, QSize d
     if (plan.decoded != plan.full)
         reader.setScaledSize(plan.decoded);
     QImage decoded = reader.read();
-    if (decoded.isNull())
+    if (decoded.isNull()) {
+        // A PNG or JPEG all there whose data does not decode is damaged, in
+        // the same words where Qt's reader and not our own decoder found it
+        // (a build without libdeflate).
+        if (layout.format != PictureLayout::Format::Other && reader.error() == QImageReader::InvalidDataError)
+            return truncatedOrCorrupt();
         return Failure{static_cast<int>(reader.error()), reader.errorString()};
+    }
     picture = std::move(decoded);
     return std::nullopt;
 }
