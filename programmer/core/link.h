@@ -42,7 +42,7 @@ public:
     // as well): the wait takes another reply time, up to kMostReplyTimes in
     // all. On a machine that keeps time a missing reply is one after 300 ms.
     static constexpr int kLateByMs = 100;
-    static constexpr int kMostReplyTimes = 1;
+    static constexpr int kMostReplyTimes = 2;
     static constexpr int kProbeCount = 4;
 
     explicit DeviceLink(ByteChannel& channel, QObject* parent = nullptr);
