@@ -72,12 +72,12 @@ private slots:
         f.window->session().redrawAll();
         QVERIFY(QTest::qWaitFor([&] { return brightest(picture->image(), qGreen) > 0; }));
         auto* distance = f.child<QSlider>("viewingDistance");
-        const int far = brightest(picture->image(), qGreen);
+        const int fromAfar = brightest(picture->image(), qGreen);
         distance->setValue(0);
         QVERIFY(QTest::qWaitFor([&] { return brightest(picture->image(), qGreen) == 255; }));
-        QVERIFY(far < 200);
+        QVERIFY(fromAfar < 200);
         distance->setValue(distance->maximum());
-        QVERIFY(QTest::qWaitFor([&] { return brightest(picture->image(), qGreen) < far; }));
+        QVERIFY(QTest::qWaitFor([&] { return brightest(picture->image(), qGreen) < fromAfar; }));
     }
 
     // "Turn" rotates the picture; off again, it stays where it stopped.

@@ -39,6 +39,14 @@ QString errorText(int number)
 // "debug.txt" lands there too.
 constexpr auto kInFolder = EditorFixture::WorkingFolder::FixtureFolder;
 
+// The loader's file as the editor looks for it beside itself and on the PATH:
+// on Windows only a program with its suffix runs.
+#ifdef _WIN32
+const QString kLoaderFile = QStringLiteral("whirlan-programmer.exe");
+#else
+const QString kLoaderFile = QStringLiteral("whirlan-programmer");
+#endif
+
 void fillPicture(Picture& picture)
 {
     for (int cell = kFirstCell; cell <= kLastCell; ++cell)
@@ -283,7 +291,7 @@ private slots:
     {
         EditorFixture f(kInFolder);
         const QTemporaryDir programs;
-        const QString loader = QDir(programs.path()).filePath("whirlan-programmer");
+        const QString loader = QDir(programs.path()).filePath(kLoaderFile);
         QVERIFY(writeBytes(loader, "#!/bin/sh\n"));
         QVERIFY(QFile::setPermissions(loader, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         f.programFolder = programs.path();
@@ -306,11 +314,15 @@ private slots:
         QVERIFY(f.dialogs.messages.empty());
         QCOMPARE(f.window->statusBar()->currentMessage(),
                  "Opened in the loader: " + QDir::toNativeSeparators(image));
-        // Nobody else may look into the folders; no dump is left.
+#ifndef _WIN32
+        // Nobody else may look into the folders (on Windows they lie in the
+        // user's own application data, which others cannot enter).
         const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                           QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
         QCOMPARE(QFile::permissions(f.sentImagesFolder()) & others, QFile::Permissions());
         QCOMPARE(QFile::permissions(QFileInfo(image).absolutePath()) & others, QFile::Permissions());
+#endif
+        // No dump is left.
         QVERIFY(!QFile::exists(f.path("debug.txt")));
 
         // A day later the first image goes; the second and anything not
@@ -360,7 +372,7 @@ private slots:
         const QTemporaryDir programs;
         const QTemporaryDir path;
         const QString folder = besideTheEditor ? programs.path() : path.path();
-        const QString loader = QDir(folder).filePath("whirlan-programmer");
+        const QString loader = QDir(folder).filePath(kLoaderFile);
         if (besideTheEditor || onThePath) {
             QVERIFY(writeBytes(loader, "#!/bin/sh\n"));
             QVERIFY(QFile::setPermissions(loader, QFile::ReadOwner | QFile::ExeOwner));
@@ -391,7 +403,7 @@ private slots:
     {
         EditorFixture f(kInFolder);
         const QTemporaryDir programs;
-        const QString loader = QDir(programs.path()).filePath("whirlan-programmer");
+        const QString loader = QDir(programs.path()).filePath(kLoaderFile);
         QVERIFY(writeBytes(loader, "#!/bin/sh\n"));
         QVERIFY(QFile::setPermissions(loader, QFile::ReadOwner | QFile::ExeOwner));
         f.programFolder = programs.path();

@@ -337,13 +337,19 @@ private slots:
     // the window shows at once; the tooltips then follow.
     void portListIsFilledAfterTheFirstFrame()
     {
+        // Item 1 is the first device listed, or COM1 where ports are named so.
+#ifdef _WIN32
+        const QString device = QStringLiteral("COM1");
+#else
+        const QString device = QStringLiteral("/dev/ttyUSB0");
+#endif
         int listed = 0;
         whirlan::platform::ScriptedDialogs dialogs;
         whirlan::programmer::LoaderWindow window(
             dialogs, [] {},
-            [&listed] {
+            [&listed, device] {
                 ++listed;
-                return whirlan::platform::SerialDevices{{"/dev/ttyUSB0", "USB adapter", {}, {}, true}};
+                return whirlan::platform::SerialDevices{{device, "USB adapter", {}, {}, true}};
             },
             std::make_unique<FakeSerialMonitor>());
         QCOMPARE(listed, 0);
@@ -352,7 +358,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(QTest::qWaitFor([&] { return window.portsListed(); }));
         QCOMPARE(listed, 1);
-        QVERIFY(window.findChild<QListWidget*>("List1")->item(0)->toolTip().startsWith("/dev/ttyUSB0\n"));
+        QVERIFY(window.findChild<QListWidget*>("List1")->item(0)->toolTip().startsWith(device + "\n"));
         QVERIFY(window.ports().isWatching());
     }
 
