@@ -60,7 +60,13 @@ SettingsFile settingsFileIn(const QString& programFolder, const QString& userFol
 {
     const QDir folder(programFolder);
     const QString inProgramFolder = folder.filePath(fileName);
-    if (QFileInfo::exists(folder.filePath(dataFile)) && canSave(inProgramFolder))
+    // Windows' installer puts the program's data beside it, as an unpacked
+    // folder has it, and its uninstaller with it; an installed program keeps
+    // its settings where Windows programs keep them, also when it could
+    // write its own folder (an install for this user only), so the
+    // uninstaller leaves no folder behind.
+    const bool installedByInstaller = QFileInfo::exists(folder.filePath(QStringLiteral("uninstall.exe")));
+    if (QFileInfo::exists(folder.filePath(dataFile)) && !installedByInstaller && canSave(inProgramFolder))
         return {inProgramFolder, QString()};
     QDir().mkpath(userFolder);
     return {QDir(userFolder).filePath(fileName), programDataFile(programFolder, fileName)};

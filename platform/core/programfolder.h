@@ -44,7 +44,8 @@ struct SettingsFile {
 // one of the files it ships with, is there: the build tree, a folder it was
 // unpacked into) keeps the file in that folder where this process can save it
 // there (the folder takes new files, and the file, if there is one, may be
-// written). Everywhere else the file is the one in userFolder, which is made
+// written), unless Windows' installer put it there (uninstall.exe is beside
+// it). Everywhere else the file is the one in userFolder, which is made
 // for it, starting from the shipped file: an installed program (its data in
 // share/whirlan/) never writes into its bin/ folder, even where it could, and
 // a calibration shipped read-only is carried over, never silently replaced.

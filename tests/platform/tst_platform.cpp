@@ -97,30 +97,37 @@ private slots:
     // file. Decided as an unprivileged user, for whom permissions count.
     // Beside the program only where its own data is beside it too; an
     // installed program's file is always the per-user one, which starts from
-    // the shipped file wherever that is.
+    // the shipped file wherever that is. So is the file of a copy that
+    // Windows' installer put there (its uninstaller beside it), even in a
+    // folder of the user's own.
     void settingsFileBesideTheProgramOrPerUser_data()
     {
-        QTest::addColumn<bool>("dataBeside");      // the build tree, an unpacked folder
+        QTest::addColumn<QString>(
+            "layout");  // "beside": the build tree, an unpacked folder;
+                        // "share": installed; "installer": data and uninstall.exe beside
         QTest::addColumn<bool>("folderWritable");  // the program's folder
         QTest::addColumn<QString>("file");         // beside the program: "none", "writable" or "read-only"
         QTest::addColumn<bool>("shipped");         // share/whirlan/offset.dat
         QTest::addColumn<QString>("startsFrom");   // "": the file beside the program is used
-        QTest::newRow("build tree, first start") << true << true << "none" << false << "";
-        QTest::newRow("build tree, writable file") << true << true << "writable" << false << "";
-        QTest::newRow("unpacked, read-only file") << true << true << "read-only" << false << "bin";
+        QTest::newRow("build tree, first start") << "beside" << true << "none" << false << "";
+        QTest::newRow("build tree, writable file") << "beside" << true << "writable" << false << "";
+        QTest::newRow("unpacked, read-only file") << "beside" << true << "read-only" << false << "bin";
 #ifndef _WIN32
         // A folder that takes no new files is a matter of access rights on
         // Windows, which a test cannot take from itself.
-        QTest::newRow("unpacked, read-only folder") << true << false << "writable" << false << "bin";
-        QTest::newRow("installed") << false << false << "none" << false << "bin";
-        QTest::newRow("installed with a calibration") << false << false << "none" << true << "share";
+        QTest::newRow("unpacked, read-only folder") << "beside" << false << "writable" << false << "bin";
+        QTest::newRow("installed") << "share" << false << "none" << false << "bin";
+        QTest::newRow("installed with a calibration") << "share" << false << "none" << true << "share";
 #endif
-        QTest::newRow("installed, bin writable (root)") << false << true << "none" << true << "share";
-        QTest::newRow("installed, an earlier file in bin") << false << true << "writable" << true << "bin";
+        QTest::newRow("installed, bin writable (root)") << "share" << true << "none" << true << "share";
+        QTest::newRow("installed, an earlier file in bin") << "share" << true << "writable" << true << "bin";
+        QTest::newRow("Windows installer, first start") << "installer" << true << "none" << false << "bin";
+        QTest::newRow("Windows installer, an earlier file")
+            << "installer" << true << "writable" << false << "bin";
     }
     void settingsFileBesideTheProgramOrPerUser()
     {
-        QFETCH(bool, dataBeside);
+        QFETCH(QString, layout);
         QFETCH(bool, folderWritable);
         QFETCH(QString, file);
         QFETCH(bool, shipped);
@@ -133,8 +140,10 @@ private slots:
                 QDir(dir.path()).mkpath("share/whirlan"));
         const QString inProgram = dir.filePath("bin/offset.dat");
         const QString inShare = dir.filePath("share/whirlan/offset.dat");
-        QVERIFY(writeBytes(dataBeside ? dir.filePath("bin/data.bmp") : dir.filePath("share/whirlan/data.bmp"),
-                           ""));
+        QVERIFY(writeBytes(
+            layout == "share" ? dir.filePath("share/whirlan/data.bmp") : dir.filePath("bin/data.bmp"), ""));
+        if (layout == "installer")
+            QVERIFY(writeBytes(dir.filePath("bin/uninstall.exe"), ""));
         if (shipped)
             QVERIFY(writeBytes(inShare, "calibration"));
         if (file != "none") {
