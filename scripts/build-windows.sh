@@ -604,22 +604,32 @@ check_install() {
     { say "$scope: the apps list has no entry with version and size"; failed=1; }
 
   # A project opened from the file manager: the installed editor's window
-  # shows it by name.
+  # shows it by name. Wine's start reads the file types of every user only
+  # (Wine does not see the user's own, HKCU\Software\Classes, in
+  # HKEY_CLASSES_ROOT, as Windows does), so a user's install is opened with
+  # the command its type names, as Explorer runs it.
   perl -e 'print chr($_ % 8) for 0 .. 8191' >"$checks/opened.pov"
-  local window
+  local window opener=(start) how="wine start opened.pov"
+  if [ "$root" = HKCU ]; then
+    local command
+    command=$(wine reg query "$root\\Software\\Classes\\Whirlan.Project\\shell\\open\\command" /ve 2>/dev/null |
+      tr -d '\r' | sed -n 's/.*REG_SZ *"\([^"]*\)" "%1"$/\1/p')
+    opener=("$command")
+    how="the type's command $command opened.pov"
+  fi
   window=$(xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-    cd "$1" && wine start opened.pov >/dev/null 2>&1
+    cd "$1" && shift && wine "$@" opened.pov >/dev/null 2>&1 &
     for _ in $(seq 1 300); do
       id=$(xdotool search --onlyvisible --name "^Whirlan opened\.pov\$" 2>/dev/null | head -n 1 || true)
       [ -n "$id" ] && break
       sleep 0.2
     done
     [ -n "$id" ] && xdotool getwindowname "$id"
-    wineserver -k || true' _ "$checks" 2>/dev/null || true)
+    wineserver -k || true' _ "$checks" "${opener[@]}" 2>/dev/null || true)
   if [ "$window" = "Whirlan opened.pov" ]; then
-    say "$scope: wine start opened.pov opened the installed editor"
+    say "$scope: $how opened the installed editor"
   else
-    say "$scope: wine start opened.pov showed no editor window"
+    say "$scope: $how showed no editor window"
     failed=1
   fi
 
