@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A manual page for each command, made by help2man from the command's own
-# --help, with the sections of resources/man/<command>.h2m.in added. Where
+# --help, with the sections of resources/man/<command>.h2m.in added (EXAMPLES,
+# the editor's KEYS, FILES, ...); whirlan-convert's page also gets the help of
+# each of its commands, options and all. Where
 # help2man is missing the build goes on without them; Windows has no manual
 # pages, and the build machine could not run its programs for help2man.
 if(WIN32)
@@ -21,7 +23,18 @@ function(whirlan_manual_page command summary)
   endif()
   set(include ${CMAKE_BINARY_DIR}/man/${command}.h2m)
   set(page ${CMAKE_BINARY_DIR}/man/${command}.1)
-  configure_file(${PROJECT_SOURCE_DIR}/resources/man/${command}.h2m.in ${include} @ONLY)
+  if(command STREQUAL "whirlan-convert")
+    # Its commands' options come from each command's own --help.
+    set(written ${CMAKE_BINARY_DIR}/man/${command}.written.h2m)
+    configure_file(${PROJECT_SOURCE_DIR}/resources/man/${command}.h2m.in ${written} @ONLY)
+    add_custom_command(OUTPUT ${include}
+      COMMAND ${CMAKE_COMMAND} -DCONVERTER=$<TARGET_FILE:${command}> -DINCLUDE_IN=${written}
+              -DINCLUDE_OUT=${include} -P ${PROJECT_SOURCE_DIR}/cmake/ConverterCommandsPage.cmake
+      DEPENDS ${command} ${written} ${PROJECT_SOURCE_DIR}/cmake/ConverterCommandsPage.cmake
+      COMMENT "The commands of ${command}(1)")
+  else()
+    configure_file(${PROJECT_SOURCE_DIR}/resources/man/${command}.h2m.in ${include} @ONLY)
+  endif()
   # The version is the project's, given here, so a page never depends on
   # what --version prints first.
   add_custom_command(OUTPUT ${page}

@@ -12,9 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextBrowser>
 
@@ -94,6 +96,44 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(manual));
         QCOMPARE(f.window->findChildren<whirlan::editor::ManualWindow*>().size(), 1);
         QVERIFY(f.dialogs.messages.empty());
+    }
+
+    // The manual page's KEYS section names every key of the window beside
+    // what it does, so "man whirlan" never falls behind the menus.
+    void manualPageListsEveryKey()
+    {
+        EditorFixture f;
+        QVERIFY(f.start());
+        const QString page =
+            QString::fromUtf8(fileBytes(QStringLiteral(WHIRLAN_RESOURCES_DIR "/man/whirlan.h2m.in")));
+        const QString section =
+            page.section(QStringLiteral("\n[KEYS]\n"), 1).section(QStringLiteral("\n["), 0, 0);
+        QVERIFY(!section.isEmpty());
+        // Each entry is ".TP", ".B" and its keys, then what they do.
+        QMap<QString, QString> entries;
+        for (const QString& entry : section.split(QStringLiteral(".TP\n")).mid(1)) {
+            const QString keys = entry.section(QLatin1Char('\n'), 0, 0);
+            QVERIFY2(keys.startsWith(QLatin1String(".B ")), qPrintable(entry));
+            const QString text =
+                entry.section(QLatin1Char('\n'), 1).section(QStringLiteral(".SS"), 0, 0).simplified();
+            for (const QString& key :
+                 keys.mid(3).replace(QStringLiteral("\\-"), QStringLiteral("-")).split(QStringLiteral(", ")))
+                entries.insert(key, text);
+        }
+        QStringList missing;
+        const auto check = [&](const QKeySequence& shortcut, QString name) {
+            const QString key = shortcut.toString(QKeySequence::PortableText);
+            name.remove(QLatin1Char('&')).remove(QStringLiteral("...")).remove(QChar(0x2026));
+            if (!entries.contains(key) || !entries.value(key).contains(name))
+                missing << key + QLatin1Char(' ') + name;
+        };
+        for (const QAction* action : f.window->findChildren<QAction*>())
+            for (const QKeySequence& shortcut : action->shortcuts())
+                check(shortcut, action->text());
+        for (const QShortcut* shortcut : f.window->findChildren<QShortcut*>())
+            check(shortcut->key(), QString());
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("resources/man/whirlan.h2m.in lacks ") +
+                                               missing.join(QStringLiteral(", "))));
     }
 
     // Where no manual is installed, a box says so; nothing else starts.
