@@ -113,8 +113,10 @@ private slots:
         for (const char* command : {"trace", "export", "import", "preview", "render"})
             QTest::newRow(command) << QStringList{command, "--"} << QStringList{};
         QTest::newRow("export inputs") << QStringList{"export", ""} << QStringList{"B.POV", "a.pov", "sub"};
-        QTest::newRow("import inputs") << QStringList{"import", ""} << QStringList{"c.BIN", "sub"};
-        QTest::newRow("trace inputs") << QStringList{"trace", "a.pov", ""} << QStringList{"d.jpg", "sub"};
+        QTest::newRow("import inputs") << QStringList{"import", ""} << QStringList{"c.BIN", "h.Bin", "sub"};
+        // Only what Qt's own readers take: no WebP or TIFF without their plugins.
+        QTest::newRow("trace inputs")
+            << QStringList{"trace", "a.pov", ""} << QStringList{"d.jpg", "g.Png", "sub"};
         QTest::newRow("-o") << QStringList{"trace", "d.jpg", "-o", "c"} << QStringList{"c.BIN"};
         QTest::newRow("--fit") << QStringList{"trace", "--fit", ""} << QStringList{"cover", "contain"};
     }
@@ -126,7 +128,7 @@ private slots:
             QSKIP("no bash here");
         QTemporaryDir folder;
         QDir dir(folder.path());
-        for (const char* name : {"a.pov", "B.POV", "c.BIN", "d.jpg"})
+        for (const char* name : {"a.pov", "B.POV", "c.BIN", "d.jpg", "e.webp", "f.TIFF", "g.Png", "h.Bin"})
             QVERIFY(writeBytes(folder.filePath(name), "x"));
         QVERIFY(dir.mkdir("sub"));
         if (offered.isEmpty()) {

@@ -480,6 +480,34 @@ private slots:
         QVERIFY(ports.contains("all"));
     }
 
+    // A memory image is completed in any case of its suffix, after --program
+    // and --verify and alone (the window's file), beside folders to walk into.
+    void completionOffersMemoryImages_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("--program") << "whirlan-programmer --program";
+        QTest::newRow("--verify") << "whirlan-programmer --port 2 --verify";
+        QTest::newRow("the window's file") << "whirlan-programmer";
+    }
+    void completionOffersMemoryImages()
+    {
+        QFETCH(QString, line);
+        QTemporaryDir folder;
+        for (const char* name : {"a.bin", "B.BIN", "c.Bin", "d.pov", "e.bin.txt"})
+            QVERIFY(writeBytes(folder.filePath(name), "x"));
+        QVERIFY(QDir(folder.path()).mkdir("sub"));
+        QProcess bash;
+        bash.setWorkingDirectory(folder.path());
+        bash.start("/bin/bash", {"-c",
+                                 "source \"$0\"; COMP_WORDS=($1 ''); COMP_CWORD=$((${#COMP_WORDS[@]} - 1));"
+                                 " _whirlan_programmer; printf '%s\\n' \"${COMPREPLY[@]}\"",
+                                 WHIRLAN_RESOURCES_DIR "/completion/whirlan-programmer", line});
+        QVERIFY(bash.waitForFinished());
+        QStringList offered = QString::fromUtf8(bash.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        offered.sort();
+        QCOMPARE(offered, QStringList({"B.BIN", "a.bin", "c.Bin", "sub"}));
+    }
+
     void helpAndPortList()
     {
         const ProgramRun help = runProgrammer({"--help"});
