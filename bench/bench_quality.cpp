@@ -186,7 +186,7 @@ public:
         m.name = photo.name;
         std::array<PointColorTable, kTraces> traced{};
         const CellLight light = lightOf(photo.image, traced[Plain]);
-        ditherLight(light, traced[Dithered]);
+        ditherLight(light, traced[Plain], traced[Dithered]);
         nearestLight(light, traced[Nearest]);
         for (int s = 0; s < 2; ++s) {
             const auto ideal = m_viewer.idealSeen(light, kSigmas[s]);
@@ -202,7 +202,7 @@ public:
         const CellLight light = lightOf(photo.image, plain);
         PointColorTable dithered{};
         const auto start = std::chrono::steady_clock::now();
-        ditherLight(light, dithered);
+        ditherLight(light, plain, dithered);
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
 

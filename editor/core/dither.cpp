@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/core/dither.h"
 
+#include "display/seendifference.h"
 #include "editor/core/dithersearch.h"
 #include "editor/core/trace.h"
 #include "platform/core/rounding.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace whirlan::editor {
@@ -93,6 +95,63 @@ ChannelBits diffuse(const CellLight& light)
     return bits;
 }
 
+std::unique_ptr<display::CellLights> lightsOfColours(const PointColorTable& PointColor)
+{
+    auto lights = std::make_unique<display::CellLights>();
+    for (std::size_t a = 0; a < lights->size(); ++a)
+        (*lights)[a] = display::lightOfColour(PointColor[kFirstCell + a]);
+    return lights;
+}
+
+// The plain trace at the thresholds' start values as far as the cells' light
+// tells it: a channel lit where its light is that of an sRGB value above 128.
+PointColorTable plainOfLight(const CellLight& light)
+{
+    ChannelBits bits{};
+    for (int a = 0; a < kCellCount; ++a)
+        for (int c = 0; c < kChannels; ++c)
+            bits[std::size_t(c)][std::size_t(a)] =
+                light[std::size_t(a)][std::size_t(c)] >= linearLight(129) ? 1 : 0;
+    PointColorTable PointColor{};
+    writeColours(bits, PointColor);
+    return PointColor;
+}
+
+// How far a trace looks from the ideal display, from afar and closer up.
+struct Likeness {
+    double far = 0;
+    double near = 0;
+
+    // What the choice between dithers weighs: the closer view's differences
+    // run about three times the distant view's, so each counts by its own
+    // scale.
+    double weighed() const { return far + near / 3; }
+};
+
+// Each trace's likeness to the ideal display at both viewing distances,
+// judged on a coarser view than the canvas's (a quarter of its pixels
+// across), which ranks traces as the full view does at a tenth of its time.
+std::vector<Likeness> likenesses(const CellLight& light, const std::vector<const PointColorTable*>& traces)
+{
+    constexpr double kJudgingScale = 0.25;
+    static const display::SeenDifference measure(kJudgingScale);
+    auto ideal = std::make_unique<display::CellLights>();
+    for (std::size_t a = 0; a < ideal->size(); ++a)
+        for (std::size_t c = 0; c < 3; ++c)
+            (*ideal)[a][c] = float(light[a][c]) / float(kFullLight);
+    std::vector<Likeness> result(traces.size());
+    for (const bool far : {true, false}) {
+        const double sigma = far ? display::kDefaultViewingSigma : display::kDefaultViewingSigma / 2;
+        const std::vector<display::Lab> wanted = measure.labOnDisc(measure.view().seen(*ideal, sigma));
+        for (std::size_t t = 0; t < traces.size(); ++t) {
+            const double difference =
+                measure.mean(wanted, measure.view().seen(*lightsOfColours(*traces[t]), sigma));
+            (far ? result[t].far : result[t].near) = difference;
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 CellLight cellLightOf(const QImage& photo, const PositionTable& PointPos)
@@ -129,14 +188,42 @@ void diffuseLight(const CellLight& light, PointColorTable& PointColor)
 
 void ditherLight(const CellLight& light, PointColorTable& PointColor)
 {
-    ChannelBits bits = diffuse(light);
-    DitherSearch(light, bits).run();
-    writeColours(bits, PointColor);
+    ditherLight(light, plainOfLight(light), PointColor);
+}
+
+void ditherLight(const CellLight& light, const PointColorTable& plain, PointColorTable& PointColor)
+{
+    ChannelBits forFar = diffuse(light);
+    DitherSearch(light, forFar).run();
+    // The search for both viewers starts from the first one's cells, where
+    // it has little left to do.
+    ChannelBits forBoth = forFar;
+    DitherSearch(light, forBoth, DitherSearch::Viewer::AlsoNear).run();
+    std::array<PointColorTable, 2> dithered{};
+    writeColours(forFar, dithered[0]);
+    writeColours(forBoth, dithered[1]);
+    const std::vector<Likeness> seen = likenesses(light, {&plain, &dithered[0], &dithered[1]});
+    // The better dither of the two that looks no further from the ideal
+    // than the plain trace at either distance; the plain trace if neither.
+    const PointColorTable* chosen = &plain;
+    double best = 0;
+    for (std::size_t d = 0; d < dithered.size(); ++d) {
+        const Likeness& l = seen[d + 1];
+        if (l.far > seen[0].far || l.near > seen[0].near)
+            continue;
+        if (chosen == &plain || l.weighed() < best) {
+            chosen = &dithered[d];
+            best = l.weighed();
+        }
+    }
+    std::copy(chosen->begin() + kFirstCell, chosen->begin() + kLastCell + 1, PointColor.begin() + kFirstCell);
 }
 
 void DitherCells(const QImage& photo, const PositionTable& PointPos, PointColorTable& PointColor)
 {
-    ditherLight(cellLightOf(photo, PointPos), PointColor);
+    PointColorTable plain{};
+    TraceCells(photo, PointPos, Thresholds(), plain);
+    ditherLight(cellLightOf(photo, PointPos), plain, PointColor);
 }
 
 }  // namespace whirlan::editor

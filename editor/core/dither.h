@@ -28,9 +28,17 @@ CellLight cellLightOf(const QImage& photo, const PositionTable& PointPos);
 // The eight colours that come closest to the light, seen from a few steps
 // away: an error diffusion over the rings, then a search that keeps every
 // change of a cell (or exchange of a channel with a neighbour) that lowers
-// the error of the picture as a viewer's eye blurs it, at two distances.
-// Integer arithmetic only, so every machine gives the same cells.
+// the error of the picture as a viewer's eye blurs it, weighed once mostly
+// for a viewer a few steps away and once for a nearer one too. Of the two,
+// the one that looks closer to the ideal display through the display view
+// is kept, or the plain trace of the same light where that looks closer at
+// either distance (a night sky of faint light, where lone dots stand out
+// more than the dark they replace). The search's integer arithmetic gives
+// the same cells on every machine; only a near tie between two traces could
+// be judged otherwise on another.
 void ditherLight(const CellLight& light, PointColorTable& PointColor);
+// The same, held against a plain trace of the photograph itself.
+void ditherLight(const CellLight& light, const PointColorTable& plain, PointColorTable& PointColor);
 
 // Each cell the nearest of the eight colours to its light, channel by
 // channel, without passing any error on.
@@ -41,7 +49,8 @@ void diffuseLight(const CellLight& light, PointColorTable& PointColor);
 
 // "Trace" with "Dither" on, the dithered counterpart of TraceCells: replaces
 // every cell 1..8192 from what the composed photograph shows at the cells'
-// positions.
+// positions, never looking further from it than the plain trace at the
+// thresholds' start values.
 void DitherCells(const QImage& photo, const PositionTable& PointPos, PointColorTable& PointColor);
 
 // Where each ring's cells lie as a viewer sees them: the display's footprints,

@@ -25,19 +25,19 @@ using display::ringMidRadius;
 // and on how many sectors lie between them, nothing else.
 
 // The two viewing distances: a Gaussian of 10 pixels (one ring pitch)
-// and one of 5, the nearer weighted so that neither is given up for the other.
+// and one of 5, the nearer weighted so that neither is given up for the
+// other; how much is the picture's own matter (DitherSearch::Viewer).
 constexpr double kFarSigma = 10.0;
 constexpr double kNearSigma = 5.0;
-constexpr double kNearWeight = 0.04;
 // Past this distance between any two points of two cells the overlap is left
 // out: the wider kernel has fallen below 1e-4 of its peak there.
 constexpr double kReach = 4.3 * kFarSigma * 1.41421356237309505;
 
 // The two distances' overlaps as the display view blurs them.
-double blurOverlap(double squaredDistance)
+double blurOverlap(double squaredDistance, double nearWeight)
 {
     return display::blurOverlap(squaredDistance, kFarSigma) +
-           kNearWeight * display::blurOverlap(squaredDistance, kNearSigma);
+           nearWeight * display::blurOverlap(squaredDistance, kNearSigma);
 }
 
 using Sample = display::FootprintSample;
@@ -82,7 +82,7 @@ std::int64_t cubeRoot(std::int64_t value)
 
 class FootprintOverlaps {
 public:
-    FootprintOverlaps();
+    explicit FootprintOverlaps(double nearWeight);
 
     // The sectors between a cell of ring a and the cells of ring b that it
     // overlaps run from -reach to reach; a reach of kSectorCount / 2 or more
@@ -121,7 +121,7 @@ private:
     std::vector<std::int32_t> m_values;
 };
 
-FootprintOverlaps::FootprintOverlaps()
+FootprintOverlaps::FootprintOverlaps(double nearWeight)
 {
     std::array<std::vector<Sample>, kRingCount> samples;
     std::array<double, kRingCount> halfDiagonal{};
@@ -161,7 +161,7 @@ FootprintOverlaps::FootprintOverlaps()
                         const double angle = s.angle + d * kSectorAngle;
                         const double dx = s.radius * std::cos(angle) - px;
                         const double dy = s.radius * std::sin(angle) - py;
-                        sum += p.area * s.area * blurOverlap(dx * dx + dy * dy);
+                        sum += p.area * s.area * blurOverlap(dx * dx + dy * dy, nearWeight);
                     }
                 }
                 values.push_back(sum);
@@ -208,10 +208,11 @@ FootprintOverlaps::FootprintOverlaps()
 
 namespace {
 
-const FootprintOverlaps& footprintOverlaps()
+const FootprintOverlaps& footprintOverlaps(DitherSearch::Viewer viewer)
 {
-    static const FootprintOverlaps table;
-    return table;
+    static const FootprintOverlaps mostlyFar(0.04);
+    static const FootprintOverlaps alsoNear(0.3);
+    return viewer == DitherSearch::Viewer::MostlyFar ? mostlyFar : alsoNear;
 }
 
 // The cells an exchange of a channel is tried with: the next along the ring
@@ -237,8 +238,8 @@ std::int64_t wanted(const CellLight& light, int a, int c)
 // over it. The change of E when a cell's channel changes by d is then
 // 2 d h[a] + d d G[a][a], and that of an exchange of a channel between two
 // cells adds twice their overlap times both changes.
-DitherSearch::DitherSearch(const CellLight& light, ChannelBits& bits)
-    : m_table(footprintOverlaps()), m_bits(bits), m_stale(kCellCount, 1)
+DitherSearch::DitherSearch(const CellLight& light, ChannelBits& bits, Viewer viewer)
+    : m_table(footprintOverlaps(viewer)), m_bits(bits), m_stale(kCellCount, 1)
 {
     for (int c = 0; c < kChannels; ++c) {
         std::vector<std::int64_t>& h = m_spread[std::size_t(c)];

@@ -23,7 +23,14 @@ class FootprintOverlaps;
 // are what they were when they last had no better move.
 class DitherSearch {
 public:
-    DitherSearch(const CellLight& light, ChannelBits& bits);
+    // Whom the error is weighed for: a viewer a few steps away (the blur of
+    // one ring pitch) with the nearer one (half of it) counting little, or
+    // both nearly alike. The first serves most photographs best; the second
+    // keeps the dots' pattern from showing up close on flat bright areas
+    // (a screenshot, a snow field) at a small cost from afar.
+    enum class Viewer { MostlyFar, AlsoNear };
+
+    DitherSearch(const CellLight& light, ChannelBits& bits, Viewer viewer = Viewer::MostlyFar);
 
     // Sweeps until one changes nothing; returns how many ran.
     int run();

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "display/seendifference.h"
 #include "editor/core/dither.h"
 #include "editor/core/dithersearch.h"
 #include "editor/core/placement.h"
 #include "editor/core/redraw.h"
+#include "editor/core/trace.h"
 #include "platform/core/canvas.h"
 #include "tests/support/testmain.h"
 
 #include <QRandomGenerator>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 
 using namespace whirlan::editor;
 namespace platform = whirlan::platform;
@@ -31,6 +35,24 @@ double meanLitLight(const PointColorTable& PointColor, int channel, int first, i
             area += cellArea;
         }
     return light / area;
+}
+
+// A picture the size of the canvas, to be read as Trace reads the canvas.
+QImage canvasPicture(const std::function<QRgb(int, int)>& colourAt)
+{
+    QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, colourAt(x, y));
+    return image;
+}
+
+std::unique_ptr<whirlan::display::CellLights> lightsOf(const PointColorTable& PointColor)
+{
+    auto lights = std::make_unique<whirlan::display::CellLights>();
+    for (std::size_t a = 0; a < lights->size(); ++a)
+        (*lights)[a] = whirlan::display::lightOfColour(PointColor[kFirstCell + a]);
+    return lights;
 }
 
 }  // namespace
@@ -137,6 +159,66 @@ private slots:
         const DitherSearch fresh(light, again);
         QVERIFY(search.spreadErrors() == fresh.spreadErrors());
         QVERIFY(!fresh.anyBetterMove());
+    }
+
+    // Seen through the display view as a viewer sees it from afar and
+    // closer up, the dithered trace is never further from the ideal display
+    // than the plain one: not on a faint night sky, where lone dots stand out
+    // more than the dark they replace, nor on a bright screen, where the
+    // dots' pattern shows up close.
+    void neverLooksWorseThanPlain_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QTest::newRow("faint aurora on a night sky") << canvasPicture([](int x, int y) {
+            const double band = std::exp(-std::pow((y - 250 - 60 * std::sin(x / 120.0)) / 50.0, 2));
+            return qRgb(4, int(6 + 40 * band), int(10 + 25 * band));
+        });
+        QTest::newRow("light window with lines of text") << canvasPicture([](int x, int y) {
+            const bool text = y % 18 < 7 && x % 11 < 7 && (x / 90 + y / 18) % 3 != 0;
+            return text ? qRgb(30, 30, 30) : qRgb(236, 236, 236);
+        });
+        QTest::newRow("snow in blue shadow") << canvasPicture([](int x, int y) {
+            const double shade = 0.8 + 0.2 * std::sin(x / 70.0 + y / 45.0);
+            return qRgb(int(225 * shade), int(235 * shade), 250);
+        });
+        // Light grey with thin lines and small text, where the dither's
+        // pattern shows up close more than flat white does.
+        QTest::newRow("a screenshot of the loader")
+            << QImage(QStringLiteral(WHIRLAN_FIXTURES_DIR "/loader-window.png"))
+                   .convertToFormat(QImage::Format_RGB32)
+                   .scaled(kClientWidth, kClientHeight);
+        QTest::newRow("hues over a dark ground") << canvasPicture([](int x, int y) {
+            return QColor::fromHsv(x * 359 / kClientWidth, 200, 40 + y * 160 / kClientHeight).rgb();
+        });
+    }
+    void neverLooksWorseThanPlain()
+    {
+        QFETCH(QImage, picture);
+        DotPositions positions;
+        MakePoints(1, QSize(kClientWidth, kClientHeight), QSize(1, 1), positions);
+        PointColorTable plain{};
+        TraceCells(picture, positions.PointPos, Thresholds(), plain);
+        PointColorTable dithered{};
+        DitherCells(picture, positions.PointPos, dithered);
+        const CellLight light = cellLightOf(picture, positions.PointPos);
+        auto ideal = std::make_unique<whirlan::display::CellLights>();
+        for (std::size_t a = 0; a < ideal->size(); ++a)
+            for (std::size_t c = 0; c < 3; ++c)
+                (*ideal)[a][c] = float(light[a][c]) / float(kFullLight);
+        // Finer than the dither's own judging view, coarser than the canvas
+        // so that the test stays quick; a near tie may fall either way.
+        const whirlan::display::SeenDifference measure(0.5);
+        for (const double sigma : {10.0, 5.0}) {
+            const auto wanted = measure.labOnDisc(measure.view().seen(*ideal, sigma));
+            const double plainDifference = measure.mean(wanted, measure.view().seen(*lightsOf(plain), sigma));
+            const double ditheredDifference =
+                measure.mean(wanted, measure.view().seen(*lightsOf(dithered), sigma));
+            QVERIFY2(ditheredDifference <= plainDifference + 0.05,
+                     qPrintable(QStringLiteral("sigma %1: dithered %2, plain %3")
+                                    .arg(sigma)
+                                    .arg(ditheredDifference)
+                                    .arg(plainDifference)));
+        }
     }
 
     // The photograph covers the disc of the grid with its proportions kept,
