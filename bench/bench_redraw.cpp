@@ -2,7 +2,8 @@
 // Times the editor's full redraw (RedrawGrid then RedrawPoints) on the
 // 795 x 722 canvas with all 8192 cells lit, against the memory's limit (one
 // copy of a whole canvas image) and against drawing every dot as its own
-// painter ellipse; and the same at a device pixel ratio of 2.
+// painter ellipse; and the same at a device pixel ratio of 2 against one
+// copy of the screen image.
 #include "bench/benchscene.h"
 #include "bench/benchtiming.h"
 #include "editor/core/model.h"
@@ -86,6 +87,15 @@ int main(int argc, char** argv)
         RedrawPoints(canvas2x, &preview2x, picture, positions);
         (void)canvas2x.screenImage();
     });
+    // Its floor: one copy of the screen image, four times the pixels.
+    const QImage screenSource = canvas2x.screenImage().copy();
+    QImage screenTarget(screenSource.size(), screenSource.format());
+    const double floor2x = medianMilliseconds(runs, [&] {
+        std::memcpy(screenTarget.bits(), screenSource.constBits(),
+                    static_cast<std::size_t>(screenSource.sizeInBytes()));
+        volatile uchar sink = screenTarget.constBits()[screenSource.sizeInBytes() / 2];
+        (void)sink;
+    });
 
     // The grid at start-up: drawn straight onto the canvas for the first
     // frame, and recorded once for the redraws that draw everything.
@@ -121,9 +131,12 @@ int main(int argc, char** argv)
     std::printf("  grid lines recorded as a layer (once):       %8.3f ms\n", gridRecorded);
     std::printf("  naive (grid + painter dots):                 %8.3f ms   speed-up %.1fx\n", naive,
                 naive / fast);
-    std::printf("  editor redraw at device pixel ratio 2:       %8.3f ms   %.1fx the redraw at ratio 1\n",
-                atRatio2, atRatio2 / fast);
+    std::printf("  at device pixel ratio 2 (1590x1444 device pixels):\n");
+    std::printf("  floor: memory copy of the screen image:      %8.3f ms\n", floor2x);
     std::printf(
-        "  target: editor redraw <= 0.6 ms and <= 5x the floor; at ratio 2 <= 4x the redraw at ratio 1\n");
+        "  editor redraw at ratio 2:                    %8.3f ms   %.1fx the floor, %.1fx the redraw at "
+        "ratio 1\n",
+        atRatio2, atRatio2 / floor2x, atRatio2 / fast);
+    std::printf("  target: the editor redraw at most 3x its floor at ratio 1 and at ratio 2\n");
     return 0;
 }

@@ -4,7 +4,11 @@
 #include "platform/core/canvas.h"
 #include "platform/core/rounding.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 namespace whirlan::editor {
 
@@ -146,31 +150,63 @@ void RedrawGrid(platform::Canvas& canvas, platform::Canvas& preview, std::int16_
     grid.keep(canvas, Magnifier, background, backdrop);
 }
 
+namespace {
+
+// The dots' sites on one surface, kept while the surface keeps its size and
+// scale and the cells their positions: a redraw then only looks up colours.
+struct KeptSites {
+    QSize size;
+    int deviceScale = 0;
+    PositionTable positions{};
+    std::shared_ptr<const platform::DotSites> sites;
+
+    template <typename Make>
+    const std::shared_ptr<const platform::DotSites>& on(const platform::Canvas& surface,
+                                                        const PositionTable& table, Make&& make)
+    {
+        const QSize now(surface.width(), surface.height());
+        if (!sites || now != size || surface.deviceScale() != deviceScale ||
+            std::memcmp(table.data() + kFirstCell, positions.data() + kFirstCell,
+                        kCellCount * sizeof(PixelPos)) != 0) {
+            std::vector<QPoint> places;
+            places.reserve(kCellCount);
+            for (int cell = kFirstCell; cell <= kLastCell; ++cell)
+                places.emplace_back(table[cell].X, table[cell].Y);
+            sites = make(places);
+            size = now;
+            deviceScale = surface.deviceScale();
+            positions = table;
+        }
+        return sites;
+    }
+};
+
+}  // namespace
+
 void RedrawPoints(platform::Canvas& canvas, platform::Canvas* preview, const Picture& picture,
                   const DotPositions& positions)
 {
-    std::vector<platform::PixelWrite> dots;
-    dots.reserve(kCellCount);
-    std::vector<platform::PixelWrite> previewDots;
-    if (preview)
-        previewDots.reserve(kCellCount);
+    // Kept from one redraw to the next, one of each per thread (the
+    // converter redraws on several); checked against what they were made for.
+    thread_local KeptSites canvasSites;
+    thread_local KeptSites previewSites;
+    std::array<std::uint32_t, 256> colourOf{};
+    for (std::size_t v = 0; v < colourOf.size(); ++v)
+        colourOf[v] = paletteColour(picture.Palette, static_cast<std::uint8_t>(v));
+    const std::uint8_t* cells = picture.PointColor.data() + kFirstCell;
+
     canvas.setPenWidth(kDotPenWidth);
-    for (int cell = kFirstCell; cell <= kLastCell; ++cell) {
-        const std::uint8_t v = picture.PointColor[cell];
-        if (v == kColourOff)
-            continue;
-        const std::uint32_t colour = paletteColour(picture.Palette, v);
-        const PixelPos& pos = positions.PointPos[cell];
-        dots.push_back({pos.X, pos.Y, colour});
-        if (preview) {
-            const PixelPos& pp = positions.PreviewPos[cell];
-            previewDots.push_back({pp.X, pp.Y, colour});
-        }
-    }
-    canvas.circles(dots, kDotRadius);
+    canvas.drawDots(canvasSites.on(canvas, positions.PointPos,
+                                   [&](const std::vector<QPoint>& places) {
+                                       return canvas.dotSites(places, kDotRadius);
+                                   }),
+                    cells, colourOf, kColourOff);
     canvas.setPenWidth(1);
     if (preview)
-        preview->setPixels(previewDots);
+        preview->drawDots(
+            previewSites.on(*preview, positions.PreviewPos,
+                            [&](const std::vector<QPoint>& places) { return preview->pixelSites(places); }),
+            cells, colourOf, kColourOff);
 }
 
 }  // namespace whirlan::editor

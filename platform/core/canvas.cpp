@@ -353,26 +353,95 @@ bool Canvas::stampable(double radius) const
     return radius <= kLargestStampRadius && m_penWidth <= 2 * kLargestStampRadius;
 }
 
-void Canvas::stamp(const Stamp& stamp, QImage& target, int cx, int cy, QRgb colour)
+namespace {
+
+// Fills a run of at least four pixels with stores of four pixels each, the
+// last one overlapping the one before: no loop over single pixels, and no
+// test of the length beyond the loop's.
+inline void fillRun(QRgb* at, int length, const std::array<QRgb, 4>& four)
 {
-    // Rows of 32-bit pixels carry no padding.
-    auto* bits = reinterpret_cast<QRgb*>(target.bits());
-    const int w = target.width();
-    const int h = target.height();
-    if (cx + stamp.left >= 0 && cx + stamp.right < w && cy + stamp.top >= 0 && cy + stamp.bottom < h) {
-        QRgb* centre = bits + cy * w + cx;
-        for (const StampRun& run : stamp.runs)
-            std::fill_n(centre + run.dy * w + run.dx, run.length, colour);
-        return;
+    QRgb* const last = at + length - 4;
+    for (; at < last; at += 4)
+        std::memcpy(at, four.data(), sizeof four);
+    std::memcpy(last, four.data(), sizeof four);
+}
+
+// A figure's runs placed in an image of one width, for many centres.
+class FigureFill {
+public:
+    FigureFill(const std::vector<FigureRun>& runs, QImage& target)
+        : m_runs(runs), m_bits(reinterpret_cast<QRgb*>(target.bits())), m_width(target.width()),
+          m_height(target.height())
+    {
+        // Rows of 32-bit pixels carry no padding.
+        m_placed.reserve(runs.size());
+        for (const FigureRun& run : runs) {
+            m_placed.push_back({static_cast<std::ptrdiff_t>(run.dy) * m_width + run.dx, run.length});
+            m_longRuns = m_longRuns && run.length >= 4;
+        }
     }
-    for (const StampRun& run : stamp.runs) {
-        const int y = cy + run.dy;
-        if (static_cast<unsigned>(y) >= static_cast<unsigned>(h))
-            continue;
-        const int from = std::max(cx + run.dx, 0);
-        const int to = std::min(cx + run.dx + run.length, w);
-        if (from < to)
-            std::fill_n(bits + y * w + from, to - from, colour);
+
+    // The figure around a centre whose whole figure lies inside the image.
+    void inside(std::ptrdiff_t centre, QRgb colour) const
+    {
+        QRgb* at = m_bits + centre;
+        const PlacedRun* const end = m_placed.data() + m_placed.size();
+        if (m_longRuns) {
+            const std::array<QRgb, 4> four{colour, colour, colour, colour};
+            for (const PlacedRun* run = m_placed.data(); run != end; ++run)
+                fillRun(at + run->start, run->length, four);
+        } else {
+            for (const PlacedRun* run = m_placed.data(); run != end; ++run)
+                std::fill_n(at + run->start, run->length, colour);
+        }
+    }
+
+    // The figure around any centre, each run cut to the image.
+    void cut(int cx, int cy, QRgb colour) const
+    {
+        for (const FigureRun& run : m_runs) {
+            const int y = cy + run.dy;
+            if (static_cast<unsigned>(y) >= static_cast<unsigned>(m_height))
+                continue;
+            const int from = std::max(cx + run.dx, 0);
+            const int to = std::min(cx + run.dx + run.length, m_width);
+            if (from < to)
+                std::fill_n(m_bits + static_cast<std::ptrdiff_t>(y) * m_width + from, to - from, colour);
+        }
+    }
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+private:
+    // A run as an offset from the centre in this image.
+    struct PlacedRun {
+        std::ptrdiff_t start;
+        int length;
+    };
+
+    const std::vector<FigureRun>& m_runs;
+    QRgb* m_bits;
+    int m_width;
+    int m_height;
+    std::vector<PlacedRun> m_placed;
+    bool m_longRuns = true;
+};
+
+}  // namespace
+
+void Canvas::stamp(const Stamp& stamp, QImage& target, const std::vector<PixelWrite>& centres, int scale)
+{
+    const FigureFill fill(stamp.runs, target);
+    for (const PixelWrite& c : centres) {
+        const int cx = c.x * scale;
+        const int cy = c.y * scale;
+        const QRgb colour = rgbFromBgr(c.bgr);
+        if (cx + stamp.left >= 0 && cx + stamp.right < fill.width() && cy + stamp.top >= 0 &&
+            cy + stamp.bottom < fill.height())
+            fill.inside(static_cast<std::ptrdiff_t>(cy) * fill.width() + cx, colour);
+        else
+            fill.cut(cx, cy, colour);
     }
 }
 
@@ -381,8 +450,7 @@ void Canvas::stampAll(double radius, const std::vector<PixelWrite>& centres)
     const Stamp* kept = &stampFor(radius, 1);
     const auto stampImage = [this, kept](const std::vector<PixelWrite>& all) {
         endPainting(m_painter);
-        for (const PixelWrite& c : all)
-            stamp(*kept, m_image, c.x, c.y, rgbFromBgr(c.bgr));
+        stamp(*kept, m_image, all, 1);
     };
     if (!keepsScreen()) {
         stampImage(centres);
@@ -391,9 +459,116 @@ void Canvas::stampAll(double radius, const std::vector<PixelWrite>& centres)
     }
     const Stamp& onScreen = stampFor(radius, m_deviceScale);
     endPainting(m_screenPainter);
-    for (const PixelWrite& c : centres)
-        stamp(onScreen, m_screen, c.x * m_deviceScale, c.y * m_deviceScale, rgbFromBgr(c.bgr));
+    stamp(onScreen, m_screen, centres, m_deviceScale);
     onImage([stampImage, centres] { stampImage(centres); });
+    changed();
+}
+
+namespace {
+
+// The offset of each place's centre in an image of this size, or -1 where
+// the figure's box (left..right, top..bottom around the centre) crosses an edge.
+std::vector<std::int32_t> startsOf(const std::vector<QPoint>& places, int scale, int width, int height,
+                                   const std::vector<FigureRun>& runs)
+{
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+    for (const FigureRun& run : runs) {
+        left = std::min(left, run.dx);
+        right = std::max(right, run.dx + run.length - 1);
+        top = std::min(top, run.dy);
+        bottom = std::max(bottom, run.dy);
+    }
+    std::vector<std::int32_t> starts;
+    starts.reserve(places.size());
+    for (const QPoint& p : places) {
+        const int cx = p.x() * scale;
+        const int cy = p.y() * scale;
+        const bool inside = cx + left >= 0 && cx + right < width && cy + top >= 0 && cy + bottom < height;
+        starts.push_back(inside ? cy * width + cx : -1);
+    }
+    return starts;
+}
+
+}  // namespace
+
+std::shared_ptr<const DotSites> Canvas::dotSites(const std::vector<QPoint>& places, double radius)
+{
+    auto sites = std::make_shared<DotSites>();
+    sites->width = m_image.width();
+    sites->height = m_image.height();
+    sites->deviceScale = m_deviceScale;
+    sites->places = places;
+    sites->runs = stampFor(radius, 1).runs;
+    sites->starts = startsOf(places, 1, sites->width, sites->height, sites->runs);
+    if (keepsScreen()) {
+        sites->screenRuns = stampFor(radius, m_deviceScale).runs;
+        sites->screenStarts =
+            startsOf(places, m_deviceScale, m_screen.width(), m_screen.height(), sites->screenRuns);
+    }
+    return sites;
+}
+
+std::shared_ptr<const DotSites> Canvas::pixelSites(const std::vector<QPoint>& places) const
+{
+    auto sites = std::make_shared<DotSites>();
+    sites->width = m_image.width();
+    sites->height = m_image.height();
+    sites->deviceScale = m_deviceScale;
+    sites->places = places;
+    sites->runs = {{0, 0, 1}};
+    sites->starts = startsOf(places, 1, sites->width, sites->height, sites->runs);
+    if (keepsScreen()) {
+        for (int dy = 0; dy < m_deviceScale; ++dy)
+            sites->screenRuns.push_back({dy, 0, m_deviceScale});
+        sites->screenStarts =
+            startsOf(places, m_deviceScale, m_screen.width(), m_screen.height(), sites->screenRuns);
+    }
+    return sites;
+}
+
+void Canvas::drawSites(QImage& target, const std::vector<FigureRun>& runs,
+                       const std::vector<std::int32_t>& starts, const std::vector<QPoint>& places, int scale,
+                       const std::uint8_t* colourIndex, const std::array<QRgb, 256>& colours,
+                       std::uint8_t none)
+{
+    const FigureFill fill(runs, target);
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const std::uint8_t index = colourIndex[i];
+        if (index == none)
+            continue;
+        if (starts[i] >= 0)
+            fill.inside(starts[i], colours[index]);
+        else
+            fill.cut(places[i].x() * scale, places[i].y() * scale, colours[index]);
+    }
+}
+
+void Canvas::drawDots(const std::shared_ptr<const DotSites>& sites, const std::uint8_t* colourIndex,
+                      const std::array<std::uint32_t, 256>& colourTable, std::uint8_t none)
+{
+    if (!sites || sites->width != m_image.width() || sites->height != m_image.height() ||
+        sites->deviceScale != m_deviceScale)
+        return;
+    std::array<QRgb, 256> colours{};
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        colours[i] = rgbFromBgr(colourTable[i]);
+    if (!keepsScreen()) {
+        endPainting(m_painter);
+        drawSites(m_image, sites->runs, sites->starts, sites->places, 1, colourIndex, colours, none);
+        changed();
+        return;
+    }
+    endPainting(m_screenPainter);
+    drawSites(m_screen, sites->screenRuns, sites->screenStarts, sites->places, m_deviceScale, colourIndex,
+              colours, none);
+    onImage([this, sites, colours, none,
+             indices = std::vector<std::uint8_t>(colourIndex, colourIndex + sites->places.size())] {
+        endPainting(m_painter);
+        drawSites(m_image, sites->runs, sites->starts, sites->places, 1, indices.data(), colours, none);
+    });
     changed();
 }
 

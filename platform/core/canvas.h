@@ -45,6 +45,32 @@ struct PixelWrite {
     std::uint32_t bgr = 0;
 };
 
+// One row of a small figure's pixels, from its centre.
+struct FigureRun {
+    int dy;
+    int dx;
+    int length;
+};
+
+// Where many dots of one figure lie, worked out once for the places they
+// keep over many redraws (the cells of the picture): the figure as rows of
+// pixels, and where each dot starts in the kept image and in the screen
+// image, so that a redraw of them only picks their colours. Made by
+// Canvas::dotSites or Canvas::pixelSites for a surface of one size and scale.
+struct DotSites {
+    int width = 0;
+    int height = 0;
+    int deviceScale = 1;
+    std::vector<QPoint> places;  // in design pixels
+    // The figure at design pixels, and at device pixels for the screen.
+    std::vector<FigureRun> runs;
+    std::vector<FigureRun> screenRuns;
+    // Each dot's centre as an offset into the image, or -1 where its figure
+    // crosses the image's edge and is cut to it pixel row by row.
+    std::vector<std::int32_t> starts;
+    std::vector<std::int32_t> screenStarts;
+};
+
 // A drawing surface that keeps what is drawn on it ("persistent drawing"):
 // every call paints into a kept image, and a widget only copies that image to
 // the screen. Drawing is aliased, so every result is exact to the pixel.
@@ -119,6 +145,18 @@ public:
     // circle(x, y, radius, bgr) for each in order, in one go: a redraw stamps
     // thousands of dots.
     void circles(const std::vector<PixelWrite>& centres, double radius);
+    // Dots at fixed places: circle(x, y, radius, colour) with the current
+    // pen (a radius small enough to be stamped), or a single pixel each (a
+    // block of device pixels on the screen), for this surface's size and
+    // device scale.
+    std::shared_ptr<const DotSites> dotSites(const std::vector<QPoint>& places, double radius);
+    std::shared_ptr<const DotSites> pixelSites(const std::vector<QPoint>& places) const;
+    // Draws the dot at each site in order, in the colour its index names in
+    // the table (0xBBGGRR), and none where the index is `none`; the same
+    // pixels as circle() or setPixel() for each in turn. `colourIndex` holds
+    // one index a site. Sites of another size or scale draw nothing.
+    void drawDots(const std::shared_ptr<const DotSites>& sites, const std::uint8_t* colourIndex,
+                  const std::array<std::uint32_t, 256>& colourTable, std::uint8_t none);
     void line(QPointF from, QPointF to, std::uint32_t bgr);
     void setPixel(int x, int y, std::uint32_t bgr);
     // setPixel for each in order, in one go: a redraw sets thousands of
@@ -148,16 +186,11 @@ private:
     // The pixels of one small circle as horizontal runs around its centre, and
     // the box they lie in, so a stamp that lies wholly inside the surface is
     // copied run by run without a test per pixel.
-    struct StampRun {
-        int dy;
-        int dx;
-        int length;
-    };
     struct Stamp {
         double radius;
         int penWidth;
         int deviceScale;  // the runs are in device pixels at this scale
-        std::vector<StampRun> runs;
+        std::vector<FigureRun> runs;
         int left = 0;
         int right = 0;
         int top = 0;
@@ -183,10 +216,15 @@ private:
     }
     const Stamp& stampFor(double radius, int deviceScale);
     bool stampable(double radius) const;
-    static void stamp(const Stamp& stamp, QImage& target, int cx, int cy, QRgb colour);
+    // Stamps each centre, its position times the scale, on the target.
+    static void stamp(const Stamp& stamp, QImage& target, const std::vector<PixelWrite>& centres, int scale);
     // Stamps each centre on the kept image and, at its device position, on the screen.
     void stampAll(double radius, const std::vector<PixelWrite>& centres);
     void fillScreenBlock(QRgb* bits, int x, int y, QRgb colour);
+    static void drawSites(QImage& target, const std::vector<FigureRun>& runs,
+                          const std::vector<std::int32_t>& starts, const std::vector<QPoint>& places,
+                          int scale, const std::uint8_t* colourIndex, const std::array<QRgb, 256>& colours,
+                          std::uint8_t none);
 
     QImage m_image;
     QImage m_screen;  // null at device scale 1

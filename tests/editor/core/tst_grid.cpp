@@ -216,6 +216,84 @@ private slots:
         }
     }
 
+    // The dots drawn from their prepared sites leave the pixels of stamping
+    // each lit dot by itself in cell order and setting each preview pixel,
+    // on the canvas, its screen image and the preview, for pictures sparse
+    // and full, dots cut by the canvas's edges (a zoom of 4 on a smaller
+    // canvas) and cell values past the palette; again after the positions
+    // or the surface changed.
+    void dotsFromTheirSitesMatchStampingEach_data()
+    {
+        QTest::addColumn<int>("pattern");
+        QTest::addColumn<int>("magnifier");
+        QTest::addColumn<int>("deviceScale");
+        QTest::newRow("every cell, seven colours") << 0 << 1 << 1;
+        QTest::newRow("every cell, device scale 2") << 0 << 1 << 2;
+        QTest::newRow("every third cell, values past the palette") << 1 << 1 << 1;
+        QTest::newRow("every third cell, device scale 2") << 1 << 1 << 2;
+        QTest::newRow("zoom 4, dots cut by the edges") << 0 << 4 << 1;
+        QTest::newRow("zoom 4, dots cut by the edges, device scale 2") << 0 << 4 << 2;
+    }
+    void dotsFromTheirSitesMatchStampingEach()
+    {
+        QFETCH(int, pattern);
+        QFETCH(int, magnifier);
+        QFETCH(int, deviceScale);
+        const QSize size(600, 500);
+        const QSize previewSize(101, 101);
+        Picture picture;
+        picture.Palette = makePalette();
+        for (int cell = kFirstCell; cell <= kLastCell; ++cell)
+            picture.PointColor[cell] = pattern == 0    ? std::uint8_t(1 + (cell * 7919) % 7)
+                                       : cell % 3 == 0 ? std::uint8_t((cell * 31) % 256)
+                                                       : kColourOff;
+        DotPositions positions;
+        const auto check = [&](whirlan::platform::Canvas& canvas, whirlan::platform::Canvas& preview) {
+            whirlan::platform::Canvas stamped(canvas.width(), canvas.height(), kBackground);
+            whirlan::platform::Canvas stampedPreview(preview.width(), preview.height(), 0x000000);
+            stamped.setDeviceScale(canvas.deviceScale());
+            stampedPreview.setDeviceScale(preview.deviceScale());
+            std::vector<whirlan::platform::PixelWrite> dots;
+            std::vector<whirlan::platform::PixelWrite> pixels;
+            for (int cell = kFirstCell; cell <= kLastCell; ++cell) {
+                const std::uint8_t v = picture.PointColor[cell];
+                if (v == kColourOff)
+                    continue;
+                const std::uint32_t colour = paletteColour(picture.Palette, v);
+                dots.push_back({positions.PointPos[cell].X, positions.PointPos[cell].Y, colour});
+                pixels.push_back({positions.PreviewPos[cell].X, positions.PreviewPos[cell].Y, colour});
+            }
+            stamped.setPenWidth(kDotPenWidth);
+            for (const whirlan::platform::PixelWrite& dot : dots)
+                stamped.circle(dot.x, dot.y, kDotRadius, dot.bgr);
+            for (const whirlan::platform::PixelWrite& pixel : pixels)
+                stampedPreview.setPixel(pixel.x, pixel.y, pixel.bgr);
+
+            canvas.clear();
+            preview.clear();
+            RedrawPoints(canvas, &preview, picture, positions);
+            QCOMPARE(canvas.screenImage(), stamped.screenImage());
+            QCOMPARE(preview.screenImage(), stampedPreview.screenImage());
+            QCOMPARE(canvas.image(), stamped.image());
+            QCOMPARE(preview.image(), stampedPreview.image());
+        };
+        whirlan::platform::Canvas canvas(size.width(), size.height(), kBackground);
+        whirlan::platform::Canvas preview(previewSize.width(), previewSize.height(), 0x000000);
+        canvas.setDeviceScale(deviceScale);
+        preview.setDeviceScale(deviceScale);
+        MakePoints(static_cast<std::int16_t>(magnifier), size, previewSize, positions);
+        check(canvas, preview);
+        if (QTest::currentTestFailed())
+            return;
+        MakePoints(static_cast<std::int16_t>(magnifier == 1 ? 2 : 1), size, previewSize, positions);
+        check(canvas, preview);
+        if (QTest::currentTestFailed())
+            return;
+        canvas.resize(size.width() - 40, size.height() + 30);
+        canvas.setDeviceScale(3 - deviceScale);
+        check(canvas, preview);
+    }
+
     // At device scale 2 a dot is the disc of radius 3.5 design pixels drawn
     // at the device's pixels, 14 of them across, where the kept image (and a
     // screen that doubled it) has 6 design pixels; a grid line is 2 device
