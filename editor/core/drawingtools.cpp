@@ -5,13 +5,15 @@
 #include "editor/core/tools.h"
 #include "platform/core/rounding.h"
 
+#include <QCoreApplication>
+
 namespace whirlan::editor {
 
 using platform::roundToInt16;
 
 QString PointTool::stepName() const
 {
-    return QStringLiteral("Point");
+    return QCoreApplication::translate("whirlan::editor::DrawingTool", "Point");
 }
 
 Redraw PointTool::press(ToolContext& context, float x, float y, std::int16_t button)
@@ -22,7 +24,7 @@ Redraw PointTool::press(ToolContext& context, float x, float y, std::int16_t but
 
 QString PenTool::stepName() const
 {
-    return QStringLiteral("Pen");
+    return QCoreApplication::translate("whirlan::editor::DrawingTool", "Pen");
 }
 
 Redraw PenTool::press(ToolContext& context, float x, float y, std::int16_t)
@@ -84,7 +86,7 @@ Redraw RubberBandTool::release(ToolContext& context, float x, float y, std::int1
 
 QString LineTool::stepName() const
 {
-    return QStringLiteral("Line");
+    return QCoreApplication::translate("whirlan::editor::DrawingTool", "Line");
 }
 
 void LineTool::plot(ToolContext& context, PixelPos start, float x, float y, std::int16_t button) const
@@ -95,7 +97,7 @@ void LineTool::plot(ToolContext& context, PixelPos start, float x, float y, std:
 
 QString CircleTool::stepName() const
 {
-    return QStringLiteral("Circle");
+    return QCoreApplication::translate("whirlan::editor::DrawingTool", "Circle");
 }
 
 void CircleTool::plot(ToolContext& context, PixelPos start, float x, float y, std::int16_t button) const

@@ -7,16 +7,14 @@
 #include "platform/core/canvas.h"
 #include "platform/core/picturefile.h"
 
+#include <QCoreApplication>
+
 namespace whirlan::editor {
 
 namespace {
 
-// The undo steps of the commands, named as their controls are.
-const QString kClearStep = QStringLiteral("Clear");
-const QString kInvertStep = QStringLiteral("Invert");
-const QString kTraceStep = QStringLiteral("Trace");
-const QString kOpenStep = QStringLiteral("Open");
-const QString kTextStep = QStringLiteral("Text along a Ring");
+// The undo steps of the commands are named as their controls are, in the
+// language of the window that shows them.
 
 // The start-up dot: ring 0, sector 100, red.
 constexpr int kStartUpDot = 100;
@@ -80,7 +78,8 @@ Redraw EditorSession::clear()
 {
     m_canvas.clear();
     m_history.catchUp();
-    m_history.record(kClearStep, [this] { clearCells(m_picture.PointColor); });
+    m_history.record(QCoreApplication::translate("whirlan::editor::EditorSession", "Clear"),
+                     [this] { clearCells(m_picture.PointColor); });
     return Redraw::All;
 }
 
@@ -88,7 +87,8 @@ Redraw EditorSession::invert()
 {
     m_canvas.clear();
     m_history.catchUp();
-    m_history.record(kInvertStep, [this] { invertCells(m_picture.PointColor); });
+    m_history.record(QCoreApplication::translate("whirlan::editor::EditorSession", "Invert"),
+                     [this] { invertCells(m_picture.PointColor); });
     return Redraw::All;
 }
 
@@ -111,7 +111,7 @@ Redraw EditorSession::writeText(const RingText& text)
     m_textPreview.reset();
     const std::vector<RingTextDot> dots =
         ringTextDots(text, static_cast<std::uint8_t>(m_picture.CurrentColor));
-    m_history.record(kTextStep, [&] {
+    m_history.record(QCoreApplication::translate("whirlan::editor::EditorSession", "Text along a Ring"), [&] {
         for (const RingTextDot& dot : dots)
             m_gesture.cellSetter()(dot.cell, dot.colour);
     });
@@ -146,7 +146,7 @@ Redraw EditorSession::trace()
 {
     m_history.catchUp();
     const QImage photo = photoToTrace();
-    m_history.record(kTraceStep, [&] {
+    m_history.record(QCoreApplication::translate("whirlan::editor::EditorSession", "Trace"), [&] {
         if (m_dither)
             DitherCells(photo, m_positions.PointPos, m_picture.PointColor);
         else
@@ -207,7 +207,8 @@ Outcome EditorSession::open(const QString& path)
     // A read that fails changes no cell, so it leaves no step.
     std::optional<platform::Failure> failure;
     m_history.catchUp();
-    m_history.record(kOpenStep, [&] { failure = readProjectFile(m_currentFileName, m_picture.PointColor); });
+    m_history.record(QCoreApplication::translate("whirlan::editor::EditorSession", "Open"),
+                     [&] { failure = readProjectFile(m_currentFileName, m_picture.PointColor); });
     if (failure)
         return {Redraw::Nothing, std::move(failure)};
     m_projectFile = path;

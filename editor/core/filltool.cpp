@@ -4,11 +4,13 @@
 #include "editor/core/fill.h"
 #include "editor/core/tools.h"
 
+#include <QCoreApplication>
+
 namespace whirlan::editor {
 
 QString FillTool::stepName() const
 {
-    return QStringLiteral("Fill");
+    return QCoreApplication::translate("whirlan::editor::DrawingTool", "Fill");
 }
 
 Redraw FillTool::press(ToolContext& context, float x, float y, std::int16_t button)

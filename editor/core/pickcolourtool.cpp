@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/core/pickcolourtool.h"
 
+#include <QCoreApplication>
+
 namespace whirlan::editor {
 
 // Picking changes no cell, so it never makes a step; the name is there for
 // the interface.
 QString PickColourTool::stepName() const
 {
-    return QStringLiteral("Pick Colour");
+    return QCoreApplication::translate("whirlan::editor::DrawingTool", "Pick Colour");
 }
 
 Redraw PickColourTool::press(ToolContext& context, float x, float y, std::int16_t)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/core/picturetransforms.h"
 
+#include <QCoreApplication>
+
 namespace whirlan::editor {
 
 namespace {
@@ -49,21 +51,24 @@ QString pictureMoveName(PictureMove move)
 {
     switch (move) {
     case PictureMove::TurnClockwise:
-        return QStringLiteral("Turn Clockwise by One Sector");
+        return QCoreApplication::translate("whirlan::editor::PictureMove", "Turn Clockwise by One Sector");
     case PictureMove::TurnAnticlockwise:
-        return QStringLiteral("Turn Anticlockwise by One Sector");
+        return QCoreApplication::translate("whirlan::editor::PictureMove",
+                                           "Turn Anticlockwise by One Sector");
     case PictureMove::TurnClockwiseBySixteenth:
-        return QStringLiteral("Turn Clockwise by a Sixteenth");
+        return QCoreApplication::translate("whirlan::editor::PictureMove", "Turn Clockwise by a Sixteenth");
     case PictureMove::TurnAnticlockwiseBySixteenth:
-        return QStringLiteral("Turn Anticlockwise by a Sixteenth");
+        return QCoreApplication::translate("whirlan::editor::PictureMove",
+                                           "Turn Anticlockwise by a Sixteenth");
     case PictureMove::MirrorAcrossHorizontal:
-        return QStringLiteral("Mirror across the Horizontal Axis");
+        return QCoreApplication::translate("whirlan::editor::PictureMove",
+                                           "Mirror across the Horizontal Axis");
     case PictureMove::MirrorAcrossVertical:
-        return QStringLiteral("Mirror across the Vertical Axis");
+        return QCoreApplication::translate("whirlan::editor::PictureMove", "Mirror across the Vertical Axis");
     case PictureMove::RingsOutward:
-        return QStringLiteral("Rings Outward");
+        return QCoreApplication::translate("whirlan::editor::PictureMove", "Rings Outward");
     case PictureMove::RingsInward:
-        return QStringLiteral("Rings Inward");
+        return QCoreApplication::translate("whirlan::editor::PictureMove", "Rings Inward");
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "editor/core/projectfile.h"
 #include "platform/core/fileidentity.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -29,7 +30,9 @@ bool replacesAnotherFile(const QString& path, const QString& own)
 
 QString replaceQuestion(const QString& path)
 {
-    return QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
+    return QCoreApplication::translate("whirlan::editor::SaveTarget",
+                                       "%1 already exists.\nDo you want to replace it?")
+        .arg(QFileInfo(path).fileName());
 }
 
 QString dialogFolder(const QString& lastDialogPath)

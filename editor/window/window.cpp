@@ -31,13 +31,6 @@ namespace {
 constexpr std::array<std::int16_t, 4> kZoomFactors{1, 2, 4, 8};
 constexpr int kChosenChipBorder = 2;
 
-const QString kExitQuestion = QStringLiteral("Do you want to exit?");
-const QString kUnsavedQuestion =
-    QStringLiteral("The picture has changes that were not saved.\nDo you want to save them before you exit?");
-const QString kAboutTitle = QStringLiteral("About Whirlan Editor");
-const QString kAboutAuthors =
-    QStringLiteral("Whirlan Editor, written by the Whirlan project's developers as a team.");
-
 // The chip of the drawing colour wears a thick border in black or white,
 // whichever stands out from the chip's own colour; the others keep their
 // single line.
@@ -221,12 +214,13 @@ void EditorWindow::showAbout()
     // build tree) at the top of the source.
     const QString readme =
         platform::installedDocument(m_environment.programFolder, QStringLiteral("README.md"));
-    const QString contact =
-        readme.isEmpty() ? QStringLiteral("For help and contact, see the README of the Whirlan project.")
-                         : QStringLiteral("For help and contact, see the README of the Whirlan project: %1")
-                               .arg(QDir::toNativeSeparators(readme));
-    m_dialogs.showMessage(kAboutAuthors + QStringLiteral("\r\n") + contact, kAboutTitle,
-                          platform::MessageIcon::Information);
+    const QString contact = readme.isEmpty()
+                                ? tr("For help and contact, see the README of the Whirlan project.")
+                                : tr("For help and contact, see the README of the Whirlan project: %1")
+                                      .arg(QDir::toNativeSeparators(readme));
+    m_dialogs.showMessage(tr("Whirlan Editor, written by the Whirlan project's developers as a team.") +
+                              QStringLiteral("\r\n") + contact,
+                          tr("About Whirlan Editor"), platform::MessageIcon::Information);
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event)
@@ -326,12 +320,13 @@ void EditorWindow::closeEvent(QCloseEvent* event)
     // Unsaved work gets the question every program asks; a saved picture
     // the design's own.
     if (m_session->isSaved()) {
-        if (!m_dialogs.askYesNo(kExitQuestion)) {
+        if (!m_dialogs.askYesNo(tr("Do you want to exit?"))) {
             event->ignore();
             return;
         }
     } else {
-        const platform::UnsavedChoice choice = m_dialogs.askSaveChanges(kUnsavedQuestion);
+        const platform::UnsavedChoice choice = m_dialogs.askSaveChanges(
+            tr("The picture has changes that were not saved.\nDo you want to save them before you exit?"));
         if (choice == platform::UnsavedChoice::Cancel ||
             (choice == platform::UnsavedChoice::Save && !saveProject())) {
             event->ignore();

@@ -27,11 +27,11 @@ struct SymmetryItem {
 };
 // The orders on their digits; 16 on the 6, its last.
 constexpr std::array<SymmetryItem, 5> kSymmetryItems{{
-    {"mnuSymmetryOff", "Off", Qt::Key_1, 1},
-    {"mnuSymmetry2", "2-fold", Qt::Key_2, 2},
-    {"mnuSymmetry4", "4-fold", Qt::Key_4, 4},
-    {"mnuSymmetry8", "8-fold", Qt::Key_8, 8},
-    {"mnuSymmetry16", "16-fold", Qt::Key_6, 16},
+    {"mnuSymmetryOff", QT_TRANSLATE_NOOP("whirlan::editor::EditorWindow", "Off"), Qt::Key_1, 1},
+    {"mnuSymmetry2", QT_TRANSLATE_NOOP("whirlan::editor::EditorWindow", "2-fold"), Qt::Key_2, 2},
+    {"mnuSymmetry4", QT_TRANSLATE_NOOP("whirlan::editor::EditorWindow", "4-fold"), Qt::Key_4, 4},
+    {"mnuSymmetry8", QT_TRANSLATE_NOOP("whirlan::editor::EditorWindow", "8-fold"), Qt::Key_8, 8},
+    {"mnuSymmetry16", QT_TRANSLATE_NOOP("whirlan::editor::EditorWindow", "16-fold"), Qt::Key_6, 16},
 }};
 
 struct MoveItem {
@@ -67,12 +67,11 @@ void EditorWindow::wireDrawMenu()
     m_drawTools = new QActionGroup(this);
     m_drawTools->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     connect(m_drawTools, &QActionGroup::triggered, this, &EditorWindow::drawToolTriggered);
-    addDrawTool("mnuFill", QStringLiteral("Fill"), QKeySequence(Qt::Key_F), Tool::Fill);
-    addDrawTool("mnuPickColour", QStringLiteral("Pick Colour"), QKeySequence(Qt::Key_I), Tool::PickColour);
+    addDrawTool("mnuFill", tr("Fill"), QKeySequence(Qt::Key_F), Tool::Fill);
+    addDrawTool("mnuPickColour", tr("Pick Colour"), QKeySequence(Qt::Key_I), Tool::PickColour);
     ui->mnuDraw->addSeparator();
 
-    QAction* text =
-        addItem(ui->mnuDraw, "mnuRingText", QStringLiteral("Text along a Ring..."), QKeySequence(Qt::Key_T));
+    QAction* text = addItem(ui->mnuDraw, "mnuRingText", tr("Text along a Ring..."), QKeySequence(Qt::Key_T));
     connect(text, &QAction::triggered, this, &EditorWindow::writeTextClicked);
     m_lastRingText.fontFamily = QApplication::font().family();
     if (!m_environment.askRingText)
@@ -102,22 +101,20 @@ void EditorWindow::addDrawTool(const char* name, const QString& text, QKeySequen
 
 void EditorWindow::addSymmetryMenu()
 {
-    QMenu* symmetry = ui->mnuDraw->addMenu(QStringLiteral("Symmetry"));
+    QMenu* symmetry = ui->mnuDraw->addMenu(tr("Symmetry"));
     symmetry->setObjectName(QStringLiteral("mnuSymmetry"));
     m_symmetryOrders = new QActionGroup(this);
     // No order checked stands for the mirror alone.
     m_symmetryOrders->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (const SymmetryItem& item : kSymmetryItems) {
-        QAction* action =
-            addItem(symmetry, item.name, QString::fromLatin1(item.text), QKeySequence(item.key));
+        QAction* action = addItem(symmetry, item.name, tr(item.text), QKeySequence(item.key));
         action->setCheckable(true);
         action->setChecked(item.order == 1);
         action->setData(item.order);
         m_symmetryOrders->addAction(action);
     }
     symmetry->addSeparator();
-    m_mirrorSymmetry =
-        addItem(symmetry, "mnuMirrorSymmetry", QStringLiteral("Mirror Images"), QKeySequence(Qt::Key_M));
+    m_mirrorSymmetry = addItem(symmetry, "mnuMirrorSymmetry", tr("Mirror Images"), QKeySequence(Qt::Key_M));
     m_mirrorSymmetry->setCheckable(true);
     connect(m_symmetryOrders, &QActionGroup::triggered, this, &EditorWindow::symmetryOrderChosen);
     connect(m_mirrorSymmetry, &QAction::toggled, this, &EditorWindow::symmetryChosen);

@@ -29,8 +29,6 @@ namespace whirlan::editor {
 
 namespace {
 
-const QString kProjectFilter = QStringLiteral("Whirlan Projects *.POV|*.pov");
-const QString kImageFilter = QStringLiteral("Binary Memory Files *.BIN|*.bin");
 const QString kCaptionPrefix = QStringLiteral("Whirlan ");
 // Qt's mark for unsaved changes: shown while the picture is not the one last
 // opened or saved.
@@ -39,6 +37,17 @@ const QString kImageSuffix = QStringLiteral("BIN");
 const QStringList kProjectSuffixes{kProjectSuffix};
 // The loader, beside the editor or on the PATH.
 const QString kLoaderProgram = QStringLiteral("whirlan-programmer");
+
+// The dialogs' filters: the description in the user's language, the patterns as they are.
+QString projectFilter()
+{
+    return EditorWindow::tr("Whirlan Projects *.POV") + QStringLiteral("|*.pov");
+}
+
+QString imageFilter()
+{
+    return EditorWindow::tr("Binary Memory Files *.BIN") + QStringLiteral("|*.bin");
+}
 
 QString openQuestion()
 {
@@ -65,13 +74,13 @@ void EditorWindow::wireFiles()
     ui->mnuFile->insertAction(ui->mnuExport, send);
     ui->mnuFile->insertAction(send, ui->mnuExport);
     connect(send, &QAction::triggered, this, &EditorWindow::sendToDisplay);
-    m_recentMenu = ui->mnuFile->addMenu(QStringLiteral("Open &Recent"));
+    m_recentMenu = ui->mnuFile->addMenu(tr("Open &Recent"));
     m_recentMenu->setObjectName(QStringLiteral("mnuRecent"));
     connect(m_recentMenu, &QMenu::aboutToShow, this, &EditorWindow::showRecentProjects);
     showRecentProjects();
     // Quit asks what closing the window asks.
     ui->mnuFile->addSeparator();
-    QAction* quit = ui->mnuFile->addAction(QStringLiteral("&Quit"));
+    QAction* quit = ui->mnuFile->addAction(tr("&Quit"));
     quit->setObjectName(QStringLiteral("mnuQuit"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(quit, &QAction::triggered, this, &QWidget::close);
@@ -133,7 +142,7 @@ void EditorWindow::openProject()
     // The window's project, or the folder alone after a photograph.
     const QString& project = m_session->projectFile();
     m_projectFolder.lastPath = project.isEmpty() ? dialogFolder(m_projectFolder.lastPath) : project;
-    const std::optional<QString> chosen = m_dialogs.askOpenFileName(m_projectFolder, kProjectFilter);
+    const std::optional<QString> chosen = m_dialogs.askOpenFileName(m_projectFolder, projectFilter());
     if (chosen)
         openChosenProject(*chosen);
 }
@@ -237,7 +246,7 @@ bool EditorWindow::saveProjectAs()
     m_projectFolder.lastPath =
         proposedProjectPath(m_projectFolder.lastPath, m_session->projectFile(), m_photographFile);
     const std::optional<QString> path =
-        askSavePath(m_projectFolder, kProjectFilter, kProjectSuffix, m_session->projectFile());
+        askSavePath(m_projectFolder, projectFilter(), kProjectSuffix, m_session->projectFile());
     return path && writeProject(*path);
 }
 
@@ -257,7 +266,7 @@ bool EditorWindow::writeProject(const QString& path)
 void EditorWindow::exportImage()
 {
     const std::optional<QString> path =
-        askSavePath(m_exportFolder, kImageFilter, kImageSuffix, m_session->exportedImage());
+        askSavePath(m_exportFolder, imageFilter(), kImageSuffix, m_session->exportedImage());
     if (!path)
         return;
     const Outcome outcome = m_session->exportImage(*path, kDumpFileName);

@@ -16,12 +16,6 @@ namespace whirlan::editor {
 // "Load", "Hide", "Trace", the threshold scroll bars and, beyond the design,
 // the "Photo" menu.
 
-namespace {
-
-const QString kPictureFilter = QStringLiteral("Files *.JPG,*.BMP,*.GIF|*.jpg;*.bmp;*.gif");
-
-}  // namespace
-
 void EditorWindow::wireTracing()
 {
     connect(ui->Command1, &QPushButton::clicked, this, &EditorWindow::loadPictureClicked);
@@ -46,7 +40,7 @@ void EditorWindow::wireTracing()
 // user's to change, and is there once a photograph was loaded.
 void EditorWindow::wirePhotoMenu()
 {
-    QAction* dither = ui->mnuPhoto->addAction(QStringLiteral("Dither"));
+    QAction* dither = ui->mnuPhoto->addAction(tr("Dither"));
     dither->setObjectName(QStringLiteral("mnuDither"));
     dither->setCheckable(true);
     dither->setShortcut(QKeySequence(Qt::Key_D));
@@ -54,7 +48,7 @@ void EditorWindow::wirePhotoMenu()
         m_session->setDither(on);
         showState();
     });
-    QAction* cover = ui->mnuPhoto->addAction(QStringLiteral("Cover the Disc"));
+    QAction* cover = ui->mnuPhoto->addAction(tr("Cover the Disc"));
     cover->setObjectName(QStringLiteral("mnuCoverDisc"));
     cover->setShortcut(QKeySequence(Qt::Key_C));
     cover->setEnabled(false);
@@ -83,11 +77,12 @@ void EditorWindow::loadPictureClicked()
     // The design's entry first, then every picture Qt's readers take, which
     // the dialog starts on so that a PNG shows at once. It opens in the
     // folder it was last in and proposes no project.
-    const QString everyPicture =
-        QStringLiteral("All pictures|*.") + platform::pictureFileSuffixes().join(QStringLiteral(";*."));
+    const QString everyPicture = tr("All pictures") + QStringLiteral("|*.") +
+                                 platform::pictureFileSuffixes().join(QStringLiteral(";*."));
+    const QString designPictures = tr("Files *.JPG,*.BMP,*.GIF") + QStringLiteral("|*.jpg;*.bmp;*.gif");
     m_projectFolder.lastPath = dialogFolder(m_projectFolder.lastPath);
     const std::optional<QString> path = m_dialogs.askOpenFile(
-        m_projectFolder, {kPictureFilter, {everyPicture}, QStringLiteral("Load Picture"), everyPicture});
+        m_projectFolder, {designPictures, {everyPicture}, tr("Load Picture"), everyPicture});
     if (path)
         loadPictureFile(*path);
 }

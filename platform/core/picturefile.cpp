@@ -6,6 +6,7 @@
 #include "platform/core/rawfile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -81,18 +82,21 @@ DecodingPlan planDecoding(const PictureLayout& layout, QImageReader& reader, std
 
 Failure tooLarge(QSize size, std::int64_t limit)
 {
-    return Failure{static_cast<int>(QImageReader::InvalidDataError),
-                   QStringLiteral("The picture is too large: %1 x %2 pixels need more than the %3 MB a "
-                                  "picture may take")
-                       .arg(size.width())
-                       .arg(size.height())
-                       .arg(limit >> 20)};
+    return Failure{
+        static_cast<int>(QImageReader::InvalidDataError),
+        QCoreApplication::translate("whirlan::platform::PictureFile",
+                                    "The picture is too large: %1 x %2 pixels need more than the %3 MB "
+                                    "a picture may take")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(limit >> 20)};
 }
 
 Failure truncatedOrCorrupt()
 {
-    return Failure{static_cast<int>(QImageReader::InvalidDataError),
-                   QStringLiteral("the file is truncated or corrupt")};
+    return Failure{
+        static_cast<int>(QImageReader::InvalidDataError),
+        QCoreApplication::translate("whirlan::platform::PictureFile", "the file is truncated or corrupt")};
 }
 
 // Enough of a file to hold the header of every format, even behind a JPEG's

@@ -2,6 +2,7 @@
 #include "platform/serial/serialportname.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSerialPortInfo>
@@ -42,9 +43,11 @@ QString toolTipFor(const QString& device, const SerialDevice* known, const QStri
             if (!said.isEmpty() && !lines.contains(said))
                 lines << said;
         if (!known->serialNumber.isEmpty())
-            lines << QStringLiteral("serial number ") + known->serialNumber;
+            lines << QCoreApplication::translate("whirlan::platform::SerialPortName", "serial number %1")
+                         .arg(known->serialNumber);
     } else {
-        lines << QStringLiteral("not reported by the system");
+        lines << QCoreApplication::translate("whirlan::platform::SerialPortName",
+                                             "not reported by the system");
     }
     if (!origin.isEmpty())
         lines << origin;
@@ -102,8 +105,10 @@ SerialPortChoice serialPortChoice(int portNumber, const SerialDevices& reported)
     const QByteArray variable = "PROGRAMMER_COM" + QByteArray::number(portNumber);
     const QString chosen = qEnvironmentVariable(variable.constData());
     if (!chosen.isEmpty())
-        return {chosen, toolTipFor(chosen, reportedDevice(chosen, reported),
-                                   QStringLiteral("set by ") + QString::fromLatin1(variable))};
+        return {chosen,
+                toolTipFor(chosen, reportedDevice(chosen, reported),
+                           QCoreApplication::translate("whirlan::platform::SerialPortName", "set by %1")
+                               .arg(QString::fromLatin1(variable)))};
 #ifdef _WIN32
     const QString device = QStringLiteral("COM") + QString::number(portNumber);
     return {device, toolTipFor(device, reportedDevice(device, reported), QString())};

@@ -12,13 +12,6 @@ constexpr char kProbeMessage[4] = {0x00, 0x00, 0x00, 0x00};
 constexpr char kWriteBlock = 0x01;
 constexpr char kReadByte = 0x02;
 
-// The run's texts are the established ones, spelling included ("adress",
-// "writed", "succesfull"): users know them, so nobody corrects them.
-const QString kWriteError = QStringLiteral("Write error, adress: ");
-const QString kMemoryWritten = QStringLiteral("Memory writed");
-const QString kReadError = QStringLiteral("Read error, adress: ");
-const QString kCompared = QStringLiteral("Memory succesfull compared");
-
 QByteArray writeBlockMessage(int address, const std::uint8_t* data)
 {
     QByteArray message;
@@ -160,24 +153,24 @@ bool DeviceLink::detect(const QString& device)
         tellUser(Concern::Port, failure->text());
         return false;
     }
-    setStatus(QStringLiteral("Device detection"));
+    setStatus(tr("Device detection"));
     // All four probes go out whatever the first replies were; only the reply
     // to the last one decides.
     for (int probe = 0; probe < kProbeCount; ++probe)
         if (exchange(QByteArray(kProbeMessage, 4), "R") == Outcome::Stopped)
             return false;
     if (m_replyText != "R") {
-        tellUser(Concern::Device, QStringLiteral("No answer from device"));
+        tellUser(Concern::Device, tr("No answer from device"));
         return false;
     }
-    setStatus(QStringLiteral("Device connected"));
+    setStatus(tr("Device connected"));
     return true;
 }
 
 bool DeviceLink::writeImage(const MemoryImage& image)
 {
     setPhase(Phase::Writing);
-    setStatus(QStringLiteral("Writing memory, please wait."));
+    setStatus(tr("Writing memory, please wait."));
     emit progressMaximumSet(kBlockCount - 1);
     int address = 0;
     for (int block = 0; block < kBlockCount; ++block) {
@@ -185,41 +178,44 @@ bool DeviceLink::writeImage(const MemoryImage& image)
         if (exchange(writeBlockMessage(address, image.data() + block * kBlockSize), "W") == Outcome::Stopped)
             return false;
         if (m_replyText != "W") {
-            tellUser(Concern::Device, kWriteError + signedPosition(address));
+            tellUser(
+                Concern::Device,  // The run's texts are the established ones, spelling included ("adress",
+                // "writed", "succesfull"): users know them, so nobody corrects them.
+                tr("Write error, adress: %1").arg(signedPosition(address)));
             return false;
         }
         address += kBlockSize;
         emit progressValueSet(block);
     }
-    setStatus(kMemoryWritten);
+    setStatus(tr("Memory writed"));
     return true;
 }
 
 bool DeviceLink::compareMemory(const MemoryImage& image)
 {
     setPhase(Phase::Verifying);
-    setStatus(QStringLiteral("Checking memory, please wait."));
+    setStatus(tr("Checking memory, please wait."));
     const bool same = readBack([&image](int address, std::uint8_t value) {
         return value == image[static_cast<std::size_t>(address)];
     });
     if (!same)
         return false;
-    setStatus(QStringLiteral("Memory checked"));
-    tellUser(Concern::Result, kCompared);
+    setStatus(tr("Memory checked"));
+    tellUser(Concern::Result, tr("Memory succesfull compared"));
     return true;
 }
 
 bool DeviceLink::readMemory(MemoryImage& image)
 {
     setPhase(Phase::Reading);
-    setStatus(QStringLiteral("Reading memory, please wait."));
+    setStatus(tr("Reading memory, please wait."));
     const bool complete = readBack([&image](int address, std::uint8_t value) {
         image[static_cast<std::size_t>(address)] = value;
         return true;
     });
     if (!complete)
         return false;
-    setStatus(QStringLiteral("Memory read"));
+    setStatus(tr("Memory read"));
     return true;
 }
 
@@ -232,7 +228,7 @@ bool DeviceLink::readBack(const std::function<bool(int address, std::uint8_t val
         // An empty notification carries no byte to compare, so it counts as none.
         if (!m_replyArrived || m_replyText.isEmpty() ||
             !take(address, static_cast<std::uint8_t>(m_replyText.at(0)))) {
-            tellUser(Concern::Device, kReadError + signedPosition(address));
+            tellUser(Concern::Device, tr("Read error, adress: %1").arg(signedPosition(address)));
             return false;
         }
         emit progressValueSet(address);

@@ -4,6 +4,7 @@
 #include "platform/serial/devicelock.h"
 #include "platform/serial/serialportname.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace whirlan::programmer {
@@ -18,12 +19,14 @@ platform::Failure describePortFailure(QSerialPort::SerialPortError error, const 
     case QSerialPort::ResourceError:
         // On a line that was working, these are the other end going away.
         if (stage == PortStage::Open)
-            description = QStringLiteral("The device closed the line");
+            description = QCoreApplication::translate("whirlan::programmer::SerialChannel",
+                                                      "The device closed the line");
         break;
     case QSerialPort::PermissionError:
         // The port's lock file, or a device that its holder opened for itself.
         if (stage == PortStage::Opening && mayUseDevice)
-            description = QStringLiteral("The port is in use by another program");
+            description = QCoreApplication::translate("whirlan::programmer::SerialChannel",
+                                                      "The port is in use by another program");
         break;
     default:
         break;

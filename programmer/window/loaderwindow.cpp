@@ -23,9 +23,14 @@
 namespace whirlan::programmer {
 
 namespace {
-const QString kMemoryFileFilter = QStringLiteral("Binary Memory Files *.BIN|*.bin");
 const QStringList kMemoryFileSuffixes{QStringLiteral("bin")};
 const QString kRecentKey = QStringLiteral("recentMemoryImages");
+
+// The description in the user's language, the patterns as they are.
+QString memoryFileFilter()
+{
+    return LoaderWindow::tr("Binary Memory Files *.BIN") + QStringLiteral("|*.bin");
+}
 }  // namespace
 
 LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()> endProgram,
@@ -46,7 +51,7 @@ LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()>
 
     ui->Command1->setEnabled(false);
     ui->Label1->setText(QString());
-    ui->Label2->setText(QStringLiteral("File not selected"));
+    ui->Label2->setText(tr("File not selected"));
     for (int port = 1; port <= platform::kPortCount; ++port)
         new QListWidgetItem(platform::serialPortCaption(port), ui->List1);
     ui->List1->setCurrentRow(0);
@@ -191,7 +196,7 @@ void LoaderWindow::loadFileClicked()
 {
     if (m_link.isRunning())
         return;
-    const std::optional<QString> chosen = m_dialogs.askOpenFileName(m_commonDialog1, kMemoryFileFilter);
+    const std::optional<QString> chosen = m_dialogs.askOpenFileName(m_commonDialog1, memoryFileFilter());
     if (chosen)
         loadMemoryFile(*chosen);
 }

@@ -4,10 +4,6 @@
 <context>
     <name>LoaderWindowForm</name>
     <message>
-        <source>RER Ivarovovar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Choose the memory image (.BIN) to program and show it in the Preview window. A .BIN file dropped on either window is taken the same way.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -68,6 +64,126 @@
     </message>
     <message>
         <source>The memory image as the spinning display shows it: each lit LED as a red, blue or green dot. Drop a .BIN file here to load it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>whirlan::platform::SerialPortName</name>
+    <message>
+        <source>serial number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not reported by the system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>whirlan::programmer::DeviceLink</name>
+    <message>
+        <source>Device detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer from device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing memory, please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write error, adress: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory writed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking memory, please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory succesfull compared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading memory, please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read error, adress: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>whirlan::programmer::LoaderWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Load File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is longer than the %2 bytes of a memory image; only its first %2 bytes are used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, not the %3 of a memory image; the missing bytes count as 0xFF (all LEDs dark).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no such port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM %1 (%2): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Binary Memory Files *.BIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>whirlan::programmer::SerialChannel</name>
+    <message>
+        <source>The device closed the line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port is in use by another program</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
