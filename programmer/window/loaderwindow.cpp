@@ -314,7 +314,10 @@ void LoaderWindow::onTold(DeviceLink::Concern concern, const QString& text)
         const platform::Failure& failure = *m_link.portFailure();
         QString what =
             failure.number == QSerialPort::DeviceNotFoundError ? tr("no such port") : failure.description;
-        if (!what.isEmpty())
+        // English writes what follows the colon in lower case; a translation
+        // keeps the case its words have (German nouns are capitalised).
+        const bool english = tr("no such port") == QLatin1String("no such port");
+        if (english && !what.isEmpty())
             what[0] = what[0].toLower();
         ui->Label1->setText(tr("COM %1 (%2): %3").arg(m_runPort).arg(m_runDevice, what));
     } else if (concern != DeviceLink::Concern::Result) {

@@ -5,294 +5,337 @@
     <name>AppearanceDialogForm</name>
     <message>
         <source>Appearance Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Darstellung einstellen</translation>
     </message>
     <message>
         <source>General Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtversatz</translation>
     </message>
     <message>
         <source>Red Offset = Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotversatz = Basis</translation>
     </message>
     <message>
         <source>Green Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünversatz</translation>
     </message>
     <message>
         <source>Blue Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauversatz</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Lines the colours up on the display: every export turns the picture, and green and blue against red, by these sectors (1/256 of a turn).</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtet die Farben auf der Anzeige aus: Jeder Export dreht das Bild, und Grün und Blau gegen Rot, um diese Sektoren (1/256 einer Umdrehung).</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>EditorWindowForm</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Umkehren</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stift</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto aus</translation>
     </message>
     <message>
         <source>Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastern</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Maße</translation>
     </message>
     <message>
         <source>Color Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbschwelle</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatur</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeichnen</translation>
     </message>
     <message>
         <source>&amp;Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Foto</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren</translation>
     </message>
     <message>
         <source>&amp;Arearance Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Darstellung einstellen</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
 </context>
 <context>
     <name>RingTextDialogForm</name>
     <message>
         <source>Text along a Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Text entlang eines Rings</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text:</translation>
     </message>
     <message>
         <source>Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift:</translation>
     </message>
     <message>
         <source>Height in rings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe in Ringen:</translation>
     </message>
     <message>
         <source>How many rings the capitals take</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Ringe die Großbuchstaben einnehmen</translation>
     </message>
     <message>
         <source>Outer ring:</source>
-        <translation type="unfinished"></translation>
+        <translation>Äußerer Ring:</translation>
     </message>
     <message>
         <source>The ring the text reaches out to: 0 is the innermost, 31 the outermost</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ring, bis zu dem der Text nach außen reicht: 0 ist der innerste, 31 der äußerste</translation>
     </message>
     <message>
         <source>Centred at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittig bei:</translation>
     </message>
     <message>
         <source>Degrees clockwise from the right, as the sectors count: 270 is the top, 90 the bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad im Uhrzeigersinn von rechts, wie die Sektoren zählen: 270 ist oben, 90 unten</translation>
     </message>
     <message>
         <source>Feet toward:</source>
-        <translation type="unfinished"></translation>
+        <translation>Füße zeigen zu:</translation>
     </message>
     <message>
         <source>the centre (upright at the top)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Mitte (oben aufrecht)</translation>
     </message>
     <message>
         <source>the rim (upright at the bottom)</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Rand (unten aufrecht)</translation>
     </message>
 </context>
 <context>
     <name>whirlan::editor::AppearanceDialog</name>
     <message>
         <source>Turns the whole picture on the display, in sectors; positive turns clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreht das ganze Bild auf der Anzeige, in Sektoren; positiv dreht im Uhrzeigersinn</translation>
     </message>
     <message>
         <source>Turns the green LEDs against the red ones, in sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreht die grünen LEDs gegen die roten, in Sektoren</translation>
     </message>
     <message>
         <source>Turns the blue LEDs against the red ones, in sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreht die blauen LEDs gegen die roten, in Sektoren</translation>
     </message>
     <message>
         <source>The red LEDs are where the others are turned from</source>
-        <translation type="unfinished"></translation>
+        <translation>Die roten LEDs sind der Bezug, gegen den die anderen gedreht werden</translation>
     </message>
     <message>
         <source>The general offset as an angle: 0 points right</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gesamtversatz als Winkel: 0 zeigt nach rechts</translation>
     </message>
     <message>
         <source>The offsets are kept in offset.dat when the editor ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Versätze werden beim Beenden des Editors in offset.dat gespeichert</translation>
     </message>
     <message>
         <source>Set all three offsets to 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle drei Versätze auf 0 setzen</translation>
     </message>
     <message>
         <source>Close the dialog and keep the offsets as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Dialog schließen und die Versätze so belassen</translation>
+    </message>
+</context>
+<context>
+    <name>whirlan::editor::AsSeenWindow</name>
+    <message>
+        <source>As the Display Shows It</source>
+        <translation>Wie die Anzeige es zeigt</translation>
+    </message>
+    <message>
+        <source>The picture as a viewer sees the spinning display: the LEDs&apos; light mixed and blurred as the eye blurs it from the viewing distance.</source>
+        <translation>Das Bild, wie ein Betrachter die drehende Anzeige sieht: das Licht der LEDs gemischt und verschwommen, wie das Auge es aus dem Betrachtungsabstand sieht.</translation>
+    </message>
+    <message>
+        <source>Viewing distance</source>
+        <translation>Betrachtungsabstand</translation>
+    </message>
+    <message>
+        <source>How far the viewer stands: the blur of their eye, in canvas pixels (one ring is 10 pixels wide).</source>
+        <translation>Wie weit der Betrachter entfernt steht: die Unschärfe seines Auges, in Pixeln der Zeichenfläche (ein Ring ist 10 Pixel breit).</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Turns the picture at the speed beside, to judge it in motion.</source>
+        <translation>Dreht das Bild mit der daneben eingestellten Geschwindigkeit, um es in Bewegung zu beurteilen.</translation>
+    </message>
+    <message>
+        <source>How fast the picture turns, in turns a minute.</source>
+        <translation>Wie schnell sich das Bild dreht, in Umdrehungen pro Minute.</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>1 turn a minute</source>
+        <translation>1 Umdrehung pro Minute</translation>
+    </message>
+    <message>
+        <source>%1 turns a minute</source>
+        <translation>%1 Umdrehungen pro Minute</translation>
     </message>
 </context>
 <context>
     <name>whirlan::editor::DrawingTool</name>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stift</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllen</translation>
     </message>
     <message>
         <source>Pick Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe aufnehmen</translation>
     </message>
 </context>
 <context>
     <name>whirlan::editor::EditorSession</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Umkehren</translation>
     </message>
     <message>
         <source>Text along a Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Text entlang eines Rings</translation>
     </message>
     <message>
         <source>Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastern</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>
@@ -300,388 +343,418 @@
     <message>
         <source>The picture has changes that were not saved.
 Do you want to save them before you open another project?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild hat ungespeicherte Änderungen.
+Möchten Sie sie speichern, bevor Sie ein anderes Projekt öffnen?</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter…</translation>
     </message>
     <message>
         <source>Remove it from Open Recent?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus „Zuletzt geöffnet“ entfernen?</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gespeichert</translation>
     </message>
     <message>
         <source>Exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exportiert</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stift</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllen</translation>
     </message>
     <message>
         <source>Pick Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe aufnehmen</translation>
     </message>
     <message>
         <source>Symmetry: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrie: aus</translation>
     </message>
     <message>
         <source>Symmetry: mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrie: Spiegelung</translation>
     </message>
     <message>
         <source>Symmetry: %1-fold + mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrie: %1-fach + Spiegelung</translation>
     </message>
     <message>
         <source>Symmetry: %1-fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrie: %1-fach</translation>
     </message>
     <message>
         <source>Ring %1, sector %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring %1, Sektor %2</translation>
     </message>
     <message>
         <source>The ring and sector of the dot under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring und Sektor des Punkts unter dem Mauszeiger</translation>
     </message>
     <message>
         <source>Tool: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeug: %1</translation>
     </message>
     <message>
         <source>The tool a press on the canvas draws with (Tools, Draw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Werkzeug, mit dem ein Klick auf die Zeichenfläche zeichnet (Werkzeuge, Zeichnen)</translation>
     </message>
     <message>
         <source>The symmetry every tool paints under (Draw &gt; Symmetry)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symmetrie, unter der jedes Werkzeug zeichnet (Zeichnen &gt; Symmetrie)</translation>
     </message>
     <message>
         <source>Dither: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Dithering: aus</translation>
     </message>
     <message>
         <source>How Trace turns the photograph into dots (Photo &gt; Dither)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Rastern das Foto in Punkte umsetzt (Foto &gt; Dithering)</translation>
     </message>
     <message>
         <source>Dither: on</source>
-        <translation type="unfinished"></translation>
+        <translation>Dithering: an</translation>
     </message>
     <message>
         <source>Turn the photograph under the dots into the eight colours, mixing them by dithering (Photo &gt; Dither is on)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Foto unter den Punkten in die acht Farben umsetzen und sie durch Dithering mischen (Foto &gt; Dithering ist an)</translation>
     </message>
     <message>
         <source>Turn what lies under each dot into one of the eight colours, by the thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Was unter jedem Punkt liegt, nach den Schwellen in eine der acht Farben umsetzen</translation>
     </message>
     <message>
         <source>Offsets: %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatz: %1, %2, %3</translation>
     </message>
     <message>
         <source>Every export is shifted by the colour offsets: general %1, green %2, blue %3 sectors. Click to change them in Appearance Setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Export wird um die Farbversätze verschoben: gesamt %1, grün %2, blau %3 Sektoren. Klicken, um sie unter „Darstellung einstellen“ zu ändern.</translation>
     </message>
     <message>
         <source>For help and contact, see the README of the Whirlan project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe und Kontakt finden Sie in der README des Whirlan-Projekts.</translation>
     </message>
     <message>
         <source>For help and contact, see the README of the Whirlan project: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe und Kontakt finden Sie in der README des Whirlan-Projekts: %1</translation>
     </message>
     <message>
         <source>Whirlan Editor, written by the Whirlan project&apos;s developers as a team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Whirlan Editor, gemeinsam geschrieben von den Entwicklern des Whirlan-Projekts.</translation>
     </message>
     <message>
         <source>About Whirlan Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Whirlan Editor</translation>
     </message>
     <message>
         <source>Do you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Programm beenden?</translation>
     </message>
     <message>
         <source>The picture has changes that were not saved.
 Do you want to save them before you exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild hat ungespeicherte Änderungen.
+Möchten Sie sie vor dem Beenden speichern?</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>2-fold</source>
-        <translation type="unfinished"></translation>
+        <translation>2-fach</translation>
     </message>
     <message>
         <source>4-fold</source>
-        <translation type="unfinished"></translation>
+        <translation>4-fach</translation>
     </message>
     <message>
         <source>8-fold</source>
-        <translation type="unfinished"></translation>
+        <translation>8-fach</translation>
     </message>
     <message>
         <source>16-fold</source>
-        <translation type="unfinished"></translation>
+        <translation>16-fach</translation>
     </message>
     <message>
         <source>Text along a Ring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Text entlang eines Rings...</translation>
     </message>
     <message>
         <source>Symmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrie</translation>
     </message>
     <message>
         <source>Mirror Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelbilder</translation>
     </message>
     <message>
         <source>Whirlan Projects *.POV</source>
-        <translation type="unfinished"></translation>
+        <translation>Whirlan-Projekte *.POV</translation>
     </message>
     <message>
         <source>Binary Memory Files *.BIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Binäre Speicherdateien *.BIN</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Draw in red</source>
-        <translation type="unfinished"></translation>
+        <translation>In Rot zeichnen</translation>
     </message>
     <message>
         <source>Draw in yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>In Gelb zeichnen</translation>
     </message>
     <message>
         <source>Draw in green</source>
-        <translation type="unfinished"></translation>
+        <translation>In Grün zeichnen</translation>
     </message>
     <message>
         <source>Draw in cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>In Cyan zeichnen</translation>
     </message>
     <message>
         <source>Draw in blue</source>
-        <translation type="unfinished"></translation>
+        <translation>In Blau zeichnen</translation>
     </message>
     <message>
         <source>Draw in magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>In Magenta zeichnen</translation>
     </message>
     <message>
         <source>Draw in white</source>
-        <translation type="unfinished"></translation>
+        <translation>In Weiß zeichnen</translation>
     </message>
     <message>
         <source>Zoom 1x, the whole disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 1x, die ganze Scheibe</translation>
     </message>
     <message>
         <source>Zoom 2x (not available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 2x (nicht verfügbar)</translation>
     </message>
     <message>
         <source>Zoom 4x (not available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 4x (nicht verfügbar)</translation>
     </message>
     <message>
         <source>Zoom 8x (not available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 8x (nicht verfügbar)</translation>
     </message>
     <message>
         <source>Switch every dot off</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Punkte ausschalten</translation>
     </message>
     <message>
         <source>Give every dot the opposite colour: red and cyan, black and white swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedem Punkt die Gegenfarbe geben: Rot und Cyan, Schwarz und Weiß tauschen</translation>
     </message>
     <message>
         <source>Point: set the dot under the pointer (right button: erase)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt: den Punkt unter dem Mauszeiger setzen (rechte Taste: löschen)</translation>
     </message>
     <message>
         <source>Pen: set the dots under the pointer while you drag (right button: erase)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stift: beim Ziehen die Punkte unter dem Mauszeiger setzen (rechte Taste: löschen)</translation>
     </message>
     <message>
         <source>Line: drag a line and set the dots along it</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie: eine Linie ziehen und die Punkte entlang setzen</translation>
     </message>
     <message>
         <source>Circle: drag an ellipse from its centre and set the dots on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis: eine Ellipse von ihrer Mitte aus ziehen und die Punkte darauf setzen</translation>
     </message>
     <message>
         <source>Lay a photograph under the grid to trace it (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Foto unter das Raster legen, um es abzutasten (Esc)</translation>
     </message>
     <message>
         <source>Take the photograph away</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Foto entfernen</translation>
     </message>
     <message>
         <source>Where the photograph&apos;s top left corner lies: x above, y below</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo die linke obere Ecke des Fotos liegt: oben x, unten y</translation>
     </message>
     <message>
         <source>The photograph&apos;s width above, its height below</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben die Breite des Fotos, unten seine Höhe</translation>
     </message>
     <message>
         <source>Red threshold of Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotschwelle für Rastern</translation>
     </message>
     <message>
         <source>Green threshold of Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünschwelle für Rastern</translation>
     </message>
     <message>
         <source>Blue threshold of Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauschwelle für Rastern</translation>
     </message>
     <message>
         <source>Show the picture in small at the top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild verkleinert oben rechts zeigen</translation>
     </message>
     <message>
         <source>Photograph&apos;s left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Linker Rand des Fotos</translation>
     </message>
     <message>
         <source>Photograph&apos;s top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberer Rand des Fotos</translation>
     </message>
     <message>
         <source>Photograph&apos;s width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite des Fotos</translation>
     </message>
     <message>
         <source>Photograph&apos;s height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe des Fotos</translation>
     </message>
     <message>
         <source>Red threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotschwelle</translation>
     </message>
     <message>
         <source>Green threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünschwelle</translation>
     </message>
     <message>
         <source>Blue threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauschwelle</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a scroll bar&apos;s tip: what it sets, its value</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>The manual is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Handbuch ist nicht installiert.</translation>
     </message>
     <message>
         <source>No program was found to show the manual, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Programm gefunden, das das Handbuch %1 anzeigen kann.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Whirlan &amp;Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Whirlan-&amp;Handbuch</translation>
     </message>
     <message>
         <source>Dither</source>
-        <translation type="unfinished"></translation>
+        <translation>Dithering</translation>
     </message>
     <message>
         <source>Cover the Disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheibe ausfüllen</translation>
     </message>
     <message>
         <source>All pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Bilder</translation>
     </message>
     <message>
         <source>Files *.JPG,*.BMP,*.GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien *.JPG,*.BMP,*.GIF</translation>
     </message>
     <message>
         <source>Load Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild laden</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>View &gt; Zoom In (Ctrl++), Zoom Out (Ctrl+-), Actual Size (Ctrl+0), or Ctrl and the mouse wheel</source>
+        <translation>Ansicht &gt; Vergrößern (Strg++), Verkleinern (Strg+-), Originalgröße (Strg+0), oder Strg und das Mausrad</translation>
+    </message>
+    <message>
+        <source>As the &amp;Display Shows It</source>
+        <translation>Wie die &amp;Anzeige es zeigt</translation>
     </message>
 </context>
 <context>
     <name>whirlan::editor::PictureMove</name>
     <message>
         <source>Turn Clockwise by One Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Um einen Sektor im Uhrzeigersinn drehen</translation>
     </message>
     <message>
         <source>Turn Anticlockwise by One Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Um einen Sektor gegen den Uhrzeigersinn drehen</translation>
     </message>
     <message>
         <source>Turn Clockwise by a Sixteenth</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ein Sechzehntel im Uhrzeigersinn drehen</translation>
     </message>
     <message>
         <source>Turn Anticlockwise by a Sixteenth</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ein Sechzehntel gegen den Uhrzeigersinn drehen</translation>
     </message>
     <message>
         <source>Mirror across the Horizontal Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>An der waagerechten Achse spiegeln</translation>
     </message>
     <message>
         <source>Mirror across the Vertical Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>An der senkrechten Achse spiegeln</translation>
     </message>
     <message>
         <source>Rings Outward</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringe nach außen</translation>
     </message>
     <message>
         <source>Rings Inward</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringe nach innen</translation>
     </message>
 </context>
 <context>
@@ -689,18 +762,19 @@ Do you want to save them before you exit?</source>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
     <name>whirlan::platform::PictureFile</name>
     <message>
         <source>The picture is too large: %1 x %2 pixels need more than the %3 MB a picture may take</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist zu groß: %1 x %2 Pixel brauchen mehr als die %3 MB, die ein Bild belegen darf</translation>
     </message>
     <message>
         <source>the file is truncated or corrupt</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist abgeschnitten oder beschädigt</translation>
     </message>
 </context>
 </TS>
