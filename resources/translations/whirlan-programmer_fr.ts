@@ -5,186 +5,198 @@
     <name>LoaderWindowForm</name>
     <message>
         <source>Choose the memory image (.BIN) to program and show it in the Preview window. A .BIN file dropped on either window is taken the same way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;image mémoire (.BIN) à programmer et l&apos;afficher dans la fenêtre Aperçu. Un fichier .BIN déposé sur l&apos;une des fenêtres est pris de la même façon.</translation>
     </message>
     <message>
         <source>Load File</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>The memory image that Program Chip writes into the display</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image mémoire que Programmer écrit dans l&apos;afficheur</translation>
     </message>
     <message>
         <source>File not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier choisi</translation>
     </message>
     <message>
         <source>The serial port the display is connected to</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port série auquel l&apos;afficheur est relié</translation>
     </message>
     <message>
         <source>COM Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM :</translation>
     </message>
     <message>
         <source>Find the display on the chosen port, write the memory image into it, then read it back and compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver l&apos;afficheur sur le port choisi, y écrire l&apos;image mémoire, puis la relire et la comparer</translation>
     </message>
     <message>
         <source>Program Chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer</translation>
     </message>
     <message>
         <source>Not needed: Program Chip reads the memory back and compares it by itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Inutile : Programmer relit la mémoire et la compare de lui-même</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer</translation>
     </message>
     <message>
         <source>The serial port the display is connected to; point at a port to see its device</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port série auquel l&apos;afficheur est relié ; pointez un port pour voir son périphérique</translation>
     </message>
     <message>
         <source>What the run is doing, and how it ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que fait l&apos;opération, et comment elle s&apos;est terminée</translation>
     </message>
     <message>
         <source>How far the current step of the run has come</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;avancement de l&apos;étape en cours</translation>
     </message>
 </context>
 <context>
     <name>PreviewWindowForm</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>The memory image as the spinning display shows it: each lit LED as a red, blue or green dot. Drop a .BIN file here to load it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image mémoire telle que l&apos;afficheur en rotation la montre : chaque LED allumée en point rouge, bleu ou vert. Déposez un fichier .BIN ici pour le charger.</translation>
+    </message>
+    <message>
+        <source>The memory image as a viewer sees the spinning display: the LEDs&apos; light mixed and blurred as the eye blurs it from a few steps away.</source>
+        <translation>L&apos;image mémoire telle qu&apos;un spectateur voit l&apos;afficheur en rotation : la lumière des LED mélangée et floutée comme l&apos;œil la voit à quelques pas.</translation>
+    </message>
+    <message>
+        <source>Shows the picture as a viewer sees the spinning display instead of the LEDs one by one.</source>
+        <translation>Montre l&apos;image telle qu&apos;un spectateur voit l&apos;afficheur en rotation, au lieu des LED une par une.</translation>
+    </message>
+    <message>
+        <source>As Seen</source>
+        <translation>Vue réelle</translation>
     </message>
 </context>
 <context>
     <name>whirlan::platform::SerialPortName</name>
     <message>
         <source>serial number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>numéro de série %1</translation>
     </message>
     <message>
         <source>not reported by the system</source>
-        <translation type="unfinished"></translation>
+        <translation>non signalé par le système</translation>
     </message>
     <message>
         <source>set by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>défini par %1</translation>
     </message>
 </context>
 <context>
     <name>whirlan::programmer::DeviceLink</name>
     <message>
         <source>Device detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection de l&apos;appareil</translation>
     </message>
     <message>
         <source>No answer from device</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse de l&apos;appareil</translation>
     </message>
     <message>
         <source>Device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil connecté</translation>
     </message>
     <message>
         <source>Writing memory, please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de la mémoire…</translation>
     </message>
     <message>
         <source>Write error, adress: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;écriture, adresse : %1</translation>
     </message>
     <message>
         <source>Memory writed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire écrite</translation>
     </message>
     <message>
         <source>Checking memory, please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la mémoire…</translation>
     </message>
     <message>
         <source>Memory checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire vérifiée</translation>
     </message>
     <message>
         <source>Memory succesfull compared</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire comparée avec succès</translation>
     </message>
     <message>
         <source>Reading memory, please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de la mémoire…</translation>
     </message>
     <message>
         <source>Memory read</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire lue</translation>
     </message>
     <message>
         <source>Read error, adress: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture, adresse : %1</translation>
     </message>
 </context>
 <context>
     <name>whirlan::programmer::LoaderWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Load File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Charger un fichier...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers &amp;récents</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>%1 is longer than the %2 bytes of a memory image; only its first %2 bytes are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse les %2 octets d&apos;une image mémoire ; seuls ses %2 premiers octets sont utilisés.</translation>
     </message>
     <message>
         <source>%1 holds %2 bytes, not the %3 of a memory image; the missing bytes count as 0xFF (all LEDs dark).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient %2 octets, et non les %3 d&apos;une image mémoire ; les octets manquants valent 0xFF (toutes les LED éteintes).</translation>
     </message>
     <message>
         <source>no such port</source>
-        <translation type="unfinished"></translation>
+        <translation>port inexistant</translation>
     </message>
     <message>
         <source>COM %1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>COM %1 (%2) : %3</translation>
     </message>
     <message>
         <source>Binary Memory Files *.BIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers mémoire binaires *.BIN</translation>
     </message>
     <message>
         <source>File not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier choisi</translation>
     </message>
 </context>
 <context>
     <name>whirlan::programmer::SerialChannel</name>
     <message>
         <source>The device closed the line</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil a fermé la ligne</translation>
     </message>
     <message>
         <source>The port is in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port est utilisé par un autre programme</translation>
     </message>
 </context>
 </TS>
