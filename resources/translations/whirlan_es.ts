@@ -5,294 +5,337 @@
     <name>AppearanceDialogForm</name>
     <message>
         <source>Appearance Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de la apariencia</translation>
     </message>
     <message>
         <source>General Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfase general</translation>
     </message>
     <message>
         <source>Red Offset = Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo = base</translation>
     </message>
     <message>
         <source>Green Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfase verde</translation>
     </message>
     <message>
         <source>Blue Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfase azul</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Lines the colours up on the display: every export turns the picture, and green and blue against red, by these sectors (1/256 of a turn).</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinea los colores en la pantalla: cada exportación gira la imagen, y el verde y el azul respecto al rojo, estos sectores (1/256 de vuelta).</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
 </context>
 <context>
     <name>EditorWindowForm</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Útiles</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcar</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Dim.</translation>
     </message>
     <message>
         <source>Color Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de color</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Previa</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dibujo</translation>
     </message>
     <message>
         <source>&amp;Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Foto</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuración</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar</translation>
     </message>
     <message>
         <source>&amp;Arearance Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de la &amp;apariencia</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca &amp;de</translation>
     </message>
 </context>
 <context>
     <name>RingTextDialogForm</name>
     <message>
         <source>Text along a Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto a lo largo de un anillo</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto:</translation>
     </message>
     <message>
         <source>Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente:</translation>
     </message>
     <message>
         <source>Height in rings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura en anillos:</translation>
     </message>
     <message>
         <source>How many rings the capitals take</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos anillos ocupan las mayúsculas</translation>
     </message>
     <message>
         <source>Outer ring:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anillo exterior:</translation>
     </message>
     <message>
         <source>The ring the text reaches out to: 0 is the innermost, 31 the outermost</source>
-        <translation type="unfinished"></translation>
+        <translation>El anillo hasta el que llega el texto: 0 es el más interior, 31 el más exterior</translation>
     </message>
     <message>
         <source>Centred at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrado en:</translation>
     </message>
     <message>
         <source>Degrees clockwise from the right, as the sectors count: 270 is the top, 90 the bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Grados en sentido horario desde la derecha, como cuentan los sectores: 270 es arriba, 90 abajo</translation>
     </message>
     <message>
         <source>Feet toward:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pies hacia:</translation>
     </message>
     <message>
         <source>the centre (upright at the top)</source>
-        <translation type="unfinished"></translation>
+        <translation>el centro (derecho arriba)</translation>
     </message>
     <message>
         <source>the rim (upright at the bottom)</source>
-        <translation type="unfinished"></translation>
+        <translation>el borde (derecho abajo)</translation>
     </message>
 </context>
 <context>
     <name>whirlan::editor::AppearanceDialog</name>
     <message>
         <source>Turns the whole picture on the display, in sectors; positive turns clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira toda la imagen en la pantalla, en sectores; un valor positivo gira en sentido horario</translation>
     </message>
     <message>
         <source>Turns the green LEDs against the red ones, in sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira los LED verdes respecto a los rojos, en sectores</translation>
     </message>
     <message>
         <source>Turns the blue LEDs against the red ones, in sectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira los LED azules respecto a los rojos, en sectores</translation>
     </message>
     <message>
         <source>The red LEDs are where the others are turned from</source>
-        <translation type="unfinished"></translation>
+        <translation>Los LED rojos son la referencia desde la que se giran los demás</translation>
     </message>
     <message>
         <source>The general offset as an angle: 0 points right</source>
-        <translation type="unfinished"></translation>
+        <translation>El desfase general como ángulo: 0 apunta a la derecha</translation>
     </message>
     <message>
         <source>The offsets are kept in offset.dat when the editor ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Los desfases se guardan en offset.dat al cerrar el editor</translation>
     </message>
     <message>
         <source>Set all three offsets to 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner los tres desfases a 0</translation>
     </message>
     <message>
         <source>Close the dialog and keep the offsets as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el diálogo y mantener los desfases como están</translation>
+    </message>
+</context>
+<context>
+    <name>whirlan::editor::AsSeenWindow</name>
+    <message>
+        <source>As the Display Shows It</source>
+        <translation>Como lo muestra la pantalla</translation>
+    </message>
+    <message>
+        <source>The picture as a viewer sees the spinning display: the LEDs&apos; light mixed and blurred as the eye blurs it from the viewing distance.</source>
+        <translation>La imagen tal como un espectador ve la pantalla giratoria: la luz de los LED mezclada y difuminada como la ve el ojo desde la distancia de observación.</translation>
+    </message>
+    <message>
+        <source>Viewing distance</source>
+        <translation>Distancia de observación</translation>
+    </message>
+    <message>
+        <source>How far the viewer stands: the blur of their eye, in canvas pixels (one ring is 10 pixels wide).</source>
+        <translation>A qué distancia está el espectador: el desenfoque de su ojo, en píxeles del lienzo (un anillo mide 10 píxeles de ancho).</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Turns the picture at the speed beside, to judge it in motion.</source>
+        <translation>Gira la imagen a la velocidad indicada al lado, para juzgarla en movimiento.</translation>
+    </message>
+    <message>
+        <source>How fast the picture turns, in turns a minute.</source>
+        <translation>A qué velocidad gira la imagen, en vueltas por minuto.</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>1 turn a minute</source>
+        <translation>1 vuelta por minuto</translation>
+    </message>
+    <message>
+        <source>%1 turns a minute</source>
+        <translation>%1 vueltas por minuto</translation>
     </message>
 </context>
 <context>
     <name>whirlan::editor::DrawingTool</name>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellenar</translation>
     </message>
     <message>
         <source>Pick Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar color</translation>
     </message>
 </context>
 <context>
     <name>whirlan::editor::EditorSession</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir</translation>
     </message>
     <message>
         <source>Text along a Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto a lo largo de un anillo</translation>
     </message>
     <message>
         <source>Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcar</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
@@ -300,388 +343,418 @@
     <message>
         <source>The picture has changes that were not saved.
 Do you want to save them before you open another project?</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen tiene cambios sin guardar.
+¿Desea guardarlos antes de abrir otro proyecto?</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como…</translation>
     </message>
     <message>
         <source>Remove it from Open Recent?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitarlo de los archivos recientes?</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 guardado</translation>
     </message>
     <message>
         <source>Exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exportado</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellenar</translation>
     </message>
     <message>
         <source>Pick Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar color</translation>
     </message>
     <message>
         <source>Symmetry: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Simetría: desactivada</translation>
     </message>
     <message>
         <source>Symmetry: mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Simetría: espejo</translation>
     </message>
     <message>
         <source>Symmetry: %1-fold + mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Simetría: orden %1 + espejo</translation>
     </message>
     <message>
         <source>Symmetry: %1-fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Simetría: orden %1</translation>
     </message>
     <message>
         <source>Ring %1, sector %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anillo %1, sector %2</translation>
     </message>
     <message>
         <source>The ring and sector of the dot under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Anillo y sector del punto bajo el puntero</translation>
     </message>
     <message>
         <source>Tool: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta: %1</translation>
     </message>
     <message>
         <source>The tool a press on the canvas draws with (Tools, Draw)</source>
-        <translation type="unfinished"></translation>
+        <translation>La herramienta con la que dibuja un clic en el lienzo (Herramientas, Dibujo)</translation>
     </message>
     <message>
         <source>The symmetry every tool paints under (Draw &gt; Symmetry)</source>
-        <translation type="unfinished"></translation>
+        <translation>La simetría con la que pinta cada herramienta (Dibujo &gt; Simetría)</translation>
     </message>
     <message>
         <source>Dither: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramado: desactivado</translation>
     </message>
     <message>
         <source>How Trace turns the photograph into dots (Photo &gt; Dither)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo Calcar convierte la foto en puntos (Foto &gt; Tramado)</translation>
     </message>
     <message>
         <source>Dither: on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramado: activado</translation>
     </message>
     <message>
         <source>Turn the photograph under the dots into the eight colours, mixing them by dithering (Photo &gt; Dither is on)</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir la foto bajo los puntos a los ocho colores, mezclándolos por tramado (Foto &gt; Tramado está activado)</translation>
     </message>
     <message>
         <source>Turn what lies under each dot into one of the eight colours, by the thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir lo que hay bajo cada punto en uno de los ocho colores, según los umbrales</translation>
     </message>
     <message>
         <source>Offsets: %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfases: %1, %2, %3</translation>
     </message>
     <message>
         <source>Every export is shifted by the colour offsets: general %1, green %2, blue %3 sectors. Click to change them in Appearance Setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada exportación se desplaza según los desfases de color: general %1, verde %2, azul %3 sectores. Haga clic para cambiarlos en Ajuste de la apariencia.</translation>
     </message>
     <message>
         <source>For help and contact, see the README of the Whirlan project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para obtener ayuda y contacto, consulte el README del proyecto Whirlan.</translation>
     </message>
     <message>
         <source>For help and contact, see the README of the Whirlan project: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Para obtener ayuda y contacto, consulte el README del proyecto Whirlan: %1</translation>
     </message>
     <message>
         <source>Whirlan Editor, written by the Whirlan project&apos;s developers as a team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Whirlan Editor, escrito en equipo por los desarrolladores del proyecto Whirlan.</translation>
     </message>
     <message>
         <source>About Whirlan Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Whirlan Editor</translation>
     </message>
     <message>
         <source>Do you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea salir?</translation>
     </message>
     <message>
         <source>The picture has changes that were not saved.
 Do you want to save them before you exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen tiene cambios sin guardar.
+¿Desea guardarlos antes de salir?</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivada</translation>
     </message>
     <message>
         <source>2-fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden 2</translation>
     </message>
     <message>
         <source>4-fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden 4</translation>
     </message>
     <message>
         <source>8-fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden 8</translation>
     </message>
     <message>
         <source>16-fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden 16</translation>
     </message>
     <message>
         <source>Text along a Ring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto a lo largo de un anillo...</translation>
     </message>
     <message>
         <source>Symmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Simetría</translation>
     </message>
     <message>
         <source>Mirror Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes especulares</translation>
     </message>
     <message>
         <source>Whirlan Projects *.POV</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos de Whirlan *.POV</translation>
     </message>
     <message>
         <source>Binary Memory Files *.BIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de memoria binarios *.BIN</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;recientes</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Draw in red</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar en rojo</translation>
     </message>
     <message>
         <source>Draw in yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar en amarillo</translation>
     </message>
     <message>
         <source>Draw in green</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar en verde</translation>
     </message>
     <message>
         <source>Draw in cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar en cian</translation>
     </message>
     <message>
         <source>Draw in blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar en azul</translation>
     </message>
     <message>
         <source>Draw in magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar en magenta</translation>
     </message>
     <message>
         <source>Draw in white</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar en blanco</translation>
     </message>
     <message>
         <source>Zoom 1x, the whole disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 1x, el disco entero</translation>
     </message>
     <message>
         <source>Zoom 2x (not available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 2x (no disponible)</translation>
     </message>
     <message>
         <source>Zoom 4x (not available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 4x (no disponible)</translation>
     </message>
     <message>
         <source>Zoom 8x (not available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 8x (no disponible)</translation>
     </message>
     <message>
         <source>Switch every dot off</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar todos los puntos</translation>
     </message>
     <message>
         <source>Give every dot the opposite colour: red and cyan, black and white swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Dar a cada punto el color opuesto: rojo y cian, negro y blanco se intercambian</translation>
     </message>
     <message>
         <source>Point: set the dot under the pointer (right button: erase)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto: encender el punto bajo el puntero (botón derecho: borrar)</translation>
     </message>
     <message>
         <source>Pen: set the dots under the pointer while you drag (right button: erase)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz: encender los puntos bajo el puntero mientras arrastra (botón derecho: borrar)</translation>
     </message>
     <message>
         <source>Line: drag a line and set the dots along it</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea: arrastrar una línea y encender los puntos a lo largo de ella</translation>
     </message>
     <message>
         <source>Circle: drag an ellipse from its centre and set the dots on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo: arrastrar una elipse desde su centro y encender los puntos sobre ella</translation>
     </message>
     <message>
         <source>Lay a photograph under the grid to trace it (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar una foto bajo la cuadrícula para calcarla (Esc)</translation>
     </message>
     <message>
         <source>Take the photograph away</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la foto</translation>
     </message>
     <message>
         <source>Where the photograph&apos;s top left corner lies: x above, y below</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde está la esquina superior izquierda de la foto: x arriba, y abajo</translation>
     </message>
     <message>
         <source>The photograph&apos;s width above, its height below</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho de la foto arriba, su alto abajo</translation>
     </message>
     <message>
         <source>Red threshold of Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral del rojo para Calcar</translation>
     </message>
     <message>
         <source>Green threshold of Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral del verde para Calcar</translation>
     </message>
     <message>
         <source>Blue threshold of Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral del azul para Calcar</translation>
     </message>
     <message>
         <source>Show the picture in small at the top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la imagen en pequeño arriba a la derecha</translation>
     </message>
     <message>
         <source>Photograph&apos;s left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde izquierdo de la foto</translation>
     </message>
     <message>
         <source>Photograph&apos;s top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde superior de la foto</translation>
     </message>
     <message>
         <source>Photograph&apos;s width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de la foto</translation>
     </message>
     <message>
         <source>Photograph&apos;s height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto de la foto</translation>
     </message>
     <message>
         <source>Red threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral del rojo</translation>
     </message>
     <message>
         <source>Green threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral del verde</translation>
     </message>
     <message>
         <source>Blue threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral del azul</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a scroll bar&apos;s tip: what it sets, its value</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>The manual is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El manual no está instalado.</translation>
     </message>
     <message>
         <source>No program was found to show the manual, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún programa para mostrar el manual %1.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Whirlan &amp;Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manual de Whirlan</translation>
     </message>
     <message>
         <source>Dither</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramado</translation>
     </message>
     <message>
         <source>Cover the Disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubrir el disco</translation>
     </message>
     <message>
         <source>All pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las imágenes</translation>
     </message>
     <message>
         <source>Files *.JPG,*.BMP,*.GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos *.JPG,*.BMP,*.GIF</translation>
     </message>
     <message>
         <source>Load Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar imagen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>View &gt; Zoom In (Ctrl++), Zoom Out (Ctrl+-), Actual Size (Ctrl+0), or Ctrl and the mouse wheel</source>
+        <translation>Ver &gt; Acercar (Ctrl++), Alejar (Ctrl+-), Tamaño real (Ctrl+0), o Ctrl y la rueda del ratón</translation>
+    </message>
+    <message>
+        <source>As the &amp;Display Shows It</source>
+        <translation>Como lo muestra la &amp;pantalla</translation>
     </message>
 </context>
 <context>
     <name>whirlan::editor::PictureMove</name>
     <message>
         <source>Turn Clockwise by One Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar un sector en sentido horario</translation>
     </message>
     <message>
         <source>Turn Anticlockwise by One Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar un sector en sentido antihorario</translation>
     </message>
     <message>
         <source>Turn Clockwise by a Sixteenth</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar un dieciseisavo en sentido horario</translation>
     </message>
     <message>
         <source>Turn Anticlockwise by a Sixteenth</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar un dieciseisavo en sentido antihorario</translation>
     </message>
     <message>
         <source>Mirror across the Horizontal Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar sobre el eje horizontal</translation>
     </message>
     <message>
         <source>Mirror across the Vertical Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar sobre el eje vertical</translation>
     </message>
     <message>
         <source>Rings Outward</source>
-        <translation type="unfinished"></translation>
+        <translation>Anillos hacia fuera</translation>
     </message>
     <message>
         <source>Rings Inward</source>
-        <translation type="unfinished"></translation>
+        <translation>Anillos hacia dentro</translation>
     </message>
 </context>
 <context>
@@ -689,18 +762,19 @@ Do you want to save them before you exit?</source>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>
     <name>whirlan::platform::PictureFile</name>
     <message>
         <source>The picture is too large: %1 x %2 pixels need more than the %3 MB a picture may take</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen es demasiado grande: %1 x %2 píxeles necesitan más de los %3 MB que puede ocupar una imagen</translation>
     </message>
     <message>
         <source>the file is truncated or corrupt</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está truncado o dañado</translation>
     </message>
 </context>
 </TS>
