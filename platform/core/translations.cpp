@@ -18,11 +18,10 @@ QStringList qtTranslationFolders()
             QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
 }
 
-bool install(QCoreApplication& application, const QLocale& locale, const QString& catalogue,
-             const QStringList& folders)
+bool install(QObject& owner, const QLocale& locale, const QString& catalogue, const QStringList& folders)
 {
     for (const QString& folder : folders) {
-        auto* translator = new QTranslator(&application);
+        auto* translator = new QTranslator(&owner);
         if (translator->load(locale, catalogue, QStringLiteral("_"), folder)) {
             QCoreApplication::installTranslator(translator);
             return true;
@@ -34,15 +33,15 @@ bool install(QCoreApplication& application, const QLocale& locale, const QString
 
 }  // namespace
 
-bool installTranslations(QCoreApplication& application, const QString& catalogue, const QLocale& locale)
+bool installTranslations(QObject& owner, const QString& catalogue, const QLocale& locale)
 {
     if (locale.language() == QLocale::English || locale.language() == QLocale::C)
         return false;
-    const bool ours = install(application, locale, catalogue, {QStringLiteral(":/i18n")});
+    const bool ours = install(owner, locale, catalogue, {QStringLiteral(":/i18n")});
     // Qt's own texts follow only where the program speaks the language too, so
     // a window never mixes two languages other than English.
     if (ours)
-        install(application, locale, QStringLiteral("qtbase"), qtTranslationFolders());
+        install(owner, locale, QStringLiteral("qtbase"), qtTranslationFolders());
     return ours;
 }
 

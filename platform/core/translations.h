@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QString>
 
-class QCoreApplication;
+class QObject;
 
 namespace whirlan::platform {
 
@@ -12,8 +12,8 @@ namespace whirlan::platform {
 // program, e.g. "whirlan") and Qt's own (file dialogs, message box buttons)
 // for the first of the locale's languages that has one. English is the
 // language of the sources, so an English or "C" locale installs nothing.
-// Returns whether the program's own translation was found.
-bool installTranslations(QCoreApplication& application, const QString& catalogue,
-                         const QLocale& locale = QLocale::system());
+// Returns whether the program's own translation was found. The translations
+// stay installed as long as owner lives (the application, in a program).
+bool installTranslations(QObject& owner, const QString& catalogue, const QLocale& locale = QLocale::system());
 
 }  // namespace whirlan::platform

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of both programs fits the control that shows it, in the windows'
-// font and in the fonts that stand in for it where it is missing.
+// font and in the fonts that stand in for it where it is missing, in English
+// and in every language the windows speak.
 
 #include "editor/window/appearancedialog.h"
+#include "platform/core/translations.h"
 #include "platform/core/windowfont.h"
 #include "tests/support/editorfixture.h"
 #include "tests/support/loaderwindowfixture.h"
@@ -131,17 +133,31 @@ private slots:
     void everyTextFitsItsControl_data()
     {
         QTest::addColumn<QFont>("font");
+        QTest::addColumn<QString>("language");
         QStringList families = QFontDatabase::families();
-        QTest::newRow("the windows' font") << whirlan::platform::windowFont();
+        const QFont windowFont = whirlan::platform::windowFont();
         for (const char* metricTwin : {"Liberation Sans", "Arial", "Arimo"})
             families.removeAll(QLatin1String(metricTwin));
-        QTest::newRow("without Arial's metrics") << whirlan::platform::chooseWindowFont(families);
-        QTest::newRow("the system's font only") << whirlan::platform::chooseWindowFont({});
+        const QFont unlikeArial = whirlan::platform::chooseWindowFont(families);
+        const QFont systemFont = whirlan::platform::chooseWindowFont({});
+        // English, the design's, and each language the windows are translated into.
+        for (const char* language : {"en", "de", "fr", "es"}) {
+            QTest::addRow("the windows' font, %s", language) << windowFont << QString(language);
+            QTest::addRow("without Arial's metrics, %s", language) << unlikeArial << QString(language);
+            QTest::addRow("the system's font only, %s", language) << systemFont << QString(language);
+        }
     }
     void everyTextFitsItsControl()
     {
         QFETCH(QFont, font);
+        QFETCH(QString, language);
         QApplication::setFont(font);
+        QObject translations;
+        if (language != "en") {
+            QVERIFY(whirlan::platform::installTranslations(translations, "whirlan", QLocale(language)));
+            QVERIFY(whirlan::platform::installTranslations(translations, "whirlan-programmer",
+                                                           QLocale(language)));
+        }
         QStringList failures;
 
         EditorFixture editor;
@@ -180,7 +196,8 @@ private slots:
                     failures << "status " + place.describe();
         });
         loader.programChip();
-        QCOMPARE(loader.dialogs.messageTexts(), QStringList{"Memory succesfull compared"});
+        QCOMPARE(loader.dialogs.messageTexts(),
+                 QStringList{whirlan::programmer::DeviceLink::tr("Memory succesfull compared")});
         QCOMPARE(loader.statuses.size(), 6);
         checked.merge(checkTexts(loader.window, failures));
         QStringList loaderControls{"Command2", "Label2", "Label3", "Command1", "Command3", "Label1"};
@@ -189,8 +206,8 @@ private slots:
         expectChecked(checked, loaderControls, failures);
 
         QVERIFY2(failures.isEmpty(),
-                 qPrintable(QFontInfo(font).family() + ' ' + QString::number(font.pointSizeF()) + " pt:\n" +
-                            failures.join('\n')));
+                 qPrintable(QFontInfo(font).family() + ' ' + QString::number(font.pointSizeF()) + " pt, " +
+                            language + ":\n" + failures.join('\n')));
     }
 };
 
