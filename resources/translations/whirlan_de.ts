@@ -721,6 +721,30 @@ Möchten Sie sie vor dem Beenden speichern?</translation>
         <source>As the &amp;Display Shows It</source>
         <translation>Wie die &amp;Anzeige es zeigt</translation>
     </message>
+    <message>
+        <source>Send to &amp;Display</source>
+        <translation>An &amp;Anzeige senden</translation>
+    </message>
+    <message>
+        <source>Open the picture in the loader, whirlan-programmer, to write it into the display</source>
+        <translation>Das Bild im Ladeprogramm whirlan-programmer öffnen, um es in die Anzeige zu schreiben</translation>
+    </message>
+    <message>
+        <source>Send to Display needs the loader, %1, and it is neither in %2 nor on the PATH.</source>
+        <translation>„An Anzeige senden“ braucht das Ladeprogramm %1, es ist aber weder in %2 noch im PATH.</translation>
+    </message>
+    <message>
+        <source>Send to Display could not write the image into %1: %2</source>
+        <translation>„An Anzeige senden“ konnte das Abbild nicht in %1 schreiben: %2</translation>
+    </message>
+    <message>
+        <source>The loader %1 could not be started: %2</source>
+        <translation>Das Ladeprogramm %1 konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>Opened in the loader: %1</source>
+        <translation>Im Ladeprogramm geöffnet: %1</translation>
+    </message>
 </context>
 <context>
     <name>whirlan::editor::PictureMove</name>

@@ -721,6 +721,30 @@ Do you want to save them before you exit?</source>
         <source>As the &amp;Display Shows It</source>
         <translation>Como lo muestra la &amp;pantalla</translation>
     </message>
+    <message>
+        <source>Send to &amp;Display</source>
+        <translation>Enviar a la &amp;pantalla</translation>
+    </message>
+    <message>
+        <source>Open the picture in the loader, whirlan-programmer, to write it into the display</source>
+        <translation>Abrir la imagen en el cargador, whirlan-programmer, para escribirla en la pantalla</translation>
+    </message>
+    <message>
+        <source>Send to Display needs the loader, %1, and it is neither in %2 nor on the PATH.</source>
+        <translation>Enviar a la pantalla necesita el cargador, %1, y no está ni en %2 ni en el PATH.</translation>
+    </message>
+    <message>
+        <source>Send to Display could not write the image into %1: %2</source>
+        <translation>Enviar a la pantalla no pudo escribir la imagen en %1: %2</translation>
+    </message>
+    <message>
+        <source>The loader %1 could not be started: %2</source>
+        <translation>No se pudo iniciar el cargador %1: %2</translation>
+    </message>
+    <message>
+        <source>Opened in the loader: %1</source>
+        <translation>Abierto en el cargador: %1</translation>
+    </message>
 </context>
 <context>
     <name>whirlan::editor::PictureMove</name>

@@ -721,6 +721,30 @@ Voulez-vous les enregistrer avant de quitter ?</translation>
         <source>As the &amp;Display Shows It</source>
         <translation>Tel que l&apos;a&amp;fficheur le montre</translation>
     </message>
+    <message>
+        <source>Send to &amp;Display</source>
+        <translation>Envoyer à l&apos;&amp;afficheur</translation>
+    </message>
+    <message>
+        <source>Open the picture in the loader, whirlan-programmer, to write it into the display</source>
+        <translation>Ouvrir l&apos;image dans le programme de chargement, whirlan-programmer, pour l&apos;écrire dans l&apos;afficheur</translation>
+    </message>
+    <message>
+        <source>Send to Display needs the loader, %1, and it is neither in %2 nor on the PATH.</source>
+        <translation>Envoyer à l&apos;afficheur a besoin du programme de chargement, %1, qui n&apos;est ni dans %2 ni dans le PATH.</translation>
+    </message>
+    <message>
+        <source>Send to Display could not write the image into %1: %2</source>
+        <translation>Envoyer à l&apos;afficheur n&apos;a pas pu écrire l&apos;image dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>The loader %1 could not be started: %2</source>
+        <translation>Le programme de chargement %1 n&apos;a pas pu être lancé : %2</translation>
+    </message>
+    <message>
+        <source>Opened in the loader: %1</source>
+        <translation>Ouvert dans le programme de chargement : %1</translation>
+    </message>
 </context>
 <context>
     <name>whirlan::editor::PictureMove</name>
