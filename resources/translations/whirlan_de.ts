@@ -662,10 +662,6 @@ Möchten Sie sie vor dem Beenden speichern?</translation>
         <translation>Das Handbuch ist nicht installiert.</translation>
     </message>
     <message>
-        <source>No program was found to show the manual, %1.</source>
-        <translation>Es wurde kein Programm gefunden, das das Handbuch %1 anzeigen kann.</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -744,6 +740,17 @@ Möchten Sie sie vor dem Beenden speichern?</translation>
     <message>
         <source>Opened in the loader: %1</source>
         <translation>Im Ladeprogramm geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>Gitter&amp;linien</translation>
+    </message>
+</context>
+<context>
+    <name>whirlan::editor::ManualWindow</name>
+    <message>
+        <source>Whirlan Manual</source>
+        <translation>Whirlan-Handbuch</translation>
     </message>
 </context>
 <context>

@@ -662,10 +662,6 @@ Do you want to save them before you exit?</source>
         <translation>El manual no está instalado.</translation>
     </message>
     <message>
-        <source>No program was found to show the manual, %1.</source>
-        <translation>No se encontró ningún programa para mostrar el manual %1.</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
@@ -744,6 +740,17 @@ Do you want to save them before you exit?</source>
     <message>
         <source>Opened in the loader: %1</source>
         <translation>Abierto en el cargador: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Cuadrícula</translation>
+    </message>
+</context>
+<context>
+    <name>whirlan::editor::ManualWindow</name>
+    <message>
+        <source>Whirlan Manual</source>
+        <translation>Manual de Whirlan</translation>
     </message>
 </context>
 <context>

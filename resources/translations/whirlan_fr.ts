@@ -662,10 +662,6 @@ Voulez-vous les enregistrer avant de quitter ?</translation>
         <translation>Le manuel n&apos;est pas installé.</translation>
     </message>
     <message>
-        <source>No program was found to show the manual, %1.</source>
-        <translation>Aucun programme trouvé pour afficher le manuel %1.</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>A&amp;ide</translation>
     </message>
@@ -744,6 +740,17 @@ Voulez-vous les enregistrer avant de quitter ?</translation>
     <message>
         <source>Opened in the loader: %1</source>
         <translation>Ouvert dans le programme de chargement : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Grille</translation>
+    </message>
+</context>
+<context>
+    <name>whirlan::editor::ManualWindow</name>
+    <message>
+        <source>Whirlan Manual</source>
+        <translation>Manuel de Whirlan</translation>
     </message>
 </context>
 <context>
