@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>As Seen</source>
-        <translation>Wie gesehen</translation>
+        <translation>Wie echt</translation>
     </message>
 </context>
 <context>
@@ -186,6 +186,18 @@
     <message>
         <source>File not selected</source>
         <translation>Keine Datei gewählt</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>How the run goes</source>
+        <translation>Wie der Vorgang läuft</translation>
     </message>
 </context>
 <context>

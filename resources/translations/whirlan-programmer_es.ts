@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>As Seen</source>
-        <translation>Como se ve</translation>
+        <translation>Realista</translation>
     </message>
 </context>
 <context>
@@ -186,6 +186,18 @@
     <message>
         <source>File not selected</source>
         <translation>Ningún archivo elegido</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Puerto serie</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>How the run goes</source>
+        <translation>Cómo va la operación</translation>
     </message>
 </context>
 <context>

@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>As Seen</source>
-        <translation>Vue réelle</translation>
+        <translation>Réaliste</translation>
     </message>
 </context>
 <context>
@@ -186,6 +186,18 @@
     <message>
         <source>File not selected</source>
         <translation>Aucun fichier choisi</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Port série</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>How the run goes</source>
+        <translation>Déroulement de l&apos;opération</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,22 @@
         <source>the rim (upright at the bottom)</source>
         <translation>dem Rand (unten aufrecht)</translation>
     </message>
+    <message>
+        <source>A smaller height, or an outer ring further out, holds more letters</source>
+        <translation>Eine geringere Höhe oder ein weiter außen liegender äußerer Ring fasst mehr Buchstaben</translation>
+    </message>
+    <message>
+        <source>Outline:</source>
+        <translation>Umriss:</translation>
+    </message>
+    <message>
+        <source>A ring of dots in another colour round the letters, so that they can be read over a photograph</source>
+        <translation>Ein Kranz von Punkten in einer anderen Farbe um die Buchstaben, damit sie über einem Foto lesbar sind</translation>
+    </message>
+    <message>
+        <source>The colour of the dots round the letters</source>
+        <translation>Die Farbe der Punkte um die Buchstaben</translation>
+    </message>
 </context>
 <context>
     <name>whirlan::editor::AppearanceDialog</name>
@@ -243,6 +259,22 @@
     <message>
         <source>Close the dialog and keep the offsets as they are</source>
         <translation>Den Dialog schließen und die Versätze so belassen</translation>
+    </message>
+    <message>
+        <source>General offset</source>
+        <translation>Gesamtversatz</translation>
+    </message>
+    <message>
+        <source>Green offset</source>
+        <translation>Grünversatz</translation>
+    </message>
+    <message>
+        <source>Blue offset</source>
+        <translation>Blauversatz</translation>
+    </message>
+    <message>
+        <source>The offsets on the display</source>
+        <translation>Die Versätze auf der Anzeige</translation>
     </message>
 </context>
 <context>
@@ -745,6 +777,74 @@ Möchten Sie sie vor dem Beenden speichern?</translation>
         <source>&amp;Grid</source>
         <translation>Gitter&amp;linien</translation>
     </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Draw in this colour</source>
+        <translation>In dieser Farbe zeichnen</translation>
+    </message>
+    <message>
+        <source>Photo left edge</source>
+        <translation>Linker Rand des Fotos</translation>
+    </message>
+    <message>
+        <source>Photo top edge</source>
+        <translation>Oberer Rand des Fotos</translation>
+    </message>
+    <message>
+        <source>Photo width</source>
+        <translation>Breite des Fotos</translation>
+    </message>
+    <message>
+        <source>Photo height</source>
+        <translation>Höhe des Fotos</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>whirlan::editor::ManualWindow</name>
@@ -786,6 +886,45 @@ Möchten Sie sie vor dem Beenden speichern?</translation>
     <message>
         <source>Rings Inward</source>
         <translation>Ringe nach innen</translation>
+    </message>
+</context>
+<context>
+    <name>whirlan::editor::RingTextDialog</name>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 letters fit this ring; the rest is left out.</source>
+        <translation>Nur %1 der %2 Buchstaben passen auf diesen Ring; der Rest entfällt.</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,22 @@
         <source>the rim (upright at the bottom)</source>
         <translation>el borde (derecho abajo)</translation>
     </message>
+    <message>
+        <source>A smaller height, or an outer ring further out, holds more letters</source>
+        <translation>Una altura menor, o un anillo exterior más alejado, admite más letras</translation>
+    </message>
+    <message>
+        <source>Outline:</source>
+        <translation>Contorno:</translation>
+    </message>
+    <message>
+        <source>A ring of dots in another colour round the letters, so that they can be read over a photograph</source>
+        <translation>Un borde de puntos de otro color alrededor de las letras, para que se lean sobre una foto</translation>
+    </message>
+    <message>
+        <source>The colour of the dots round the letters</source>
+        <translation>El color de los puntos alrededor de las letras</translation>
+    </message>
 </context>
 <context>
     <name>whirlan::editor::AppearanceDialog</name>
@@ -243,6 +259,22 @@
     <message>
         <source>Close the dialog and keep the offsets as they are</source>
         <translation>Cerrar el diálogo y mantener los desfases como están</translation>
+    </message>
+    <message>
+        <source>General offset</source>
+        <translation>Desfase general</translation>
+    </message>
+    <message>
+        <source>Green offset</source>
+        <translation>Desfase verde</translation>
+    </message>
+    <message>
+        <source>Blue offset</source>
+        <translation>Desfase azul</translation>
+    </message>
+    <message>
+        <source>The offsets on the display</source>
+        <translation>Los desfases en la pantalla</translation>
     </message>
 </context>
 <context>
@@ -745,6 +777,74 @@ Do you want to save them before you exit?</source>
         <source>&amp;Grid</source>
         <translation>&amp;Cuadrícula</translation>
     </message>
+    <message>
+        <source>off</source>
+        <translation>apagado</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Draw in this colour</source>
+        <translation>Dibujar en este color</translation>
+    </message>
+    <message>
+        <source>Photo left edge</source>
+        <translation>Borde izquierdo de la foto</translation>
+    </message>
+    <message>
+        <source>Photo top edge</source>
+        <translation>Borde superior de la foto</translation>
+    </message>
+    <message>
+        <source>Photo width</source>
+        <translation>Ancho de la foto</translation>
+    </message>
+    <message>
+        <source>Photo height</source>
+        <translation>Alto de la foto</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>whirlan::editor::ManualWindow</name>
@@ -786,6 +886,45 @@ Do you want to save them before you exit?</source>
     <message>
         <source>Rings Inward</source>
         <translation>Anillos hacia dentro</translation>
+    </message>
+</context>
+<context>
+    <name>whirlan::editor::RingTextDialog</name>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 letters fit this ring; the rest is left out.</source>
+        <translation>Solo caben %1 de las %2 letras en este anillo; el resto se omite.</translation>
     </message>
 </context>
 <context>

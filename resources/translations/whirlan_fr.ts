@@ -209,6 +209,22 @@
         <source>the rim (upright at the bottom)</source>
         <translation>le bord (droit en bas)</translation>
     </message>
+    <message>
+        <source>A smaller height, or an outer ring further out, holds more letters</source>
+        <translation>Une hauteur plus petite, ou un anneau extérieur plus éloigné, contient plus de lettres</translation>
+    </message>
+    <message>
+        <source>Outline:</source>
+        <translation>Contour :</translation>
+    </message>
+    <message>
+        <source>A ring of dots in another colour round the letters, so that they can be read over a photograph</source>
+        <translation>Une bordure de points d&apos;une autre couleur autour des lettres, pour qu&apos;elles restent lisibles sur une photo</translation>
+    </message>
+    <message>
+        <source>The colour of the dots round the letters</source>
+        <translation>La couleur des points autour des lettres</translation>
+    </message>
 </context>
 <context>
     <name>whirlan::editor::AppearanceDialog</name>
@@ -243,6 +259,22 @@
     <message>
         <source>Close the dialog and keep the offsets as they are</source>
         <translation>Fermer la boîte de dialogue et garder les décalages tels quels</translation>
+    </message>
+    <message>
+        <source>General offset</source>
+        <translation>Décalage global</translation>
+    </message>
+    <message>
+        <source>Green offset</source>
+        <translation>Décalage vert</translation>
+    </message>
+    <message>
+        <source>Blue offset</source>
+        <translation>Décalage bleu</translation>
+    </message>
+    <message>
+        <source>The offsets on the display</source>
+        <translation>Les décalages sur l&apos;afficheur</translation>
     </message>
 </context>
 <context>
@@ -745,6 +777,74 @@ Voulez-vous les enregistrer avant de quitter ?</translation>
         <source>&amp;Grid</source>
         <translation>&amp;Grille</translation>
     </message>
+    <message>
+        <source>off</source>
+        <translation>éteint</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Draw in this colour</source>
+        <translation>Dessiner dans cette couleur</translation>
+    </message>
+    <message>
+        <source>Photo left edge</source>
+        <translation>Bord gauche de la photo</translation>
+    </message>
+    <message>
+        <source>Photo top edge</source>
+        <translation>Bord supérieur de la photo</translation>
+    </message>
+    <message>
+        <source>Photo width</source>
+        <translation>Largeur de la photo</translation>
+    </message>
+    <message>
+        <source>Photo height</source>
+        <translation>Hauteur de la photo</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>whirlan::editor::ManualWindow</name>
@@ -786,6 +886,45 @@ Voulez-vous les enregistrer avant de quitter ?</translation>
     <message>
         <source>Rings Inward</source>
         <translation>Anneaux vers l&apos;intérieur</translation>
+    </message>
+</context>
+<context>
+    <name>whirlan::editor::RingTextDialog</name>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 letters fit this ring; the rest is left out.</source>
+        <translation>Seules %1 des %2 lettres tiennent sur cet anneau ; le reste est omis.</translation>
     </message>
 </context>
 <context>
