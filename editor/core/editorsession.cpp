@@ -175,6 +175,21 @@ std::optional<QRect> EditorSession::coverPlacement() const
                                   centreOf(QSize(m_canvas.width(), m_canvas.height())));
 }
 
+bool EditorSession::photographStretched() const
+{
+    const std::optional<QRect> cover = coverPlacement();
+    return cover && *cover != m_photoLayer.placement &&
+           stretchesPhoto(m_photoLayer.photograph.size(), m_photoLayer.placement);
+}
+
+Redraw EditorSession::showPhotograph()
+{
+    if (m_photoLayer.photograph.isNull() || m_photoLayer.shown)
+        return Redraw::Nothing;
+    m_photoLayer.shown = true;
+    return Redraw::All;
+}
+
 Redraw EditorSession::hidePhotograph()
 {
     m_canvas.clearBackgroundPicture();

@@ -61,6 +61,9 @@ public:
     Redraw trace();
     Outcome loadPhotograph(const QString& path);
     Redraw hidePhotograph();
+    // Beyond the design, "View" > "Show Photograph": the photograph hidden
+    // by "Hide" shows again; like Hide, it changes only what is seen.
+    Redraw showPhotograph();
     Redraw setPlacement(const QRect& placement);
     Redraw setZoom(std::int16_t factor);
     // View > Grid: the grid lines and the cross shown or not; the dots, the
@@ -76,6 +79,9 @@ public:
     void setDither(bool on) { m_dither = on; }
     bool dither() const { return m_dither; }
     std::optional<QRect> coverPlacement() const;
+    // The "Size" bars draw the loaded photograph out of its proportions, and
+    // "Cover the Disc" would keep them.
+    bool photographStretched() const;
     void setCurrentColour(std::int32_t colourIndex) { m_picture.CurrentColor = colourIndex; }
 
     // The "Draw" menu: the whole-picture moves; the symmetry every tool and

@@ -42,6 +42,16 @@ QRect coverPlacement(QSize photo, Centre centre)
     return centredOn(centre, span(photo.width()), span(photo.height()));
 }
 
+bool stretchesPhoto(QSize photo, const QRect& placement)
+{
+    if (photo.isEmpty() || placement.isEmpty())
+        return false;
+    constexpr double kShapeTolerance = 1.02;
+    const double drawn = double(placement.width()) / placement.height();
+    const double own = double(photo.width()) / photo.height();
+    return std::max(drawn / own, own / drawn) > kShapeTolerance;
+}
+
 QRect containPlacement(QSize photo, Centre centre)
 {
     if (photo.isEmpty())

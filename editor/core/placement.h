@@ -28,6 +28,12 @@ QRect clampedToSizeBars(const QRect& placement);
 // 1200 and still covers the disc.
 QRect coverPlacement(QSize photo, Centre centre);
 
+// Whether the photograph drawn into the placement looks stretched: its width
+// to height there differs from its own by more than 2 %, a little less than
+// one step of the "Scale" bars at the usual sizes, so a circle shows as an
+// ellipse. An empty photograph or placement has no shape to lose.
+bool stretchesPhoto(QSize photo, const QRect& placement);
+
 // The whole photograph inside the disc, proportions kept, centred. Not held
 // to the bars: a long strip would otherwise be pushed off the centre.
 QRect containPlacement(QSize photo, Centre centre);

@@ -135,6 +135,7 @@ EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment env
     wireStatusBar();
     wireView();
     wireAsSeen();
+    wireShowPhotograph();
     wireAccessibility();
     ui->canvas->setFixedSize(contentSize());
     resize(sizeHint());
@@ -206,6 +207,7 @@ void EditorWindow::placementChanged()
 {
     redraw(m_session->setPlacement(
         QRect(ui->HScroll4->value(), ui->HScroll5->value(), ui->HScroll6->value(), ui->HScroll7->value())));
+    showState();
 }
 
 void EditorWindow::showAbout()

@@ -169,7 +169,8 @@ private:
     void announceChipState(QLabel* chip);
 
     // The status bar (window_status.cpp): the cell under the pointer, the
-    // tool, the symmetry, Dither and the colour offsets.
+    // tool, the symmetry, Dither, the colour offsets and a photograph drawn
+    // out of its shape.
     void wireStatusBar();
     void showState();
     void showPointer(float x, float y);
@@ -181,6 +182,8 @@ private:
     void wireView();
     void wireAsSeen();
     void showAsSeen();
+    // "Show Photograph", checked while the photograph is shown.
+    void wireShowPhotograph();
     QSize contentSize() const;
     // Keeps the canvas pixel under the anchor (in the scroll area's view;
     // its middle when none is given) where it is.
@@ -244,6 +247,8 @@ private:
     QLabel* m_ditherStatus = nullptr;
     QToolButton* m_offsetsStatus = nullptr;
     QLabel* m_zoomStatus = nullptr;
+    QToolButton* m_photoShapeStatus = nullptr;
+    QAction* m_showPhotograph = nullptr;
 
     QScrollArea* m_canvasArea = nullptr;
     // The design's controls over the canvas and their places at the top left.

@@ -80,6 +80,20 @@ void EditorWindow::wireStatusBar()
     bar->addPermanentWidget(m_offsetsStatus);
     connect(m_offsetsStatus, &QToolButton::clicked, this, &EditorWindow::showAppearanceSetup);
 
+    // A photograph drawn out of its shape is traced so too: the bar says so
+    // and leads to the placement that keeps its proportions.
+    m_photoShapeStatus = new QToolButton(bar);
+    m_photoShapeStatus->setObjectName(QStringLiteral("statusPhotoShape"));
+    m_photoShapeStatus->setAutoRaise(true);
+    m_photoShapeStatus->setFocusPolicy(Qt::TabFocus);
+    m_photoShapeStatus->setText(tr("Photo stretched: Cover the Disc (C)"));
+    m_photoShapeStatus->setToolTip(
+        tr("The \"Size\" bars draw the photograph out of its proportions, and Trace "
+           "traces it so. Click, or press C (Photo > Cover the Disc), to lay it over "
+           "the disc with its proportions kept."));
+    bar->addPermanentWidget(m_photoShapeStatus);
+    connect(m_photoShapeStatus, &QToolButton::clicked, this, &EditorWindow::coverTheDiscClicked);
+
     ui->canvas->setMouseTracking(true);
     connect(ui->canvas, &platform::CanvasWidget::pointerMoved, this, &EditorWindow::showPointer);
     connect(ui->canvas, &platform::CanvasWidget::pointerLeft, m_pointerStatus, &QLabel::clear);
@@ -111,6 +125,13 @@ void EditorWindow::showState()
         dither ? tr("Turn the photograph under the dots into the eight colours, mixing them by dithering "
                     "(Photo > Dither is on)")
                : tr("Turn what lies under each dot into one of the eight colours, by the thresholds"));
+
+    const PhotoLayer& photo = m_session->photoLayer();
+    m_photoShapeStatus->setVisible(m_session->photographStretched());
+    if (m_showPhotograph) {
+        m_showPhotograph->setEnabled(!photo.photograph.isNull());
+        m_showPhotograph->setChecked(photo.shown && !photo.photograph.isNull());
+    }
 
     const ColourOffsets& offsets = m_session->offsets();
     const bool shifted = offsets.GeneralOffset != 0 || offsets.GreenOffset != 0 || offsets.BlueOffset != 0;

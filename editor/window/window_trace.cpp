@@ -19,7 +19,10 @@ namespace whirlan::editor {
 void EditorWindow::wireTracing()
 {
     connect(ui->Command1, &QPushButton::clicked, this, &EditorWindow::loadPictureClicked);
-    connect(ui->Command3, &QPushButton::clicked, this, [this] { redraw(m_session->hidePhotograph()); });
+    connect(ui->Command3, &QPushButton::clicked, this, [this] {
+        redraw(m_session->hidePhotograph());
+        showState();
+    });
     connect(ui->Command2, &QPushButton::clicked, this, [this] { redraw(m_session->trace()); });
     // The bars' range (10 to 250) keeps every value inside a byte.
     const auto wireThreshold = [this](QScrollBar* bar, std::uint8_t Thresholds::*channel) {
@@ -95,6 +98,7 @@ void EditorWindow::loadPictureFile(const QString& path)
     findChild<QAction*>(QStringLiteral("mnuCoverDisc"))->setEnabled(m_session->coverPlacement().has_value());
     showFailure(outcome.failure);
     redraw(outcome.redraw);
+    showState();
 }
 
 }  // namespace whirlan::editor

@@ -214,6 +214,23 @@ void EditorWindow::wireAsSeen()
     });
 }
 
+// Beyond the design, "Show Photograph" brings back what "Hide" hid; Load
+// checks it and Hide unchecks it. Either changes only what is seen: Trace
+// traces the photograph as placed, shown or not.
+void EditorWindow::wireShowPhotograph()
+{
+    auto* view = findChild<QMenu*>(QStringLiteral("mnuView"));
+    view->addSeparator();
+    m_showPhotograph = view->addAction(tr("Show &Photograph"));
+    m_showPhotograph->setObjectName(QStringLiteral("mnuShowPhotograph"));
+    m_showPhotograph->setCheckable(true);
+    connect(m_showPhotograph, &QAction::triggered, this, [this](bool shown) {
+        redraw(shown ? m_session->showPhotograph() : m_session->hidePhotograph());
+        showState();
+    });
+    showState();
+}
+
 // Made when first asked for, so that the editor starts as fast without it.
 void EditorWindow::showAsSeen()
 {

@@ -223,6 +223,30 @@ private slots:
 
     // The photograph covers the disc of the grid with its proportions kept,
     // or lies wholly inside it; a cover within the "Size" bars.
+    // A placement stretches a photograph when its proportions differ from
+    // the photograph's by more than 2 %, either way.
+    void stretchedPlacements_data()
+    {
+        QTest::addColumn<QSize>("photo");
+        QTest::addColumn<QRect>("placement");
+        QTest::addColumn<bool>("stretched");
+        QTest::newRow("square in square") << QSize(32, 32) << QRect(60, 30, 670, 670) << false;
+        QTest::newRow("4:3 in a square") << QSize(1000, 750) << QRect(60, 30, 670, 670) << true;
+        QTest::newRow("4:3 in 4:3") << QSize(1000, 750) << QRect(0, 0, 800, 600) << false;
+        QTest::newRow("1.5 % wider") << QSize(1000, 750) << QRect(0, 0, 812, 600) << false;
+        QTest::newRow("3 % wider") << QSize(1000, 750) << QRect(0, 0, 824, 600) << true;
+        QTest::newRow("3 % taller") << QSize(750, 1000) << QRect(0, 0, 600, 824) << true;
+        QTest::newRow("3 % narrower") << QSize(1000, 750) << QRect(0, 0, 776, 600) << true;
+        QTest::newRow("no photograph") << QSize() << QRect(60, 30, 670, 670) << false;
+    }
+    void stretchedPlacements()
+    {
+        QFETCH(QSize, photo);
+        QFETCH(QRect, placement);
+        QFETCH(bool, stretched);
+        QCOMPARE(stretchesPhoto(photo, placement), stretched);
+    }
+
     void placements_data()
     {
         QTest::addColumn<QSize>("photo");

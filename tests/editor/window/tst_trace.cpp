@@ -5,11 +5,13 @@
 #include "tests/support/editorfixture.h"
 #include "tests/support/testmain.h"
 
+#include <QAction>
 #include <QDir>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <cerrno>
 #include <cstring>
@@ -356,6 +358,76 @@ private slots:
         w.load(fixture("quadrants.bmp"));
         w.click("Command2");
         QVERIFY(w.window->session().picture().PointColor == tracedHidden);
+    }
+
+    // "View" > "Show Photograph" follows Load and Hide and only changes what
+    // is seen: Trace gives the same dots with the photograph shown or not,
+    // and Hide then Show gives back the canvas as it was.
+    void showPhotographChangesOnlyWhatIsSeen()
+    {
+        TraceWindow w;
+        QVERIFY(w.start());
+        auto* show = w.child<QAction>("mnuShowPhotograph");
+        QVERIFY(!show->isEnabled());
+        QVERIFY(!show->isChecked());
+        w.load(fixture("quadrants.bmp"));
+        QVERIFY(show->isEnabled());
+        QVERIFY(show->isChecked());
+        w.click("Command2");
+        const PointColorTable tracedShown = w.window->session().picture().PointColor;
+        w.checkQuadrants();
+
+        show->trigger();
+        QVERIFY(!show->isChecked());
+        QVERIFY(!w.window->session().photoLayer().shown);
+        QCOMPARE(w.window->canvas().pixel(kRedQuadrantPixel.x(), kRedQuadrantPixel.y()), 0x404040);
+        w.click("Command2");
+        QVERIFY(w.window->session().picture().PointColor == tracedShown);
+
+        show->trigger();
+        QVERIFY(show->isChecked());
+        const QImage beforeHide = w.window->canvas().image();
+        const int steps = w.window->session().history().stack().count();
+        w.click("Command3");
+        QVERIFY(!show->isChecked());
+        QVERIFY(w.window->canvas().image() != beforeHide);
+        show->trigger();
+        QVERIFY(w.window->session().photoLayer().shown);
+        QCOMPARE(w.window->canvas().image(), beforeHide);
+        QCOMPARE(w.window->session().history().stack().count(), steps);
+    }
+
+    // A photograph drawn out of its shape says so in the status bar, naming
+    // Cover the Disc, which a click there runs; in its shape, nothing shows.
+    void aStretchedPhotographIsNamedInTheStatusBar()
+    {
+        QTemporaryDir dir;
+        const QString wide = dir.filePath(QStringLiteral("wide.png"));
+        QImage picture(64, 32, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(wide));
+        TraceWindow w;
+        QVERIFY(w.start());
+        auto* status = w.child<QToolButton>("statusPhotoShape");
+        QVERIFY(!status->isVisible());
+        w.load(fixture("quadrants.bmp"));
+        QVERIFY(!status->isVisible());
+
+        w.load(wide);
+        QVERIFY(status->isVisible());
+        QCOMPARE(status->text(), QString("Photo stretched: Cover the Disc (C)"));
+        QTest::mouseClick(status, Qt::LeftButton);
+        QCOMPARE(w.window->session().photoLayer().placement, *w.window->session().coverPlacement());
+        QVERIFY(!status->isVisible());
+        // Twice as wide as tall, within 2 %: in shape.
+        w.child<QScrollBar>("HScroll6")->setValue(1200);
+        w.child<QScrollBar>("HScroll7")->setValue(600);
+        QVERIFY(!status->isVisible());
+        w.child<QScrollBar>("HScroll7")->setValue(800);
+        QVERIFY(status->isVisible());
+        // Hidden, it is still traced as placed, so the bar still says so.
+        w.click("Command3");
+        QVERIFY(status->isVisible());
     }
 
     void thresholdBarsOnlyStoreTheirValue()
