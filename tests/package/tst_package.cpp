@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Debian package as scripts/package.sh makes it from this tree, checked
-// by lintian, unpacked into a temporary root and looked at as an installed
-// system would see it.
+// The Debian packages as scripts/package.sh makes them from this tree, twice
+// in two folders, checked by lintian, the binary one unpacked into a
+// temporary root and looked at as an installed system would see it, with the
+// package's own autopkgtest run against that root.
 
 #include "editor/core/redraw.h"
 #include "platform/core/programfolder.h"
@@ -18,6 +19,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -38,6 +42,7 @@ Run run(const QString& program, const QStringList& arguments,
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
+    process.closeWriteChannel();
     if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit)
         return {-1, program + QStringLiteral(" did not finish: ") + process.errorString()};
     return {process.exitCode(), QString::fromLocal8Bit(process.readAll())};
@@ -58,6 +63,86 @@ QMap<QString, QString> readDesktopEntry(const QString& path)
     return keys;
 }
 
+// scripts/package.sh started with its work folder under `temporary`: the
+// packages land in `out`. No test suite runs inside (nocheck): this test
+// runs beside it.
+std::unique_ptr<QProcess> startPackageBuild(const QString& temporary, const QString& out)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DEB_BUILD_OPTIONS", "nocheck");
+    environment.insert("TMPDIR", temporary);
+    auto process = std::make_unique<QProcess>();
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->setProcessEnvironment(environment);
+    process->start("bash", {WHIRLAN_SOURCE_DIR "/scripts/package.sh", out});
+    process->closeWriteChannel();
+    return process;
+}
+
+// The last line of a finished scripts/package.sh: the .deb it made.
+QString packageBuilt(QProcess& process, QString& output)
+{
+    const bool finished = process.waitForFinished(900000);
+    output = QString::fromLocal8Bit(process.readAll());
+    if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return {};
+    return output.trimmed().section('\n', -1);
+}
+
+// One debian/tests/control paragraph: its tests and their restrictions.
+struct Autopkgtest {
+    QStringList tests;
+    QString command;
+    QStringList restrictions;
+    QStringList depends;
+};
+
+std::vector<Autopkgtest> readTestsControl(const QString& path)
+{
+    std::vector<Autopkgtest> paragraphs;
+    for (const QString& paragraph :
+         QString::fromUtf8(fileBytes(path)).split(QRegularExpression("\\n\\s*\\n"))) {
+        QMap<QString, QString> fields;
+        QString last;
+        for (const QString& line : paragraph.split('\n')) {
+            if (line.startsWith('#') || line.trimmed().isEmpty())
+                continue;
+            if (line.front().isSpace() && !last.isEmpty())
+                fields[last] += ' ' + line.trimmed();
+            else
+                fields[last = line.section(':', 0, 0).trimmed().toLower()] = line.section(':', 1).trimmed();
+        }
+        if (fields.isEmpty())
+            continue;
+        const QRegularExpression separators("[,\\s]+");
+        Autopkgtest test;
+        test.tests = fields.value("tests").split(separators, Qt::SkipEmptyParts);
+        test.command = fields.value("test-command");
+        test.restrictions = fields.value("restrictions").split(separators, Qt::SkipEmptyParts);
+        for (const QString& depend : fields.value("depends", "@").split(',', Qt::SkipEmptyParts))
+            test.depends << depend.trimmed();
+        paragraphs.push_back(test);
+    }
+    return paragraphs;
+}
+
+// The paths of the files that differ between two unpacked trees.
+QStringList differingFiles(const QString& one, const QString& other)
+{
+    QStringList differing;
+    QSet<QString> seen;
+    for (const QString& root : {one, other}) {
+        QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = QDir(root).relativeFilePath(it.next());
+            if (!seen.contains(path) && fileBytes(one + '/' + path) != fileBytes(other + '/' + path))
+                differing << path;
+            seen << path;
+        }
+    }
+    return differing;
+}
+
 }  // namespace
 
 class PackageTest : public QObject {
@@ -66,26 +151,119 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_work.isValid());
-        const Run package = run("bash", {WHIRLAN_SOURCE_DIR "/scripts/package.sh", m_work.filePath("out")});
-        QVERIFY2(package.exitCode == 0, qPrintable(package.output));
-        m_deb = package.output.trimmed().section('\n', -1);
-        QVERIFY2(m_deb.endsWith(".deb") && QFileInfo(m_deb).isFile(), qPrintable(package.output));
+        // Two builds of this tree at once, in folders of different depth and
+        // length; the first one is the package the other tests look at.
+        const QString second = m_work.filePath("second/build/in/a/longer/folder");
+        QVERIFY(QDir().mkpath(m_work.filePath("first")) && QDir().mkpath(second));
+        m_out = m_work.filePath("out");
+        m_secondOut = m_work.filePath("second-out");
+        const auto first = startPackageBuild(m_work.filePath("first"), m_out);
+        const auto other = startPackageBuild(second, m_secondOut);
+        QString output;
+        m_deb = packageBuilt(*first, output);
+        QVERIFY2(m_deb.endsWith(".deb") && QFileInfo(m_deb).isFile(), qPrintable(output));
+        m_secondDeb = packageBuilt(*other, output);
+        QVERIFY2(m_secondDeb.endsWith(".deb") && QFileInfo(m_secondDeb).isFile(), qPrintable(output));
         m_root = m_work.filePath("root");
         const Run unpack = run("dpkg-deb", {"-x", m_deb, m_root});
         QVERIFY2(unpack.exitCode == 0, qPrintable(unpack.output));
     }
 
-    // A package a distribution would take: no error and no warning. The
-    // infos that remain are the design's own spellings ("adress",
-    // "succesfull") and Qt programs that call no libc function to fortify.
+    // Reproducible: the same tree built in another folder gives the same
+    // packages byte for byte, the debugging symbols too. No build path is
+    // compiled in, and every date is the changelog's.
+    void buildsInTwoFoldersAreIdentical()
+    {
+        const QStringList packages = QDir(m_out).entryList({"*.deb"}, QDir::Files);
+        QCOMPARE(packages.size(), 2);
+        QCOMPARE(QDir(m_secondOut).entryList({"*.deb"}, QDir::Files), packages);
+        for (const QString& package : packages) {
+            const QString one = m_out + '/' + package;
+            const QString other = m_secondOut + '/' + package;
+            if (fileBytes(one) == fileBytes(other))
+                continue;
+            const QString unpacked = m_work.filePath("compare/" + package);
+            QVERIFY(run("dpkg-deb", {"-R", one, unpacked + "/one"}).exitCode == 0);
+            QVERIFY(run("dpkg-deb", {"-R", other, unpacked + "/other"}).exitCode == 0);
+            QFAIL(qPrintable(
+                package + " differs: " + differingFiles(unpacked + "/one", unpacked + "/other").join(", ")));
+        }
+    }
+
+    // The nocheck build neither ran nor built the test suite.
+    void nocheckBuildsNoTests()
+    {
+        const QByteArray log = fileBytes(m_out + "/build.log");
+        QVERIFY(log.contains("-DWHIRLAN_BUILD_TESTS=OFF"));
+        QVERIFY(!log.contains("tests/tst_"));
+    }
+
+    // Packages a distribution would take: lintian, pedantic tags and infos
+    // included, finds nothing in the source package and the binary ones.
+    // The overrides say why for the two infos that stay: the design's own
+    // spellings ("adress", "succesfull") and programs that call no libc
+    // function fortifying could check.
     void lintianFindsNothingToMend()
     {
-        const Run lintian = run("lintian", {"--fail-on", "error,warning", m_deb});
+        const QStringList changes = QDir(m_out).entryList({"*.changes"}, QDir::Files);
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(QDir(m_out).entryList({"*.dsc"}, QDir::Files).size(), 1);
+        const Run lintian = run("lintian", {"--pedantic", "--display-info", "--fail-on",
+                                            "error,warning,info,pedantic", m_out + '/' + changes.first()});
         QStringList findings;
         for (const QString& line : lintian.output.split('\n', Qt::SkipEmptyParts))
             if (!line.startsWith("running with root privileges"))
                 findings << line;
         QVERIFY2(lintian.exitCode == 0 && findings.isEmpty(), qPrintable(lintian.output));
+    }
+
+    // The package's autopkgtest, run as "autopkgtest -- null" runs it on
+    // the installed package: from the unpacked source package, with the
+    // programs on the PATH, in a temporary folder of its own, standard input
+    // closed, failing on a line on standard error unless it allows one.
+    void autopkgtestPasses()
+    {
+        const QString source = m_work.filePath("source");
+        const QStringList dsc = QDir(m_out).entryList({"*.dsc"}, QDir::Files);
+        QCOMPARE(dsc.size(), 1);
+        const Run unpack = run("dpkg-source", {"--no-check", "-x", m_out + '/' + dsc.first(), source});
+        QVERIFY2(unpack.exitCode == 0, qPrintable(unpack.output));
+        const std::vector<Autopkgtest> paragraphs = readTestsControl(source + "/debian/tests/control");
+        QVERIFY(!paragraphs.empty());
+        for (const Autopkgtest& paragraph : paragraphs) {
+            QCOMPARE(paragraph.depends, QStringList{"@"});
+            for (const QString& restriction : paragraph.restrictions)
+                QVERIFY2(restriction == "allow-stderr",
+                         qPrintable("restriction not met here: " + restriction));
+            QStringList commands;
+            for (const QString& test : paragraph.tests)
+                commands << source + "/debian/tests/" + test;
+            if (!paragraph.command.isEmpty())
+                commands << paragraph.command;
+            for (const QString& command : commands) {
+                QTemporaryDir temporary;
+                QTemporaryDir artifacts;
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                environment.insert("PATH", m_root + "/usr/bin:" + environment.value("PATH"));
+                environment.insert("AUTOPKGTEST_TMP", temporary.path());
+                environment.insert("AUTOPKGTEST_ARTIFACTS", artifacts.path());
+                QProcess test;
+                test.setWorkingDirectory(source);
+                test.setProcessEnvironment(environment);
+                if (paragraph.command.isEmpty() || command != paragraph.command)
+                    test.start(command, {});
+                else
+                    test.start("sh", {"-ec", command});
+                test.closeWriteChannel();
+                QVERIFY2(test.waitForFinished(300000), qPrintable(command));
+                const QString out = QString::fromLocal8Bit(test.readAllStandardOutput());
+                const QString err = QString::fromLocal8Bit(test.readAllStandardError());
+                QVERIFY2(test.exitStatus() == QProcess::NormalExit && test.exitCode() == 0,
+                         qPrintable(command + "\n" + out + err));
+                if (!paragraph.restrictions.contains("allow-stderr"))
+                    QVERIFY2(err.isEmpty(), qPrintable(command + ": standard error: " + err));
+            }
+        }
     }
 
     // Exactly what an installation needs, nothing outside /usr, no test or
@@ -115,7 +293,8 @@ private slots:
         expected << "usr/share/bash-completion/completions/whirlan-programmer";
         for (const QString& id : kMetainfo)
             expected << "usr/share/metainfo/" + id + ".metainfo.xml";
-        for (const char* doc : {"README.md", "changelog.gz", "copyright"})
+        expected << "usr/share/lintian/overrides/whirlan";
+        for (const char* doc : {"README.md", "changelog.Debian.gz", "copyright"})
             expected << QStringLiteral("usr/share/doc/whirlan/") + doc;
         const QDir docs(QStringLiteral(WHIRLAN_SOURCE_DIR "/docs"));
         for (const QString& doc : docs.entryList({"*.md", "*.png"}, QDir::Files))
@@ -217,14 +396,17 @@ private slots:
         for (const QString& line : fields.output.split('\n', Qt::SkipEmptyParts))
             field.insert(line.section(':', 0, 0), line.section(':', 1).trimmed());
         QCOMPARE(field.value("Package"), QString("whirlan"));
-        QCOMPARE(field.value("Version"), QStringLiteral(WHIRLAN_VERSION));
+        // The upstream version, then the package's Debian revision.
+        QVERIFY2(field.value("Version").startsWith(QStringLiteral(WHIRLAN_VERSION "-")),
+                 qPrintable(field.value("Version")));
         QCOMPARE(field.value("Architecture"), run("dpkg", {"--print-architecture"}).output.trimmed());
         const QString depends = field.value("Depends");
         for (const char* library : {"libc6 (>=", "libqt6core6 (>=", "libqt6gui6 (>=", "libqt6widgets6 (>=",
                                     "libqt6serialport6 (>=", "libudev1 (>="})
             QVERIFY2(depends.contains(QLatin1String(library)), qPrintable(depends));
         // The windows' font and Qt's own translations are no library the binaries link.
-        QCOMPARE(field.value("Recommends"), QString("fonts-liberation2, qt6-translations-l10n"));
+        // xdg-mime names the file types in the README's commands.
+        QCOMPARE(field.value("Recommends"), QString("fonts-liberation2, qt6-translations-l10n, xdg-utils"));
 
         // A summary and an extended description in lines that fit the
         // 80 columns that dpkg and apt show them in.
@@ -336,7 +518,8 @@ private slots:
     }
 
     // man shows a page for every command, made from its --help, with the
-    // project's version.
+    // project's version, EXAMPLES, and every option the program takes
+    // (whirlan-convert's of each of its commands), the editor's keys too.
     void manualPagesShow_data() { programsAreHardened_data(); }
     void manualPagesShow()
     {
@@ -352,11 +535,50 @@ private slots:
         QVERIFY2(man.output.contains("--help"), qPrintable(man.output));
         QVERIFY2(man.output.contains(program + " " WHIRLAN_VERSION), qPrintable(man.output));
         QVERIFY2(!man.output.contains("warning"), qPrintable(man.output));
+        QVERIFY2(man.output.contains("\nEXAMPLES\n"), qPrintable(man.output));
+        if (program == "whirlan")
+            QVERIFY2(man.output.contains("\nKEYS\n") && man.output.contains("Ctrl+Shift+S"),
+                     qPrintable(man.output));
+
+        const QString installed = m_root + "/usr/bin/" + program;
+        // The converter's own options are its commands'.
+        QList<QStringList> helps;
+        if (program != "whirlan-convert") {
+            helps << QStringList{"--help"};
+        } else {
+            const QString overview = run(installed, {"--help"}).output;
+            const QString listed = overview.section("\nCommands:\n", 1).section("\n\n", 0, 0);
+            for (const QString& line : listed.split('\n'))
+                if (line.startsWith("  ") && !line.at(2).isSpace())
+                    helps << QStringList{line.section(' ', 2, 2), "--help"};
+            QVERIFY(!helps.isEmpty());
+        }
+        static const QRegularExpression longOption("(?:^|\\s)(--[a-z]+(?:-[a-z]+)*)");
+        for (const QStringList& arguments : helps) {
+            const Run help = run(installed, arguments);
+            QCOMPARE(help.exitCode, 0);
+            QStringList options;
+            for (const QString& line : help.output.split('\n'))
+                if (line.trimmed().startsWith('-'))
+                    for (auto it =
+                             longOption.globalMatch(line.section(QRegularExpression("\\S\\s\\s"), 0, 0));
+                         it.hasNext();)
+                        options << it.next().captured(1);
+            QVERIFY2(!options.isEmpty(), qPrintable(help.output));
+            for (const QString& option : options)
+                QVERIFY2(man.output.contains(option), qPrintable(arguments.join(' ') + ": " + option));
+            if (arguments.size() > 1)
+                QVERIFY2(man.output.contains("\n   " + arguments.first() + "\n"),
+                         qPrintable(arguments.first()));
+        }
     }
 
 private:
     QTemporaryDir m_work;
+    QString m_out;
+    QString m_secondOut;
     QString m_deb;
+    QString m_secondDeb;
     QString m_root;
 };
 
