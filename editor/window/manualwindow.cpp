@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
@@ -10,7 +11,37 @@
 
 namespace whirlan::editor {
 
-ManualWindow::ManualWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this))
+namespace {
+
+// The widest a picture is shown, in the window's pixels: the screenshots are
+// as wide as the windows they show, which would make every line of text
+// scroll sideways beside them.
+constexpr int kWidestPicture = 640;
+
+class ManualBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        const QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::ImageResource || !resource.isValid())
+            return resource;
+        QImage picture = resource.canConvert<QImage>() ? resource.value<QImage>()
+                                                       : QImage::fromData(resource.toByteArray());
+        const qreal ratio = devicePixelRatioF();
+        if (picture.isNull() || picture.width() <= kWidestPicture * ratio)
+            return resource;
+        picture = picture.scaledToWidth(qRound(kWidestPicture * ratio), Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(ratio);
+        return picture;
+    }
+};
+
+}  // namespace
+
+ManualWindow::ManualWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new ManualBrowser(this))
 {
     setObjectName(QStringLiteral("ManualWindow"));
     setWindowTitle(tr("Whirlan Manual"));

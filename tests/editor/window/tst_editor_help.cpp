@@ -58,8 +58,8 @@ private slots:
     }
 
     // F1 and Help > Whirlan Manual show the manual in a window of the
-    // program, with every picture it shows; installed, the one under
-    // share/doc/whirlan/docs/.
+    // program, with every picture it shows, none wider than the text;
+    // installed, the one under share/doc/whirlan/docs/.
     void manualBehindF1AndHelp()
     {
         EditorFixture f;
@@ -89,7 +89,11 @@ private slots:
             const QImage image = resource.canConvert<QImage>() ? resource.value<QImage>()
                                                                : QImage::fromData(resource.toByteArray());
             QVERIFY2(!image.isNull(), qPrintable(picture));
+            // No wider than the text beside it: no line scrolls sideways.
+            QVERIFY2(image.width() / image.devicePixelRatio() <= text->viewport()->width(),
+                     qPrintable(picture));
         }
+        QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
 
         manual->close();
         f.trigger("mnuManual");
