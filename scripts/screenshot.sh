@@ -7,7 +7,8 @@
 # the "Draw" menu docs/ringtext.png (the text dialog with its preview on the
 # canvas) and docs/symmetry.png (lines and ellipses under 8-fold symmetry with
 # mirror images, around the text), and docs/tooltip.png (the window with the
-# tooltip of "Trace" showing).
+# tooltip of "Trace" showing), docs/statusbar.png (the foot of the window with
+# its status bar) and docs/manual.png (the manual window behind F1).
 # Usage: scripts/screenshot.sh [folder with the built programs] [output folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,6 +23,8 @@ work=$(mktemp -d /tmp/whirlan-screenshot.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 # The programs write offset.dat beside themselves; work on copies.
 cp "$bin/whirlan" "$bin/whirlan-programmer" "$bin/whirlan-displaysim" "$bin/whitebmp.bmp" "$work/"
+# The manual of F1: a build names its source tree beside the programs.
+[ ! -f "$bin/source-tree.txt" ] || cp "$bin/source-tree.txt" "$work/"
 
 xvfb-run -a -s '-screen 0 1280x868x24' bash -c '
   set -euo pipefail
@@ -137,6 +140,29 @@ xvfb-run -a -s '-screen 0 1280x868x24' bash -c '
   shoot "$editor" "$out/symmetry.png"
   kill "${pids[@]}"; pids=()
 
+  # The status bar at the foot of the window, with settings that show in it:
+  # 8-fold symmetry with mirror images, Dither on, the Line tool, colour
+  # offsets that are not zero, the pointer resting on the canvas.
+  printf "\\005\\000\\002\\000\\000\\000" > "$work/offset.dat"
+  (cd "$work" && exec ./whirlan) & pids+=($!)
+  editor=$(window Whirlan)
+  sleep 0.5
+  click "$editor" 140 64
+  xdotool key 8 m d
+  tool 2  # Line
+  xdotool mousemove --window "$editor" 560 $((250 + menu))
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$editor")"
+  strip=64
+  import -window root -crop "${WIDTH}x${strip}+${X}+$((Y + HEIGHT - strip))" +repage "$out/statusbar.png"
+  echo "wrote $out/statusbar.png"
+  rm "$work/offset.dat"
+
+  # Help > Whirlan Manual (F1): the manual in a window of the editor.
+  xdotool key F1
+  shoot "$(window "Whirlan Manual")" "$out/manual.png"
+  kill "${pids[@]}"; pids=()
+
   # A picture for the loader: every LED lit on the outer half of the rings.
   perl -e "print((\"\\0\" x 6 . \"\\xFF\" x 6) x 256)" > "$work/picture.BIN"
   "$work/whirlan-displaysim" --link "$work/COM1" --delay 5 > /dev/null & pids+=($!)
@@ -144,14 +170,15 @@ xvfb-run -a -s '-screen 0 1280x868x24' bash -c '
   (cd "$work" && PROGRAMMER_COM1="$work/COM1" exec ./whirlan-programmer) & pids+=($!)
   loader=$(window "RER Ivarovovar")
   xdotool windowmove "$loader" 40 40
-  click "$loader" 56 40   # "Load File"
+  # The buttons lie under the loader'"'"'s menu bar as under the editor'"'"'s.
+  click "$loader" 56 $((40 + menu))   # "Load File"
   dialog=$(window "Open")
   xdotool mousemove --window "$dialog" 20 20
   xdotool type --delay 20 "$work/picture.BIN"
   xdotool key Return
   preview=$(window Preview)
   xdotool windowmove "$preview" 520 40
-  click "$loader" 56 104  # "Program Chip": writing, then checking
+  click "$loader" 56 $((104 + menu))  # "Program Chip": writing, then checking
   sleep 2
   shoot "$loader" "$out/programmer.png"
 ' _ "$work" "$(cd "$out" && pwd)"
