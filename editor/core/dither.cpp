@@ -139,14 +139,18 @@ std::vector<Likeness> likenesses(const CellLight& light, const std::vector<const
     for (std::size_t a = 0; a < ideal->size(); ++a)
         for (std::size_t c = 0; c < 3; ++c)
             (*ideal)[a][c] = float(light[a][c]) / float(kFullLight);
+    const std::array<double, 2> sigmas{display::kDefaultViewingSigma, display::kDefaultViewingSigma / 2};
+    std::array<std::vector<display::Lab>, 2> wanted;
+    for (std::size_t s = 0; s < sigmas.size(); ++s)
+        wanted[s] = measure.labOnDisc(measure.view().seen(*ideal, sigmas[s]));
     std::vector<Likeness> result(traces.size());
-    for (const bool far : {true, false}) {
-        const double sigma = far ? display::kDefaultViewingSigma : display::kDefaultViewingSigma / 2;
-        const std::vector<display::Lab> wanted = measure.labOnDisc(measure.view().seen(*ideal, sigma));
-        for (std::size_t t = 0; t < traces.size(); ++t) {
-            const double difference =
-                measure.mean(wanted, measure.view().seen(*lightsOfColours(*traces[t]), sigma));
-            (far ? result[t].far : result[t].near) = difference;
+    for (std::size_t t = 0; t < traces.size(); ++t) {
+        // Each trace's footprints drawn once, blurred for either distance.
+        const display::LinearPicture footprints = measure.view().footprints(*lightsOfColours(*traces[t]));
+        for (std::size_t s = 0; s < sigmas.size(); ++s) {
+            display::LinearPicture seen = footprints;
+            display::blurPicture(seen, sigmas[s] * measure.view().scale());
+            (s == 0 ? result[t].far : result[t].near) = measure.mean(wanted[s], seen);
         }
     }
     return result;

@@ -227,17 +227,35 @@ std::int64_t wanted(const CellLight& light, int a, int c)
     return (std::int64_t(light[std::size_t(a)][std::size_t(c)]) * kSearchLight + kFullLight / 2) / kFullLight;
 }
 
+// The light the search aims at for a cell whose ideal light is `wanted` and
+// whose surroundings the eye sees at `blurred`. A faint light on large cells
+// can only be lone lit cells, each a step of light far above it; measured
+// by CIEDE2000 over such a step a few more of them look closer to the faint
+// ideal than the dark between them does, more than the balance of light
+// alone tells. So where the blurred ideal is faint against one cell's light
+// as the eye sees it at the cell (its self-overlap against its whole row),
+// the search aims at up to 1.6 times the light, the more the fainter.
+std::int64_t aimedLight(std::int64_t wanted, std::int64_t blurred, int ring)
+{
+    const FootprintOverlaps& table = footprintOverlaps(DitherSearch::Viewer::MostlyFar);
+    // 0.3 of one cell's light as the eye sees it, in the search's light.
+    const std::int64_t knee = 3 * table.self(ring) * kSearchLight / (10 * table.total(ring));
+    return wanted + 3 * wanted * knee / (5 * (blurred + knee));
+}
+
 }  // namespace
 
 // The eye tells light apart by ratios rather than differences (lightness
 // goes with the cube root of light), so a cell's error counts by how dark its
 // surroundings look: each channel's error is weighted by the slope of the
-// cube root at the blurred ideal light there, levelled off below 0.9 % of
-// full light as lightness is. With e' the weighted errors it keeps, for each
-// channel, h = G e': the error of every cell as the blur spreads the others'
-// over it. The change of E when a cell's channel changes by d is then
-// 2 d h[a] + d d G[a][a], and that of an exchange of a channel between two
-// cells adds twice their overlap times both changes.
+// cube root at the blurred ideal light there, taken 16 % of full light
+// higher, since a lit cell's step of light is far larger than the faint
+// differences the slope at the light itself would weigh up; the weights run
+// from 3 at full light to 13 in the dark. With e' the weighted errors it
+// keeps, for each channel, h = G e': the error of every cell as the blur
+// spreads the others' over it. The change of E when a cell's channel changes
+// by d is then 2 d h[a] + d d G[a][a], and that of an exchange of a channel
+// between two cells adds twice their overlap times both changes.
 DitherSearch::DitherSearch(const CellLight& light, ChannelBits& bits, Viewer viewer)
     : m_table(footprintOverlaps(viewer)), m_bits(bits), m_stale(kCellCount, 1)
 {
@@ -250,17 +268,22 @@ DitherSearch::DitherSearch(const CellLight& light, ChannelBits& bits, Viewer vie
         std::vector<std::int32_t>& weight = m_weight[std::size_t(c)];
         weight.resize(kCellCount);
         for (int a = 0; a < kCellCount; ++a) {
-            constexpr std::int64_t floor = kSearchLight * 80 / 1000;
+            constexpr std::int64_t floor = kSearchLight * 160 / 1000;
             const std::int64_t blurred = h[std::size_t(a)] / m_table.total(a / kSectorCount);
             const std::int64_t level = std::clamp<std::int64_t>(blurred, 0, kSearchLight) + floor;
-            // 4 at full light, about 92 in the dark.
             weight[std::size_t(a)] =
                 std::int32_t(cubeRoot(64 * kSearchLight * kSearchLight / (level * level)));
+        }
+        std::vector<std::int64_t> aimed(kCellCount);
+        for (int a = 0; a < kCellCount; ++a) {
+            const int ring = a / kSectorCount;
+            const std::int64_t blurred = std::max<std::int64_t>(0, h[std::size_t(a)] / m_table.total(ring));
+            aimed[std::size_t(a)] = aimedLight(wanted(light, a, c), blurred, ring);
         }
         h.assign(kCellCount, 0);
         for (int a = 0; a < kCellCount; ++a) {
             const std::int64_t error =
-                (bits[std::size_t(c)][std::size_t(a)] ? kSearchLight : 0) - wanted(light, a, c);
+                (bits[std::size_t(c)][std::size_t(a)] ? kSearchLight : 0) - aimed[std::size_t(a)];
             if (error != 0)
                 spread(c, a, std::int32_t(error * weight[std::size_t(a)]));
         }

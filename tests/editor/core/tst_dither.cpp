@@ -62,7 +62,9 @@ class DitherTest : public QObject {
 
 private slots:
     // A flat patch keeps its light: error diffused in sRGB values, or lost
-    // at the wrap of a ring or past the last ring, would move the mean.
+    // at the wrap of a ring or past the last ring, would move the mean. The
+    // search keeps it too, but for faint light on large cells, which it aims
+    // higher on purpose, by at most 1.6 times.
     void flatPatchesKeepTheirLight_data()
     {
         QTest::addColumn<int>("red");
@@ -70,11 +72,12 @@ private slots:
         QTest::addColumn<int>("blue");
         QTest::addColumn<int>("firstRing");
         QTest::addColumn<int>("lastRing");
-        QTest::newRow("dark grey, whole disc") << 60 << 60 << 60 << 0 << 31;
-        QTest::newRow("mid grey, whole disc") << 128 << 128 << 128 << 0 << 31;
-        QTest::newRow("light grey, whole disc") << 210 << 210 << 210 << 0 << 31;
-        QTest::newRow("skin, outer rings") << 224 << 172 << 140 << 16 << 31;
-        QTest::newRow("sky, inner rings") << 90 << 150 << 230 << 0 << 15;
+        QTest::addColumn<double>("brightening");
+        QTest::newRow("dark grey, whole disc") << 60 << 60 << 60 << 0 << 31 << 1.6;
+        QTest::newRow("mid grey, whole disc") << 128 << 128 << 128 << 0 << 31 << 1.0;
+        QTest::newRow("light grey, whole disc") << 210 << 210 << 210 << 0 << 31 << 1.0;
+        QTest::newRow("skin, outer rings") << 224 << 172 << 140 << 16 << 31 << 1.0;
+        QTest::newRow("sky, inner rings") << 90 << 150 << 230 << 0 << 15 << 1.0;
     }
     void flatPatchesKeepTheirLight()
     {
@@ -83,19 +86,30 @@ private slots:
         QFETCH(int, blue);
         QFETCH(int, firstRing);
         QFETCH(int, lastRing);
+        QFETCH(double, brightening);
         const std::array<std::int32_t, 3> patch{linearLight(red), linearLight(green), linearLight(blue)};
         CellLight light{};
         for (int q = 0; q < kRingCount; ++q)
             for (int k = 0; k < kSectorCount; ++k)
                 light[std::size_t(q * kSectorCount + k)] =
                     q >= firstRing && q <= lastRing ? patch : std::array<std::int32_t, 3>{0, 0, 0};
+        PointColorTable diffused{};
+        diffuseLight(light, diffused);
         PointColorTable dithered{};
         ditherLight(light, dithered);
         for (int c = 0; c < 3; ++c) {
             const double wanted = double(patch[std::size_t(c)]) / kFullLight;
+            const double tolerance = 0.03 * wanted + 0.005;
+            const double spread = meanLitLight(diffused, c, firstRing, lastRing);
+            QVERIFY2(
+                std::abs(spread - wanted) <= tolerance,
+                qPrintable(
+                    QStringLiteral("diffused, channel %1: %2 instead of %3").arg(c).arg(spread).arg(wanted)));
             const double got = meanLitLight(dithered, c, firstRing, lastRing);
-            QVERIFY2(std::abs(got - wanted) <= 0.03 * wanted + 0.005,
-                     qPrintable(QStringLiteral("channel %1: %2 instead of %3").arg(c).arg(got).arg(wanted)));
+            QVERIFY2(
+                got >= wanted - tolerance && got <= wanted * brightening + tolerance,
+                qPrintable(
+                    QStringLiteral("dithered, channel %1: %2 instead of %3").arg(c).arg(got).arg(wanted)));
         }
     }
 
