@@ -6,6 +6,7 @@
 #include "platform/core/colour.h"
 #include "platform/core/programfolder.h"
 #include "platform/core/programicon.h"
+#include "platform/widgets/firstframe.h"
 #include "ui_window.h"
 
 #include <QApplication>
@@ -79,7 +80,10 @@ EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment env
 
     installAccessibleChips();
     ui->setupUi(this);
-    setWindowIcon(platform::programIcon(QStringLiteral("whirlan")));
+    // The icon is a search through the desktop's icon themes, which the
+    // first frame does not wait for.
+    platform::afterFirstFrame(*this,
+                              [this] { setWindowIcon(platform::programIcon(QStringLiteral("whirlan"))); });
     canvas().setBackgroundColour(kCanvasBackground);
     ui->canvas->setCanvasSize(QSize(kClientWidth, kClientHeight));
     previewCanvas().setBackgroundColour(kPreviewBackground);

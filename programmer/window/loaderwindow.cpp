@@ -4,6 +4,7 @@
 #include "platform/core/droppedfile.h"
 #include "platform/core/programicon.h"
 #include "platform/core/recentfiles.h"
+#include "platform/widgets/firstframe.h"
 #include "programmer/core/memoryimage.h"
 #include "programmer/window/previewwindow.h"
 #include "ui_loaderwindow.h"
@@ -44,7 +45,15 @@ LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()>
       m_link(m_serialChannel, this), m_ledSpot(std::make_unique<LedSpotTable>())
 {
     ui->setupUi(this);
-    setWindowIcon(platform::programIcon(QStringLiteral("whirlan-programmer")));
+    // The icon (a search through the desktop's icon themes) and the port
+    // list (asking the system for its serial devices walks every terminal
+    // under /sys) wait until the first frame is on the screen.
+    platform::afterFirstFrame(*this, [this] {
+        setWindowIcon(platform::programIcon(QStringLiteral("whirlan-programmer")));
+        if (m_previewWindow)
+            m_previewWindow->setWindowIcon(windowIcon());
+        ports();
+    });
     // "COM Port:" is sized to its text.
     ui->Label3->adjustSize();
     buildMenu();
@@ -157,17 +166,6 @@ platform::SerialPortList& LoaderWindow::ports()
         m_ports->setWatching(!m_link.isRunning());
     }
     return *m_ports;
-}
-
-void LoaderWindow::paintEvent(QPaintEvent* event)
-{
-    QWidget::paintEvent(event);
-    // Asking the system for its serial devices walks every terminal under
-    // /sys: that waits until the first frame is on the screen.
-    if (!m_ports && !m_portsQueued) {
-        m_portsQueued = true;
-        QTimer::singleShot(0, this, [this] { ports(); });
-    }
 }
 
 void LoaderWindow::portChosen(int row)

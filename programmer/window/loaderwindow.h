@@ -58,7 +58,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -90,7 +89,6 @@ private:
     platform::SerialPortList::DeviceLister m_listDevices;
     std::unique_ptr<platform::SerialDeviceMonitor> m_monitor;
     std::unique_ptr<platform::SerialPortList> m_ports;
-    bool m_portsQueued = false;
     QString m_recentFilesSettings;
     SerialChannel m_serialChannel;
     DeviceLink m_link;

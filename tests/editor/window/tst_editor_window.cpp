@@ -93,8 +93,9 @@ private slots:
         QVERIFY(f.start());
         EditorWindow& w = *f.window;
         QCOMPARE(f.caption(), QString("Whirlan"));
-        // The program's own icon, in every size it ships, for the task bar.
-        QVERIFY(w.windowIcon().availableSizes().contains(QSize(256, 256)));
+        // The program's own icon, in every size it ships, for the task bar,
+        // once the first frame is painted.
+        QVERIFY(QTest::qWaitFor([&] { return w.windowIcon().availableSizes().contains(QSize(256, 256)); }));
         QVERIFY(w.windowIcon().availableSizes().contains(QSize(16, 16)));
         // The canvas is the design's client area; its widget reaches down to
         // the bottom of the "Size" frame, which it shows whole.
