@@ -322,17 +322,10 @@ while IFS= read -r -d '' binary; do
   fi
 done < <(find "$stage" -type f \( -name '*.exe' -o -name '*.com' -o -name '*.dll' \) -print0)
 
-# The manual, where F1 looks beside the program: docs/manual.md with the
-# pictures it shows beside it, each at the path the manual names it by.
-manual=$repo/docs/manual.md
-[ -f "$manual" ] || manual=$repo/README.md
+# The manual, where F1 looks beside the program, and the documents its links
+# name, with their pictures: docs/ as the Linux installation has it.
 mkdir -p "$stage/docs"
-cp "$manual" "$stage/docs/manual.md"
-while IFS= read -r picture; do
-  [ -f "$(dirname "$manual")/$picture" ] || continue
-  mkdir -p "$stage/docs/$(dirname "$picture")"
-  cp "$(dirname "$manual")/$picture" "$stage/docs/$picture"
-done < <(grep -o '!\[[^]]*\]([^)]*)' "$manual" | sed 's/.*](\([^) ]*\).*/\1/' | grep -v '^[a-z]*:' | sort -u)
+cp "$repo"/docs/*.md "$repo"/docs/*.png "$stage/docs/"
 cp "$repo/README.md" "$stage/README.md"
 cp "$repo/COPYING" "$stage/COPYING.txt"
 mkdir -p "$stage/licenses/qt"
