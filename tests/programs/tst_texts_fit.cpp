@@ -200,6 +200,7 @@ private slots:
                  QStringList{whirlan::programmer::DeviceLink::tr("Memory succesfull compared")});
         QCOMPARE(loader.statuses.size(), 6);
         checked.merge(checkTexts(loader.window, failures));
+        expectChecked(checkTexts(loader.window.previewWindow(), failures), {"chkAsSeen"}, failures);
         QStringList loaderControls{"Command2", "Label2", "Label3", "Command1", "Command3", "Label1"};
         for (int row = 0; row < 10; ++row)
             loaderControls << QStringLiteral("List1 item %1").arg(row);
