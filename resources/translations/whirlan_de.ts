@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
+        <translation>&amp;Über</translation>
     </message>
 </context>
 <context>
@@ -626,7 +626,7 @@ Möchten Sie sie vor dem Beenden speichern?</translation>
     </message>
     <message>
         <source>Lay a photograph under the grid to trace it (Esc)</source>
-        <translation>Ein Foto unter das Raster legen, um es abzutasten (Esc)</translation>
+        <translation>Ein Foto unter das Gitter legen, um es zu rastern (Esc)</translation>
     </message>
     <message>
         <source>Take the photograph away</source>
@@ -844,6 +844,18 @@ Möchten Sie sie vor dem Beenden speichern?</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Photo stretched: Cover the Disc (C)</source>
+        <translation>Foto verzerrt: Scheibe ausfüllen (C)</translation>
+    </message>
+    <message>
+        <source>The &quot;Size&quot; bars draw the photograph out of its proportions, and Trace traces it so. Click, or press C (Photo &gt; Cover the Disc), to lay it over the disc with its proportions kept.</source>
+        <translation>Die Leisten unter „Größe“ verzerren das Foto, und Rastern rastert es so. Klicken oder C drücken (Foto &gt; Scheibe ausfüllen), um es mit seinen Seitenverhältnissen über die Scheibe zu legen.</translation>
+    </message>
+    <message>
+        <source>Show &amp;Photograph</source>
+        <translation>&amp;Foto zeigen</translation>
     </message>
 </context>
 <context>

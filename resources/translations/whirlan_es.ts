@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>Acerca &amp;de</translation>
+        <translation>Ace&amp;rca de</translation>
     </message>
 </context>
 <context>
@@ -844,6 +844,18 @@ Do you want to save them before you exit?</source>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Photo stretched: Cover the Disc (C)</source>
+        <translation>Foto deformada: Cubrir el disco (C)</translation>
+    </message>
+    <message>
+        <source>The &quot;Size&quot; bars draw the photograph out of its proportions, and Trace traces it so. Click, or press C (Photo &gt; Cover the Disc), to lay it over the disc with its proportions kept.</source>
+        <translation>Las barras de «Tamaño» deforman la foto, y Calcar la calca así. Haga clic, o pulse C (Foto &gt; Cubrir el disco), para colocarla sobre el disco manteniendo sus proporciones.</translation>
+    </message>
+    <message>
+        <source>Show &amp;Photograph</source>
+        <translation>Mostrar &amp;foto</translation>
     </message>
 </context>
 <context>

@@ -845,6 +845,18 @@ Voulez-vous les enregistrer avant de quitter ?</translation>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>Photo stretched: Cover the Disc (C)</source>
+        <translation>Photo déformée : Couvrir le disque (C)</translation>
+    </message>
+    <message>
+        <source>The &quot;Size&quot; bars draw the photograph out of its proportions, and Trace traces it so. Click, or press C (Photo &gt; Cover the Disc), to lay it over the disc with its proportions kept.</source>
+        <translation>Les barres de « Taille » déforment la photo, et Calquer la calque ainsi. Cliquez, ou appuyez sur C (Photo &gt; Couvrir le disque), pour la poser sur le disque en gardant ses proportions.</translation>
+    </message>
+    <message>
+        <source>Show &amp;Photograph</source>
+        <translation>Afficher la &amp;photo</translation>
+    </message>
 </context>
 <context>
     <name>whirlan::editor::ManualWindow</name>

@@ -9,6 +9,8 @@
 #include "tests/support/testmain.h"
 
 #include <QFile>
+#include <QKeySequence>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -87,6 +89,30 @@ QStringList menuTitles(const QMenuBar& bar)
     for (const QAction* action : bar.actions())
         titles << action->text();
     return titles;
+}
+
+// The titles of the menu bar, and the items of each menu, that share their
+// underlined letter with one before them: Alt and that letter reaches only one.
+QStringList mnemonicClashes(const QWidget& window)
+{
+    QList<QList<QAction*>> groups;
+    for (const QMenuBar* bar : window.findChildren<QMenuBar*>())
+        groups << bar->actions();
+    for (const QMenu* menu : window.findChildren<QMenu*>())
+        groups << menu->actions();
+    QStringList clashes;
+    for (const QList<QAction*>& actions : groups) {
+        QMap<QString, QString> taken;
+        for (const QAction* action : actions) {
+            const QString key = QKeySequence::mnemonic(action->text()).toString();
+            if (key.isEmpty())
+                continue;
+            if (taken.contains(key))
+                clashes << taken.value(key) + QStringLiteral(" and ") + action->text();
+            taken.insert(key, action->text());
+        }
+    }
+    return clashes;
 }
 
 QStringList menuItems(const QMenu& menu)
@@ -185,6 +211,28 @@ private slots:
         QCOMPARE(loader.dialogs.messageTexts(),
                  QStringList{"kurz.bin enthält 100 Bytes statt der 3072 eines Speicherabbilds; die fehlenden "
                              "Bytes gelten als 0xFF (alle LEDs dunkel)."});
+    }
+
+    void menusKeepTheirLettersApart_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "de", "fr", "es"})
+            QTest::newRow(language) << QString(language);
+    }
+    void menusKeepTheirLettersApart()
+    {
+        QFETCH(QString, language);
+        QObject translations;
+        if (language != "en") {
+            QVERIFY(whirlan::platform::installTranslations(translations, "whirlan", QLocale(language)));
+            QVERIFY(whirlan::platform::installTranslations(translations, "whirlan-programmer",
+                                                           QLocale(language)));
+        }
+        EditorFixture editor;
+        QVERIFY(editor.start());
+        LoaderWindowFixture loader;
+        const QStringList clashes = mnemonicClashes(*editor.window) + mnemonicClashes(loader.window);
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join('\n')));
     }
 
     void englishAndCLocaleKeepTheDesign_data()
