@@ -283,10 +283,9 @@ private slots:
     }
 
     // Send to Display (Ctrl+Shift+P) writes the memory image Export would
-    // write, named after the project, into a folder of its own among the sent
-    // images, and starts the loader found beside the editor with it. The
-    // images outlive the editor (the loader reads its file again at each
-    // run) and go at a later send once they are a day old.
+    // write, named after the project (or the photograph of a new picture), into a folder of its own among the
+    // sent images, and starts the loader found beside the editor with it. The images outlive the editor (the
+    // loader reads its file again at each run) and go at a later send once they are a day old.
     void sendToDisplayOpensTheImageInTheLoader()
     {
         EditorFixture f(kInFolder);
@@ -296,6 +295,14 @@ private slots:
         QVERIFY(QFile::setPermissions(loader, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         f.programFolder = programs.path();
         QVERIFY(f.start());
+        // A new picture is named after the photograph it was traced from.
+        f.answer(QStringLiteral(WHIRLAN_FIXTURES_DIR "/quadrants.bmp"));
+        QTest::mouseClick(f.child<QPushButton>("Command1"), Qt::LeftButton);
+        f.trigger("mnuSendToDisplay");
+        QCOMPARE(f.programsStarted.size(), std::size_t(1));
+        QCOMPARE(QFileInfo(f.programsStarted[0].arguments.value(0)).fileName(), QString("quadrants.BIN"));
+        f.programsStarted.clear();
+
         fillPicture(f.window->session().picture());
         f.window->session().offsets() = ColourOffsets{5, -3, 2};
         f.answer(f.path("dog.pov"));
