@@ -8,7 +8,8 @@
 # canvas) and docs/symmetry.png (lines and ellipses under 8-fold symmetry with
 # mirror images, around the text), and docs/tooltip.png (the window with the
 # tooltip of "Trace" showing), docs/statusbar.png (the foot of the window with
-# its status bar) and docs/manual.png (the manual window behind F1).
+# its status bar), docs/manual.png (the manual window behind F1) and
+# docs/zoom.png (the canvas at 200 % with the grid hidden).
 # Usage: scripts/screenshot.sh [folder with the built programs] [output folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -161,6 +162,22 @@ xvfb-run -a -s '-screen 0 1280x868x24' bash -c '
   # Help > Whirlan Manual (F1): the manual in a window of the editor.
   xdotool key F1
   shoot "$(window "Whirlan Manual")" "$out/manual.png"
+  kill "${pids[@]}"; pids=()
+
+  # View > Zoom In and View > Grid: the middle of the canvas at 200 %
+  # without the grid, every dot filled green over the red start-up dot.
+  (cd "$work" && exec ./whirlan) & pids+=($!)
+  editor=$(window Whirlan)
+  sleep 0.5
+  chip 2  # green
+  xdotool key f
+  click "$editor" 560 $((250 + menu))
+  # Wider and taller than the design, so the controls keep their places.
+  xdotool windowmove "$editor" 0 0 windowsize "$editor" 1180 840
+  sleep 0.5
+  xdotool key ctrl+plus ctrl+g
+  xdotool mousemove --window "$editor" 0 0
+  shoot "$editor" "$out/zoom.png"
   kill "${pids[@]}"; pids=()
 
   # A picture for the loader: every LED lit on the outer half of the rings.
