@@ -835,7 +835,7 @@ Möchten Sie sie vor dem Beenden speichern?</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Vorschau</translation>
+        <translation>Miniatur</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -956,7 +956,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>the file is truncated or corrupt</source>
-        <translation>die Datei ist abgeschnitten oder beschädigt</translation>
+        <translation>die Datei ist unvollständig oder beschädigt</translation>
     </message>
 </context>
 </TS>

@@ -199,15 +199,15 @@
     </message>
     <message>
         <source>Feet toward:</source>
-        <translation>Pies hacia:</translation>
+        <translation>Pie de las letras hacia:</translation>
     </message>
     <message>
         <source>the centre (upright at the top)</source>
-        <translation>el centro (derecho arriba)</translation>
+        <translation>el centro (al derecho arriba)</translation>
     </message>
     <message>
         <source>the rim (upright at the bottom)</source>
-        <translation>el borde (derecho abajo)</translation>
+        <translation>el borde (al derecho abajo)</translation>
     </message>
     <message>
         <source>A smaller height, or an outer ring further out, holds more letters</source>
@@ -835,7 +835,7 @@ Do you want to save them before you exit?</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Vista previa</translation>
+        <translation>Previa</translation>
     </message>
     <message>
         <source>Picture</source>

@@ -199,15 +199,15 @@
     </message>
     <message>
         <source>Feet toward:</source>
-        <translation>Pieds vers :</translation>
+        <translation>Pied des lettres vers :</translation>
     </message>
     <message>
         <source>the centre (upright at the top)</source>
-        <translation>le centre (droit en haut)</translation>
+        <translation>le centre (à l&apos;endroit en haut)</translation>
     </message>
     <message>
         <source>the rim (upright at the bottom)</source>
-        <translation>le bord (droit en bas)</translation>
+        <translation>le bord (à l&apos;endroit en bas)</translation>
     </message>
     <message>
         <source>A smaller height, or an outer ring further out, holds more letters</source>
