@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/canvas.h"
+#include "platform/widgets/firstframe.h"
 #include "tests/support/editorfixture.h"
 #include "tests/support/testmain.h"
 
@@ -85,6 +86,23 @@ private slots:
             QCOMPARE(button->text(), caption);
         else if (auto* label = qobject_cast<QLabel*>(widget))
             QCOMPARE(label->text(), caption);
+    }
+
+    // What a window's first frame does not need (the icon, the loader's
+    // ports) runs once, after the first paint and never before it.
+    void workAfterTheFirstFrameWaitsForThePaint()
+    {
+        QWidget window;
+        window.resize(100, 80);
+        int runs = 0;
+        whirlan::platform::afterFirstFrame(window, [&] { ++runs; });
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 0);
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return runs == 1; }));
+        window.repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 1);
     }
 
     void startUpState()
