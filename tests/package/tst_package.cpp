@@ -63,18 +63,30 @@ QMap<QString, QString> readDesktopEntry(const QString& path)
     return keys;
 }
 
+// What a second build changes of the first one's surroundings, besides its
+// folder: the time zone and the mask of new files' permissions.
+struct BuildSurroundings {
+    QString timeZone;
+    QString umask;
+};
+
 // scripts/package.sh started with its work folder under `temporary`: the
 // packages land in `out`. No test suite runs inside (nocheck): this test
 // runs beside it.
-std::unique_ptr<QProcess> startPackageBuild(const QString& temporary, const QString& out)
+std::unique_ptr<QProcess> startPackageBuild(const QString& temporary, const QString& out,
+                                            const BuildSurroundings& surroundings = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DEB_BUILD_OPTIONS", "nocheck");
     environment.insert("TMPDIR", temporary);
+    if (!surroundings.timeZone.isEmpty())
+        environment.insert("TZ", surroundings.timeZone);
     auto process = std::make_unique<QProcess>();
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setProcessEnvironment(environment);
-    process->start("bash", {WHIRLAN_SOURCE_DIR "/scripts/package.sh", out});
+    const QString umask = surroundings.umask.isEmpty() ? QStringLiteral("0022") : surroundings.umask;
+    process->start("bash", {"-c", "umask " + umask + " && exec bash \"$0\" \"$1\"",
+                            WHIRLAN_SOURCE_DIR "/scripts/package.sh", out});
     process->closeWriteChannel();
     return process;
 }
@@ -152,13 +164,14 @@ private slots:
     {
         QVERIFY(m_work.isValid());
         // Two builds of this tree at once, in folders of different depth and
-        // length; the first one is the package the other tests look at.
+        // length, in another time zone and with another umask; the first one
+        // is the package the other tests look at.
         const QString second = m_work.filePath("second/build/in/a/longer/folder");
         QVERIFY(QDir().mkpath(m_work.filePath("first")) && QDir().mkpath(second));
         m_out = m_work.filePath("out");
         m_secondOut = m_work.filePath("second-out");
         const auto first = startPackageBuild(m_work.filePath("first"), m_out);
-        const auto other = startPackageBuild(second, m_secondOut);
+        const auto other = startPackageBuild(second, m_secondOut, {"Pacific/Kiritimati", "0002"});
         QString output;
         m_deb = packageBuilt(*first, output);
         QVERIFY2(m_deb.endsWith(".deb") && QFileInfo(m_deb).isFile(), qPrintable(output));
@@ -169,9 +182,9 @@ private slots:
         QVERIFY2(unpack.exitCode == 0, qPrintable(unpack.output));
     }
 
-    // Reproducible: the same tree built in another folder gives the same
-    // packages byte for byte, the debugging symbols too. No build path is
-    // compiled in, and every date is the changelog's.
+    // Reproducible: the same tree built in another folder, time zone and
+    // umask gives the same packages byte for byte, the debugging symbols too.
+    // No build path is compiled in, and every date is the changelog's.
     void buildsInTwoFoldersAreIdentical()
     {
         const QStringList packages = QDir(m_out).entryList({"*.deb"}, QDir::Files);
