@@ -24,12 +24,18 @@ struct Answer {
 };
 
 // Runs the program as over ssh: no display, no platform chosen, no runtime
-// folder (as under cron, sudo or in a container).
-Answer runWithoutDisplay(const QString& program, const QStringList& arguments)
+// folder (as under cron, sudo or in a container); in the locale given, when
+// one is.
+Answer runWithoutDisplay(const QString& program, const QStringList& arguments, const QString& locale = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QLatin1String(name));
+    if (!locale.isEmpty()) {
+        environment.remove("LANGUAGE");
+        environment.insert("LANG", locale);
+        environment.insert("LC_ALL", locale);
+    }
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
@@ -73,6 +79,32 @@ private slots:
         QVERIFY2(answer.out.startsWith("Usage: " + command + " "), qPrintable(answer.out));
         QVERIFY2(answer.out.contains("--version"), qPrintable(answer.out));
         QCOMPARE(answer.exitCode, 0);
+    }
+
+    // Scripts read what the command lines print, so they say it in English
+    // whatever the desktop's language; only the windows are translated.
+    void commandLinesStayEnglish_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("editor") << WHIRLAN_PATH << QStringList{"--help"};
+        QTest::newRow("loader") << WHIRLAN_PROGRAMMER_PATH << QStringList{"--help"};
+        // The ports' descriptions are the ones the window's tooltips translate.
+        QTest::newRow("loader's ports") << WHIRLAN_PROGRAMMER_PATH << QStringList{"--list-ports"};
+        QTest::newRow("converter") << WHIRLAN_CONVERT_PATH << QStringList{"--help"};
+    }
+    void commandLinesStayEnglish()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, arguments);
+        const Answer english = runWithoutDisplay(path, arguments, "C");
+        QVERIFY(!(english.out + english.err).isEmpty());
+        for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8"}) {
+            const Answer translated = runWithoutDisplay(path, arguments, locale);
+            QCOMPARE(translated.out, english.out);
+            QCOMPARE(translated.err, english.err);
+            QCOMPARE(translated.exitCode, english.exitCode);
+        }
     }
 
     void editorCommandLine_data()
