@@ -113,7 +113,7 @@ int main(int argc, char** argv)
         jobs.append(
             {photo, folder.filePath(QStringLiteral("photo%1.pov").arg(i)), QString(), QString(), QString()});
     }
-    whirlan::convert::TraceSettings settings;
+    whirlan::convert::PhotographTrace settings;
     settings.backdropFile = QString::fromUtf8(WHIRLAN_RESOURCES_DIR "/whitebmp.bmp");
     const whirlan::convert::Conversion trace = [&settings](const QString& input,
                                                            whirlan::convert::Workspace& workspace) {
@@ -129,8 +129,8 @@ int main(int argc, char** argv)
 
     // The same with "Dither" on, over the whole disc: decode, place, dither
     // and the search.
-    whirlan::convert::TraceSettings dithered = settings;
-    dithered.dither = true;
+    whirlan::convert::PhotographTrace dithered = settings;
+    dithered.trace.mode = whirlan::editor::TraceMode::Dither;
     dithered.fit = whirlan::convert::Fit::Cover;
     const double oneDithered = medianMilliseconds(kPhotos / 2, [&] {
         whirlan::convert::tracePhotograph(jobs[next++ % kPhotos].input, dithered, workspace);

@@ -8,6 +8,7 @@
 #include "editor/core/fill.h"
 #include "editor/core/history.h"
 #include "editor/core/model.h"
+#include "editor/core/phototrace.h"
 #include "editor/core/picturetransforms.h"
 #include "editor/core/redraw.h"
 #include "editor/core/ringtext.h"
@@ -299,6 +300,29 @@ int main(int argc, char** argv)
     });
     std::printf("  Trace, 8192 cells (32768 pixel reads):       %8.3f ms   (target <= 5 ms)\n", trace);
     std::printf("  Trace command (compose + trace + redraw):    %8.3f ms\n", traceCommand);
+
+    // "Adjust...": each step of a slider traces the photograph composed when
+    // the dialog opened, adjusted, and redraws.
+    PhotoAdjustment adjustment;
+    adjustment.brightness = 20;
+    adjustment.contrast = 30;
+    adjustment.saturation = 40;
+    adjustment.ditherStrength = 70;
+    const auto adjustStep = [&](TraceMode mode, int stepRuns) {
+        return medianMilliseconds(stepRuns, [&] {
+            ++adjustment.brightness;
+            tracePhoto(composed, PointPos, {mode, thresholds, adjustment}, picture.PointColor);
+            fullRedraw();
+            (void)canvas.image();
+        });
+    };
+    std::printf("  Adjust, one slider step (adjust + trace + redraw):\n");
+    std::printf("    plain trace:                               %8.3f ms   (target <= 15 ms)\n",
+                adjustStep(TraceMode::Thresholds, runs));
+    std::printf("    nearest colour:                            %8.3f ms   (target <= 15 ms)\n",
+                adjustStep(TraceMode::Nearest, runs));
+    std::printf("    dithered:                                  %8.3f ms   (target <= 150 ms)\n",
+                adjustStep(TraceMode::Dither, std::max(3, runs / 10)));
 
     // Undo and redo, each with the full redraw that ends it. The Trace reads
     // the start placement of a photograph over the lit picture.

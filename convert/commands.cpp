@@ -15,6 +15,10 @@
 #include <QImageReader>
 #include <QPalette>
 
+#include <array>
+#include <optional>
+#include <utility>
+
 namespace whirlan::convert {
 
 namespace {
@@ -73,16 +77,72 @@ void loadPictureDecoders()
     }
 }
 
+// One whole number of an option, within its range; nothing when the option
+// was not given.
+std::optional<int> wholeNumber(const QCommandLineParser& parser, const QString& name, int low, int high,
+                               QString& problem)
+{
+    if (!parser.isSet(name))
+        return std::nullopt;
+    const auto n = numberList(parser.value(name), 1, low, high);
+    if (!n) {
+        problem = QStringLiteral("--%1 takes a whole number from %2 to %3").arg(name).arg(low).arg(high);
+        return std::nullopt;
+    }
+    return (*n)[0];
+}
+
+// "Photo" > "Adjust..." and the trace mode of the "Photo" menu.
+void readAdjustment(const QCommandLineParser& parser, whirlan::editor::TraceSettings& trace, QString& problem)
+{
+    using whirlan::editor::kMostAdjustment;
+    whirlan::editor::PhotoAdjustment& adjustment = trace.adjustment;
+    const std::array<std::pair<QString, int whirlan::editor::PhotoAdjustment::*>, 3> amounts{{
+        {QStringLiteral("brightness"), &whirlan::editor::PhotoAdjustment::brightness},
+        {QStringLiteral("contrast"), &whirlan::editor::PhotoAdjustment::contrast},
+        {QStringLiteral("saturation"), &whirlan::editor::PhotoAdjustment::saturation},
+    }};
+    for (const auto& [name, amount] : amounts) {
+        if (const auto n = wholeNumber(parser, name, -kMostAdjustment, kMostAdjustment, problem))
+            adjustment.*amount = *n;
+        if (!problem.isEmpty())
+            return;
+    }
+    const bool dither = parser.isSet(QStringLiteral("dither"));
+    const bool nearest = parser.isSet(QStringLiteral("nearest"));
+    if (dither && nearest) {
+        problem = QStringLiteral("give --dither or --nearest, not both");
+        return;
+    }
+    trace.mode = dither    ? whirlan::editor::TraceMode::Dither
+                 : nearest ? whirlan::editor::TraceMode::Nearest
+                           : whirlan::editor::TraceMode::Thresholds;
+    if (!parser.isSet(QStringLiteral("strength")))
+        return;
+    if (!dither) {
+        problem = QStringLiteral("--strength is the strength of --dither");
+        return;
+    }
+    // "50" and "50%" alike.
+    QString percent = parser.value(QStringLiteral("strength"));
+    if (percent.endsWith(QLatin1Char('%')))
+        percent.chop(1);
+    if (const auto n = numberList(percent, 1, 0, whirlan::editor::kFullDitherStrength))
+        adjustment.ditherStrength = (*n)[0];
+    else
+        problem = QStringLiteral("--strength takes a whole number of percent from 0 to 100");
+}
+
 Conversion traceConversion(const QCommandLineParser& parser, QString& problem)
 {
-    TraceSettings settings;
+    PhotographTrace settings;
     if (parser.isSet(QStringLiteral("threshold"))) {
         const auto n = numberList(parser.value(QStringLiteral("threshold")), 3, 10, 250);
         if (!n) {
             problem = QStringLiteral("--threshold takes three whole numbers R,G,B from 10 to 250");
             return {};
         }
-        settings.thresholds = {std::uint8_t((*n)[0]), std::uint8_t((*n)[1]), std::uint8_t((*n)[2])};
+        settings.trace.thresholds = {std::uint8_t((*n)[0]), std::uint8_t((*n)[1]), std::uint8_t((*n)[2])};
     }
     if (parser.isSet(QStringLiteral("place"))) {
         const QStringList parts = parser.value(QStringLiteral("place")).split(QLatin1Char(','));
@@ -111,7 +171,9 @@ Conversion traceConversion(const QCommandLineParser& parser, QString& problem)
             return {};
         }
     }
-    settings.dither = parser.isSet(QStringLiteral("dither"));
+    readAdjustment(parser, settings.trace, problem);
+    if (!problem.isEmpty())
+        return {};
     settings.backdropFile =
         platform::programDataFile(platform::programFolder(), whirlan::editor::kBackdropFileName);
     return [settings](const QString& input, Workspace& workspace) {
@@ -188,7 +250,7 @@ const std::vector<Command>& commands()
         {QStringLiteral("trace"),
          R"(photographs (JPG, BMP, GIF, PNG) to project files (.pov), as the
 editor's "Load" and "Trace" do)",
-         R"(Usage: whirlan-convert trace PHOTO... -o DIR|FILE.pov [--threshold R,G,B] [--place X,Y,W,H | --fit cover|contain] [--dither]
+         R"(Usage: whirlan-convert trace PHOTO... -o DIR|FILE.pov [--threshold R,G,B] [--place X,Y,W,H | --fit cover|contain] [--dither [--strength P] | --nearest] [--brightness N] [--contrast N] [--saturation N]
 
 Traces each photograph into a project file exactly as the editor's "Load" and
 "Trace" do with the same settings: the photograph is stretched into its place
@@ -220,7 +282,28 @@ pixels under it.
               QStringLiteral("dither"),
               QStringLiteral("\"Trace\" with \"Dither\" on: the eight colours mixed cell by cell "
                              "so that, seen from a few steps away, they give the photograph's "
-                             "colours (the thresholds are not used)."))},
+                             "colours (the thresholds are not used).")),
+          QCommandLineOption(QStringLiteral("strength"),
+                             QStringLiteral("How far --dither mixes, 0 to 100 percent (default 100); at 0 "
+                                            "nothing is mixed and each dot takes its nearest colour."),
+                             QStringLiteral("P")),
+          QCommandLineOption(QStringLiteral("nearest"),
+                             QStringLiteral("\"Trace\" with \"Nearest Colour\" on: each dot the nearest of "
+                                            "the eight colours in light, nothing mixed (the thresholds are "
+                                            "not used). Not with --dither.")),
+          QCommandLineOption(QStringLiteral("brightness"),
+                             QStringLiteral("\"Photo\" > \"Adjust...\": the photograph made darker (down to "
+                                            "-100, black) or lighter (up to 100, white) before it is traced "
+                                            "(default 0)."),
+                             QStringLiteral("N")),
+          QCommandLineOption(QStringLiteral("contrast"),
+                             QStringLiteral("Its contrast lowered (down to -100, flat grey) or raised (up to "
+                                            "100, each colour to its nearer end) (default 0)."),
+                             QStringLiteral("N")),
+          QCommandLineOption(QStringLiteral("saturation"),
+                             QStringLiteral("Its colours paled (down to -100, grey) or deepened (up to 100) "
+                                            "(default 0)."),
+                             QStringLiteral("N"))},
          traceConversion,
          weighPhotograph},
         {QStringLiteral("export"),

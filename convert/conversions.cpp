@@ -2,7 +2,6 @@
 #include "convert/conversions.h"
 
 #include "display/light.h"
-#include "editor/core/dither.h"
 #include "editor/core/export.h"
 #include "editor/core/import.h"
 #include "editor/core/model.h"
@@ -72,7 +71,7 @@ programmer::LedSpotTable& Workspace::ledSpots()
     return *m_ledSpots;
 }
 
-Converted tracePhotograph(const QString& photo, const TraceSettings& settings, Workspace& workspace)
+Converted tracePhotograph(const QString& photo, const PhotographTrace& settings, Workspace& workspace)
 {
     QImage picture;
     if (const auto failure = platform::loadPicture(photo, picture, kLargestPlacement))
@@ -93,10 +92,7 @@ Converted tracePhotograph(const QString& photo, const TraceSettings& settings, W
                                                readBackdrop(settings.backdropFile), picture, placement);
     const PositionTable& PointPos = workspace.scene().session.positions().PointPos;
     PointColorTable PointColor{};
-    if (settings.dither)
-        DitherCells(composed, PointPos, PointColor);
-    else
-        TraceCells(composed, PointPos, settings.thresholds, PointColor);
+    tracePhoto(composed, PointPos, settings.trace, PointColor);
     return made(projectFileBytes(PointColor));
 }
 

@@ -5,6 +5,7 @@
 #include "editor/core/editorsession.h"
 #include "editor/core/export.h"
 #include "editor/core/offsets.h"
+#include "editor/core/phototrace.h"
 #include "editor/core/redraw.h"
 #include "editor/core/trace.h"
 #include "platform/core/canvas.h"
@@ -54,19 +55,18 @@ private:
 // Disc" sets the "Size" bars) or to lie wholly inside it on dark.
 enum class Fit { Placement, Cover, Contain };
 
-// The editor's "Load" and "Trace" with the "Size" and "Color Threshold" bars
-// at these values; the defaults are the editor's start-up values.
-struct TraceSettings {
-    whirlan::editor::Thresholds thresholds;
+// The editor's "Load" and "Trace" with the "Size" and "Color Threshold" bars,
+// the "Photo" menu's trace mode and its "Adjust..." at these values; the
+// defaults are the editor's start-up values.
+struct PhotographTrace {
+    whirlan::editor::TraceSettings trace;
     QRect placement = whirlan::editor::PhotoLayer().placement;
     Fit fit = Fit::Placement;
-    // Trace with "Dither" on.
-    bool dither = false;
     QString backdropFile;
 };
 
 // A project file (.pov) of the photograph traced.
-Converted tracePhotograph(const QString& photo, const TraceSettings& settings, Workspace& workspace);
+Converted tracePhotograph(const QString& photo, const PhotographTrace& settings, Workspace& workspace);
 // The memory image (.BIN) of a project file and, where one is written, its
 // dump, as "Export" writes them.
 Converted exportProject(const QString& project, const whirlan::editor::ColourOffsets& offsets,

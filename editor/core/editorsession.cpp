@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/core/editorsession.h"
 
-#include "editor/core/dither.h"
 #include "editor/core/placement.h"
 #include "editor/core/projectfile.h"
 #include "platform/core/canvas.h"
@@ -146,12 +145,8 @@ Redraw EditorSession::trace()
 {
     m_history.catchUp();
     const QImage photo = photoToTrace();
-    m_history.record(QCoreApplication::translate("whirlan::editor::EditorSession", "Trace"), [&] {
-        if (m_dither)
-            DitherCells(photo, m_positions.PointPos, m_picture.PointColor);
-        else
-            TraceCells(photo, m_positions.PointPos, m_thresholds, m_picture.PointColor);
-    });
+    m_history.record(QCoreApplication::translate("whirlan::editor::EditorSession", "Trace"),
+                     [&] { tracePhoto(photo, m_positions.PointPos, traceSettings(), m_picture.PointColor); });
     return Redraw::All;
 }
 

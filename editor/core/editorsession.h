@@ -7,6 +7,7 @@
 #include "editor/core/history.h"
 #include "editor/core/model.h"
 #include "editor/core/offsets.h"
+#include "editor/core/phototrace.h"
 #include "editor/core/picturetransforms.h"
 #include "editor/core/redraw.h"
 #include "editor/core/ringtext.h"
@@ -72,12 +73,19 @@ public:
     bool gridShown() const { return m_gridImage.linesShown(); }
     void setThresholds(Thresholds thresholds) { m_thresholds = thresholds; }
     // The "Photo" menu: "Trace" with "Dither" on mixes the eight colours cell
-    // by cell (one undo step "Trace" all the same); off, it is the design's
-    // Trace. The placement that covers the disc with the loaded photograph,
-    // its proportions kept, as the "Size" bars can show it; none while no
+    // by cell, with "Nearest Colour" on it takes each cell's nearest (one
+    // undo step "Trace" all the same); with neither, it is the design's
+    // Trace. "Adjust..." changes the photograph before every trace. The
+    // placement that covers the disc with the loaded photograph, its
+    // proportions kept, as the "Size" bars can show it; none while no
     // photograph was loaded.
-    void setDither(bool on) { m_dither = on; }
-    bool dither() const { return m_dither; }
+    void setTraceMode(TraceMode mode) { m_traceMode = mode; }
+    TraceMode traceMode() const { return m_traceMode; }
+    void setAdjustment(const PhotoAdjustment& adjustment) { m_adjustment = adjustment; }
+    const PhotoAdjustment& adjustment() const { return m_adjustment; }
+    TraceSettings traceSettings() const { return {m_traceMode, m_thresholds, m_adjustment}; }
+    // The photograph as Trace samples it, composed afresh.
+    QImage photoToTrace() const;
     std::optional<QRect> coverPlacement() const;
     // The "Size" bars draw the loaded photograph out of its proportions, and
     // "Cover the Disc" would keep them.
@@ -162,8 +170,6 @@ public:
 
 private:
     void placeDots();
-    // The photograph as Trace samples it, composed afresh.
-    QImage photoToTrace() const;
 
     platform::Canvas& m_canvas;
     platform::Canvas& m_preview;
@@ -176,7 +182,8 @@ private:
     PictureHistory m_history;
     std::int16_t m_zoom = 1;
     Thresholds m_thresholds;
-    bool m_dither = false;
+    TraceMode m_traceMode = TraceMode::Thresholds;
+    PhotoAdjustment m_adjustment;
     QString m_currentFileName;
     QString m_projectFile;
     QString m_exportedImage;

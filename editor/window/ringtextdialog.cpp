@@ -2,13 +2,12 @@
 #include "editor/window/ringtextdialog.h"
 
 #include "editor/core/model.h"
+#include "editor/window/besidewindow.h"
 #include "platform/core/colour.h"
-#include "platform/core/windowplacement.h"
 #include "ui_ringtextdialog.h"
 
 #include <QPixmap>
 #include <QPointer>
-#include <QScreen>
 
 #include <array>
 #include <cmath>
@@ -124,16 +123,8 @@ RingTextPrompt ringTextDialogPrompt(QWidget* parent, QWidget* keepInSight)
                           const std::function<void(const RingText&)>& preview) -> std::optional<RingText> {
         RingTextDialog dialog(start, owner);
         QObject::connect(&dialog, &RingTextDialog::ringTextChanged, &dialog, preview);
-        if (owner && shown && owner->screen()) {
-            // The frame the desktop adds, as it adds it to the owner.
-            dialog.adjustSize();
-            const QSize decoration = owner->frameGeometry().size() - owner->size();
-            const QRect visible = shown->visibleRegion().boundingRect();
-            const QRect inSight = visible.isEmpty() ? shown->rect() : visible;
-            dialog.move(platform::placeBeside(dialog.size() + decoration,
-                                              QRect(shown->mapToGlobal(inSight.topLeft()), inSight.size()),
-                                              owner->screen()->availableGeometry()));
-        }
+        if (owner && shown)
+            placeBeside(dialog, *owner, *shown);
         preview(dialog.ringText());
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;

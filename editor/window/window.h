@@ -53,6 +53,8 @@ struct EditorEnvironment {
     std::function<void()> endProgram;
     // Asks for a text along a ring; the default is the "Text along a Ring" dialog.
     RingTextPrompt askRingText;
+    // Asks for the photograph's adjustment; the default is the "Adjust Photograph" dialog.
+    AdjustmentPrompt askAdjustment;
     // Where "Open Recent" keeps its projects: an INI file; empty for the
     // user's own settings.
     QString recentProjectsFile;
@@ -154,6 +156,9 @@ private:
     void loadPictureClicked();
     void loadPictureFile(const QString& path);
     void coverTheDiscClicked();
+    void adjustPhotoClicked();
+    // What a photograph being there makes possible in the "Photo" menu.
+    void showPhotoCommands();
 
     // Tooltips, the scroll bars' values, the manual (window_help.cpp).
     void wireHelp();

@@ -119,12 +119,23 @@ void EditorWindow::showState()
     m_toolStatus->setText(tr("Tool: %1").arg(toolName(m_session->tool())));
     m_symmetryStatus->setText(symmetryText(m_session->symmetry()));
 
-    const bool dither = m_session->dither();
-    m_ditherStatus->setText(dither ? tr("Dither: on") : tr("Dither: off"));
-    ui->Command2->setToolTip(
-        dither ? tr("Turn the photograph under the dots into the eight colours, mixing them by dithering "
-                    "(Photo > Dither is on)")
-               : tr("Turn what lies under each dot into one of the eight colours, by the thresholds"));
+    switch (m_session->traceMode()) {
+    case TraceMode::Dither:
+        m_ditherStatus->setText(tr("Dither: on"));
+        ui->Command2->setToolTip(tr("Turn the photograph under the dots into the eight colours, mixing them "
+                                    "by dithering (Photo > Dither is on)"));
+        break;
+    case TraceMode::Nearest:
+        m_ditherStatus->setText(tr("Nearest colour: on"));
+        ui->Command2->setToolTip(tr("Turn what lies under each dot into the nearest of the eight colours, "
+                                    "without mixing (Photo > Nearest Colour is on)"));
+        break;
+    case TraceMode::Thresholds:
+        m_ditherStatus->setText(tr("Dither: off"));
+        ui->Command2->setToolTip(
+            tr("Turn what lies under each dot into one of the eight colours, by the thresholds"));
+        break;
+    }
 
     const PhotoLayer& photo = m_session->photoLayer();
     m_photoShapeStatus->setVisible(m_session->photographStretched());

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/window/window.h"
 
+#include "editor/core/liveadjustment.h"
 #include "editor/core/savetarget.h"
+#include "editor/window/adjustphotodialog.h"
 #include "platform/core/picturefile.h"
 #include "ui_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QSignalBlocker>
 
 #include <array>
@@ -38,24 +41,61 @@ void EditorWindow::wireTracing()
     wirePhotoMenu();
 }
 
-// "Dither" is a setting of the session, as the thresholds are: "Trace" uses
-// it. "Cover the Disc" moves the "Size" bars, so the placement stays the
-// user's to change, and is there once a photograph was loaded.
+// "Dither" and "Nearest Colour" are settings of the session, as the
+// thresholds are: "Trace" uses them; at most one of them is on, neither
+// means the thresholds. "Cover the Disc" moves the "Size" bars, so the
+// placement stays the user's to change; it and "Adjust..." are there once a
+// photograph was loaded.
 void EditorWindow::wirePhotoMenu()
 {
+    auto* modes = new QActionGroup(this);
+    modes->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     QAction* dither = ui->mnuPhoto->addAction(tr("Dither"));
     dither->setObjectName(QStringLiteral("mnuDither"));
     dither->setCheckable(true);
     dither->setShortcut(QKeySequence(Qt::Key_D));
-    connect(dither, &QAction::toggled, this, [this](bool on) {
-        m_session->setDither(on);
+    QAction* nearest = ui->mnuPhoto->addAction(tr("Nearest Colour"));
+    nearest->setObjectName(QStringLiteral("mnuNearestColour"));
+    nearest->setCheckable(true);
+    nearest->setShortcut(QKeySequence(Qt::Key_N));
+    modes->addAction(dither);
+    modes->addAction(nearest);
+    connect(modes, &QActionGroup::triggered, this, [this, dither, nearest] {
+        m_session->setTraceMode(dither->isChecked()    ? TraceMode::Dither
+                                : nearest->isChecked() ? TraceMode::Nearest
+                                                       : TraceMode::Thresholds);
         showState();
     });
+    ui->mnuPhoto->addSeparator();
     QAction* cover = ui->mnuPhoto->addAction(tr("Cover the Disc"));
     cover->setObjectName(QStringLiteral("mnuCoverDisc"));
     cover->setShortcut(QKeySequence(Qt::Key_C));
-    cover->setEnabled(false);
     connect(cover, &QAction::triggered, this, &EditorWindow::coverTheDiscClicked);
+    QAction* adjust = ui->mnuPhoto->addAction(tr("Adjust..."));
+    adjust->setObjectName(QStringLiteral("mnuAdjustPhoto"));
+    adjust->setShortcut(QKeySequence(Qt::Key_A));
+    connect(adjust, &QAction::triggered, this, &EditorWindow::adjustPhotoClicked);
+    if (!m_environment.askAdjustment)
+        m_environment.askAdjustment = adjustPhotoDialogPrompt(this, ui->canvas);
+    showPhotoCommands();
+}
+
+void EditorWindow::showPhotoCommands()
+{
+    const bool loaded = m_session->coverPlacement().has_value();
+    findChild<QAction*>(QStringLiteral("mnuCoverDisc"))->setEnabled(loaded);
+    findChild<QAction*>(QStringLiteral("mnuAdjustPhoto"))->setEnabled(loaded);
+}
+
+// While the dialog is open, each adjustment is traced into the canvas as OK
+// would leave it.
+void EditorWindow::adjustPhotoClicked()
+{
+    LiveAdjustment live(*m_session);
+    const std::optional<PhotoAdjustment> adjustment =
+        m_environment.askAdjustment(m_session->adjustment(), m_session->traceMode() == TraceMode::Dither,
+                                    [this, &live](const PhotoAdjustment& a) { redraw(live.show(a)); });
+    redraw(adjustment ? live.keep(*adjustment) : live.restore());
 }
 
 void EditorWindow::coverTheDiscClicked()
@@ -95,7 +135,7 @@ void EditorWindow::loadPictureFile(const QString& path)
     const Outcome outcome = m_session->loadPhotograph(path);
     if (!outcome.failure)
         m_photographFile = path;
-    findChild<QAction*>(QStringLiteral("mnuCoverDisc"))->setEnabled(m_session->coverPlacement().has_value());
+    showPhotoCommands();
     showFailure(outcome.failure);
     redraw(outcome.redraw);
     showState();

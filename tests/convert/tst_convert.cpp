@@ -3,7 +3,9 @@
 // round trip of export and import, and running without a display.
 
 #include "editor/core/export.h"
+#include "editor/core/model.h"
 #include "editor/core/projectfile.h"
+#include "platform/core/colour.h"
 #include "tests/support/convertrun.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/photographs.h"
@@ -220,6 +222,21 @@ private slots:
             << "give --place or --fit, not both";
         QTest::newRow("fit unknown") << QStringList{"trace", photo, "-o", "a.pov", "--fit", "fill"}
                                      << "--fit takes cover or contain";
+        QTest::newRow("dither and nearest")
+            << QStringList{"trace", photo, "-o", "a.pov", "--dither", "--nearest"}
+            << "give --dither or --nearest, not both";
+        QTest::newRow("strength without dither")
+            << QStringList{"trace", photo, "-o", "a.pov", "--nearest", "--strength", "50"}
+            << "--strength is the strength of --dither";
+        QTest::newRow("strength beyond")
+            << QStringList{"trace", photo, "-o", "a.pov", "--dither", "--strength", "101%"}
+            << "--strength takes a whole number of percent from 0 to 100";
+        QTest::newRow("brightness beyond")
+            << QStringList{"trace", photo, "-o", "a.pov", "--brightness", "-101"}
+            << "--brightness takes a whole number from -100 to 100";
+        QTest::newRow("saturation not a number")
+            << QStringList{"trace", photo, "-o", "a.pov", "--saturation", "more"}
+            << "--saturation takes a whole number from -100 to 100";
         QTest::newRow("grid and as seen")
             << QStringList{"render", "a.pov", "-o", "a.png", "--grid", "--as-seen"}
             << "give --grid or --as-seen, not both";
@@ -512,6 +529,32 @@ private slots:
         // Inside the photograph every cell is red, also where it is contained.
         for (int s = 1; s <= kSectorCount; ++s)
             QCOMPARE(int(traced[std::size_t(cellNumber(10, s))]), 1);
+    }
+
+    // Each of the eight colours' own photograph, traced to the nearest
+    // colour, gives that colour in every cell: the colours are the corners
+    // of the light cube, where nothing else is nearer.
+    void nearestGivesTheEightColoursThemselves()
+    {
+        QTemporaryDir folder;
+        const PaletteTable Palette = makePalette();
+        QStringList inputs;
+        for (int colour = 0; colour < 8; ++colour) {
+            QImage photo(64, 48, QImage::Format_RGB32);
+            photo.fill(platform::rgbFromBgr(Palette[std::size_t(colour)]));
+            inputs << QStringLiteral("colour%1.png").arg(colour);
+            QVERIFY(photo.save(folder.filePath(inputs.last())));
+        }
+        const ConvertRun run = runConvert(
+            QStringList{"trace", "--nearest", "--fit", "cover", "-o", "out/"} + inputs, folder.path());
+        QCOMPARE(run.exitCode, 0);
+        for (int colour = 0; colour < 8; ++colour) {
+            PointColorTable traced{};
+            QVERIFY(
+                !readProjectFile(folder.filePath(QStringLiteral("out/colour%1.pov").arg(colour)), traced));
+            for (int i = kFirstCell; i <= kLastCell; ++i)
+                QCOMPARE(int(traced[std::size_t(i)]), colour);
+        }
     }
 
     // The dithered trace is the same on every run and with any number of

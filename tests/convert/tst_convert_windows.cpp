@@ -140,42 +140,80 @@ private slots:
     }
 
     // The "Photo" menu against the converter's options: "Cover the Disc" sets
-    // the bars where --fit cover places the photograph, and "Trace" with
-    // "Dither" on gives the cells of --dither, as one undo step "Trace".
+    // the bars where --fit cover places the photograph, "Trace" with "Dither"
+    // or "Nearest Colour" on gives the cells of --dither or --nearest, as one
+    // undo step "Trace"; OK in "Adjust..." gives the cells of the same
+    // adjustment's options, as one undo step "Adjust Photograph".
     void photoMenuMatchesTheConverter_data()
     {
         QTest::addColumn<bool>("cover");
-        QTest::addColumn<bool>("dither");
-        QTest::newRow("cover") << true << false;
-        QTest::newRow("cover, dithered") << true << true;
-        QTest::newRow("start placement, dithered") << false << true;
+        QTest::addColumn<QString>("mode");
+        // Brightness, contrast, saturation, strength; empty: not adjusted.
+        QTest::addColumn<QList<int>>("adjustment");
+        QTest::newRow("cover") << true << QString() << QList<int>{};
+        QTest::newRow("cover, dithered") << true << "dither" << QList<int>{};
+        QTest::newRow("start placement, dithered") << false << "dither" << QList<int>{};
+        QTest::newRow("cover, nearest") << true << "nearest" << QList<int>{};
+        QTest::newRow("start placement, adjusted") << false << QString() << QList<int>{-30, 10, 50, 100};
+        QTest::newRow("cover, dithered, adjusted") << true << "dither" << QList<int>{20, 30, -40, 60};
+        QTest::newRow("cover, nearest, adjusted") << true << "nearest" << QList<int>{10, -20, 80, 100};
     }
     void photoMenuMatchesTheConverter()
     {
         QFETCH(bool, cover);
-        QFETCH(bool, dither);
+        QFETCH(QString, mode);
+        QFETCH(QList<int>, adjustment);
         EditorFixture f;
         const QString photo = f.path("noisy.bmp");
         QVERIFY(writeNoisyPhoto(photo));
         QVERIFY(f.start());
         auto* coverItem = f.child<QAction>("mnuCoverDisc");
         QVERIFY(!coverItem->isEnabled());
+        QVERIFY(!f.child<QAction>("mnuAdjustPhoto")->isEnabled());
         f.answer(photo);
         click(f, "Command1");
         QVERIFY(coverItem->isEnabled());
+        QVERIFY(f.child<QAction>("mnuAdjustPhoto")->isEnabled());
         if (cover)
             coverItem->trigger();
-        if (dither)
+        if (mode == "dither")
             f.child<QAction>("mnuDither")->trigger();
+        else if (mode == "nearest")
+            f.child<QAction>("mnuNearestColour")->trigger();
         const PointColorTable before = f.window->session().picture().PointColor;
-        click(f, "Command2");
-
         QStringList arguments{"trace", photo, "-o", "traced.pov"};
         if (cover)
             arguments << "--fit"
                       << "cover";
-        if (dither)
-            arguments << "--dither";
+        if (!mode.isEmpty())
+            arguments << "--" + mode;
+        QString step = "Trace";
+        if (adjustment.isEmpty()) {
+            click(f, "Command2");
+        } else {
+            PhotoAdjustment chosen;
+            chosen.brightness = adjustment[0];
+            chosen.contrast = adjustment[1];
+            chosen.saturation = adjustment[2];
+            chosen.ditherStrength = adjustment[3];
+            f.adjustmentAnswer = [&](const PhotoAdjustment&, bool dithered,
+                                     const std::function<void(const PhotoAdjustment&)>& preview) {
+                [&] { QCOMPARE(dithered, mode == "dither"); }();
+                PhotoAdjustment darker;
+                darker.brightness = -80;
+                preview(darker);
+                preview(chosen);
+                return std::optional<PhotoAdjustment>(chosen);
+            };
+            f.trigger("mnuAdjustPhoto");
+            step = "Adjust Photograph";
+            arguments << "--brightness" << QString::number(chosen.brightness) << "--contrast"
+                      << QString::number(chosen.contrast) << "--saturation"
+                      << QString::number(chosen.saturation);
+            if (mode == "dither")
+                arguments << "--strength" << QString::number(chosen.ditherStrength) + "%";
+        }
+
         const ConvertRun run = runConvert(arguments, f.folder.path());
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(fileBytes(f.path("traced.pov")), f.cellBytes());
@@ -183,9 +221,10 @@ private slots:
             QCOMPARE(f.child<QScrollBar>("HScroll6")->value(), 907);  // 640 x 480 over 680 pixels
 
         QAction* undo = f.child<QAction>("mnuUndo");
-        QCOMPARE(undo->text(), QStringLiteral("Undo Trace"));
+        QCOMPARE(undo->text(), "Undo " + step);
         undo->trigger();
         QVERIFY(f.window->session().picture().PointColor == before);
+        QVERIFY(!undo->isEnabled());
     }
 
     // One batch traces photograph after photograph on the same canvas; each

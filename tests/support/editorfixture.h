@@ -65,6 +65,15 @@ struct EditorFixture {
             dialogs.onUnexpected(QStringLiteral("the text dialog"));
             return std::nullopt;
         };
+        environment.askAdjustment =
+            [this](const whirlan::editor::PhotoAdjustment& startWith, bool dithered,
+                   const std::function<void(const whirlan::editor::PhotoAdjustment&)>& preview)
+            -> std::optional<whirlan::editor::PhotoAdjustment> {
+            if (adjustmentAnswer)
+                return adjustmentAnswer(startWith, dithered, preview);
+            dialogs.onUnexpected(QStringLiteral("the adjustment dialog"));
+            return std::nullopt;
+        };
         if (recentProjectsFile.isEmpty())
             recentProjectsFile = m_settingsFolder.filePath(QStringLiteral("recent.ini"));
         environment.recentProjectsFile = recentProjectsFile;
@@ -117,6 +126,8 @@ struct EditorFixture {
     // and the preview to call while "open", returns the answer (nothing for
     // Cancel). A dialog the test did not expect fails it.
     whirlan::editor::RingTextPrompt ringTextAnswer;
+    // The same for "Photo" > "Adjust...".
+    whirlan::editor::AdjustmentPrompt adjustmentAnswer;
     std::unique_ptr<whirlan::editor::EditorWindow> window;
     // Where "Open Recent" keeps its list: a folder of the fixture's own
     // beside its folder, unless set before start().

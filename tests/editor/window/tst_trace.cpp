@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/core/trace.h"
+#include "editor/window/adjustphotodialog.h"
 #include "platform/core/canvas.h"
 #include "platform/core/picturefile.h"
 #include "tests/support/editorfixture.h"
 #include "tests/support/testmain.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -458,6 +463,87 @@ private slots:
         w.click("Command2");
         for (const QuadrantCell& q : kQuadrants)
             QCOMPARE(int(w.cell(q.cell)), 2);  // red and green above, blue below: yellow
+    }
+
+    // "Dither" and "Nearest Colour": at most one is on, neither is the
+    // thresholds; the status bar and "Trace"'s tip say which trace runs.
+    void traceModesExcludeEachOther()
+    {
+        TraceWindow w;
+        QVERIFY(w.start());
+        auto* dither = w.child<QAction>("mnuDither");
+        auto* nearest = w.child<QAction>("mnuNearestColour");
+        const auto status = [&w] { return w.child<QLabel>("statusDither")->text(); };
+        dither->trigger();
+        nearest->trigger();
+        QVERIFY(!dither->isChecked());
+        QCOMPARE(w.window->session().traceMode(), TraceMode::Nearest);
+        QCOMPARE(status(), QString("Nearest colour: on"));
+        QVERIFY(w.child<QPushButton>("Command2")->toolTip().contains("nearest"));
+        nearest->trigger();
+        QCOMPARE(w.window->session().traceMode(), TraceMode::Thresholds);
+        QCOMPARE(status(), QString("Dither: off"));
+    }
+
+    // Cancel in "Adjust..." leaves the cells, the undo history and the
+    // adjustment as they were, though the canvas showed each preview.
+    void cancelledAdjustmentChangesNothing()
+    {
+        TraceWindow w;
+        QVERIFY(w.start());
+        w.load(fixture("quadrants.bmp"));
+        w.click("Command2");
+        const PointColorTable traced = w.window->session().picture().PointColor;
+        const QImage shown = w.window->canvas().image();
+        w.adjustmentAnswer = [&w, &shown](const PhotoAdjustment& start, bool dithered,
+                                          const std::function<void(const PhotoAdjustment&)>& preview) {
+            [&] {
+                QVERIFY(start == PhotoAdjustment{});
+                QVERIFY(!dithered);
+            }();
+            PhotoAdjustment darkest;
+            darkest.brightness = -100;
+            preview(darkest);
+            [&] {
+                QVERIFY(w.allCellsAre(0));
+                QVERIFY(w.window->canvas().image() != shown);
+            }();
+            return std::optional<PhotoAdjustment>();
+        };
+        w.trigger("mnuAdjustPhoto");
+        QVERIFY(w.window->session().picture().PointColor == traced);
+        QCOMPARE(w.window->canvas().image(), shown);
+        QVERIFY(w.window->session().adjustment() == PhotoAdjustment{});
+        QCOMPARE(w.child<QAction>("mnuUndo")->text(), QString("Undo Trace"));
+    }
+
+    // A drag over the sliders is announced once, with where it ended, when
+    // the events behind it are handled: a trace slower than the drag never
+    // works through the places it passed. The strength is for a dither only.
+    void theDialogAnnouncesOnlyTheLatestValues()
+    {
+        PhotoAdjustment start;
+        start.contrast = 15;
+        AdjustPhotoDialog dialog(start, false);
+        QSignalSpy announced(&dialog, &AdjustPhotoDialog::adjustmentChanged);
+        auto* brightness = dialog.findChild<QSlider*>("adjustBrightness");
+        QVERIFY(!dialog.findChild<QSlider*>("adjustStrength")->isEnabled());
+        for (const int value : {10, 20, 30, 40})
+            brightness->setValue(value);
+        QCOMPARE(announced.count(), 0);
+        QTRY_COMPARE(announced.count(), 1);
+        QApplication::processEvents();
+        QCOMPARE(announced.count(), 1);
+        const auto latest = announced.takeFirst().at(0).value<PhotoAdjustment>();
+        QCOMPARE(latest.brightness, 40);
+        QCOMPARE(latest.contrast, 15);
+        QCOMPARE(dialog.findChild<QLabel*>("adjustBrightnessValue")->text(), QString("40"));
+
+        dialog.findChild<QDialogButtonBox*>("adjustButtons")
+            ->button(QDialogButtonBox::RestoreDefaults)
+            ->click();
+        QTRY_COMPARE(announced.count(), 1);
+        QVERIFY(announced.takeFirst().at(0).value<PhotoAdjustment>() == PhotoAdjustment{});
     }
 };
 

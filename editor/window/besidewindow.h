@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QWidget;
+
+namespace whirlan::editor {
+
+// Moves a dialog of `owner` to where it leaves what `keepInSight` shows of
+// itself (the canvas it previews on) uncovered, inside the screen's free
+// area; with the frame the desktop adds, as it adds it to the owner.
+void placeBeside(QWidget& dialog, const QWidget& owner, const QWidget& keepInSight);
+
+}  // namespace whirlan::editor
