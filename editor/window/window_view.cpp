@@ -3,6 +3,7 @@
 
 #include "editor/window/asseenwindow.h"
 #include "platform/core/colour.h"
+#include "platform/core/windowplacement.h"
 #include "platform/widgets/canvaswidget.h"
 #include "ui_window.h"
 
@@ -237,14 +238,14 @@ void EditorWindow::showAsSeen()
     if (!m_asSeen)
         m_asSeen = new AsSeenWindow(this);
     if (!m_asSeen->isVisible()) {
-        // Beside the canvas, on the right where there is room, else on the left.
-        const QRect frame = frameGeometry();
+        // Beside the window, on the right where there is room, else on the
+        // left, below or above, and always inside the screen's free area.
         m_asSeen->adjustSize();
-        QPoint place = frame.topRight() + QPoint(8, 0);
-        if (const QScreen* screen = this->screen();
-            screen && place.x() + m_asSeen->width() > screen->availableGeometry().right())
-            place = frame.topLeft() - QPoint(m_asSeen->frameGeometry().width() + 8, 0);
-        m_asSeen->move(place);
+        if (const QScreen* screen = this->screen()) {
+            const QSize decoration = frameGeometry().size() - size();
+            m_asSeen->move(platform::placeBeside(m_asSeen->size() + decoration, frameGeometry(),
+                                                 screen->availableGeometry()));
+        }
     }
     m_asSeen->show();
     m_asSeen->raise();

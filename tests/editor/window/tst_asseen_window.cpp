@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 
 using whirlan::editor::AsSeenPicture;
@@ -28,7 +29,7 @@ int brightest(const QImage& image, int (*channel)(QRgb))
 class AsSeenWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    // It opens beside the editor on the picture as it is, then follows each
+    // It opens inside the screen on the picture as it is, then follows each
     // change; while closed it draws nothing.
     void followsThePictureWhileOpen()
     {
@@ -37,7 +38,7 @@ private slots:
         f.trigger("mnuAsSeen");
         auto* window = f.child<QWidget>("AsSeenWindow");
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(!window->geometry().intersects(f.window->geometry()));
+        QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
         auto* picture = f.child<AsSeenPicture>("asSeenPicture");
         // The start-up dot, red, alone.
         QVERIFY(QTest::qWaitFor([&] { return !picture->image().isNull(); }));

@@ -109,6 +109,36 @@ private slots:
         QVERIFY(wholeInView(*area, *control));
     }
 
+    // The display view opens inside the screen: beside the window where a
+    // side has room for it, and still inside where neither has.
+    void theDisplayViewOpensInsideTheScreen_data()
+    {
+        QTest::addColumn<bool>("atTheLeftEdge");
+        QTest::newRow("room on the right") << true;
+        QTest::newRow("room on neither side") << false;
+    }
+    void theDisplayViewOpensInsideTheScreen()
+    {
+        QFETCH(bool, atTheLeftEdge);
+        EditorFixture f;
+        QVERIFY(f.start());
+        f.window->placeOnScreen();
+        if (atTheLeftEdge)
+            f.window->move(0, f.window->y());
+        f.trigger("mnuAsSeen");
+        auto* view = f.child<QWidget>("AsSeenWindow");
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        const QRect frame = view->frameGeometry();
+        QVERIFY2(f.window->screen()->availableGeometry().contains(frame),
+                 qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                                .arg(frame.width())
+                                .arg(frame.height())
+                                .arg(frame.x())
+                                .arg(frame.y())));
+        if (atTheLeftEdge)
+            QVERIFY(!frame.intersects(f.window->frameGeometry()));
+    }
+
     // The menus and the status bar lie inside the window, which lies inside
     // the screen.
     void menusAndStatusBarAreInTheWindow()
