@@ -10,6 +10,7 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollArea>
 #include <QScrollBar>
 
 namespace whirlan::editor {
@@ -131,12 +132,18 @@ void EditorWindow::wireAccessibility()
     m_canvasKeyboard = new CanvasKeyboard(*ui->canvas, std::move(actions));
 }
 
-// The cursor's cell in the status bar, its dot marked on the canvas, and
-// the same said to assistive technology as the canvas's description.
+// The cursor's cell in the status bar, its dot marked on the canvas and in
+// view, and the same said to assistive technology as the canvas's
+// description.
 void EditorWindow::showKeyboardCursor(int cell)
 {
     const PixelPos at = m_session->positions().PointPos[cell];
     ui->canvas->setMarkedDot(QPoint(at.X, at.Y));
+    // Zoomed in, the view scrolls to keep the cursor's dot in sight.
+    if (m_canvasArea && m_canvasArea->widget()) {
+        const QPoint seen = ui->canvas->mapTo(m_canvasArea->widget(), QPoint(at.X, at.Y) * m_viewZoom);
+        m_canvasArea->ensureVisible(seen.x(), seen.y());
+    }
     const QString where = tr("Ring %1, sector %2").arg(ringOfCell(cell)).arg(sectorOfCell(cell));
     m_pointerStatus->setText(where);
     ui->canvas->setAccessibleDescription(

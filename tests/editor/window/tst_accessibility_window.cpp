@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 
 using namespace whirlan;
@@ -151,6 +152,38 @@ private slots:
         QCOMPARE(f.window->session().picture().PointColor[cellNumber(19, 256)], kColourOff);
         key(Qt::Key_Up, {}, 40);
         QCOMPARE(canvas->text(QAccessible::Description), QStringLiteral("Ring 31, sector 256: off"));
+    }
+
+    // Zoomed in, the view scrolls along with the cursor, so that the dot it
+    // draws on is in sight, out to the last ring and round it.
+    void theViewFollowsTheCursorWhenZoomedIn_data()
+    {
+        QTest::addColumn<int>("anticlockwise");
+        QTest::addColumn<int>("sector");
+        QTest::newRow("outward") << 0 << 1;
+        QTest::newRow("outward and a quarter round") << 64 << 193;
+        QTest::newRow("outward and half round") << 128 << 129;
+    }
+    void theViewFollowsTheCursorWhenZoomedIn()
+    {
+        QFETCH(int, anticlockwise);
+        QFETCH(int, sector);
+        EditorFixture f;
+        QVERIFY(startActive(f));
+        for (int step = 1; step < 4; ++step)
+            f.trigger("mnuZoomIn");
+        QCOMPARE(f.window->viewZoom(), 4);
+        QVERIFY(tabTo(f, "canvas"));
+        key(Qt::Key_Up, {}, 15);
+        key(Qt::Key_Left, {}, anticlockwise);
+        const PixelPos dot = f.window->session().positions().PointPos[cellNumber(31, sector)];
+        auto* area = f.child<QScrollArea>("canvasArea");
+        const QPoint seen = f.child<QWidget>("canvas")->mapTo(area->viewport(), QPoint(dot.X, dot.Y) * 4);
+        QVERIFY2(area->viewport()->rect().contains(seen), qPrintable(QStringLiteral("%1, %2 in %3 x %4")
+                                                                         .arg(seen.x())
+                                                                         .arg(seen.y())
+                                                                         .arg(area->viewport()->width())
+                                                                         .arg(area->viewport()->height())));
     }
 
     // A line and a circle drawn with the keyboard alone (Tab to the tool,
