@@ -307,6 +307,23 @@ for plugin in "${plugins[@]}"; do
 done
 copy_imported_dlls "$stage" "$stage"/*.exe "$stage"/*.com "${plugins[@]/#/$stage/}"
 
+# Qt's own texts (the undo stack's "Undo %1", the boxes' buttons) in the
+# languages the programs speak: the cross-built Qt has no catalogues, so
+# Debian's of this very Qt version (qt6-translations-l10n) go into
+# translations/ beside the programs, where they look for them, and beside the
+# test programs.
+qt_catalogues=()
+for ts in "$repo"/resources/translations/whirlan_*.ts; do
+  language=${ts##*/whirlan_}
+  catalogue=/usr/share/qt6/translations/qtbase_${language%.ts}.qm
+  [ -f "$catalogue" ] || { say "Qt's catalogue $catalogue is missing (qt6-translations-l10n)"; exit 1; }
+  qt_catalogues+=("$catalogue")
+done
+for folder in "$stage" "$build/bin" "$build/tests"; do
+  mkdir -p "$folder/translations"
+  cp "${qt_catalogues[@]}" "$folder/translations/"
+done
+
 # What ships is stripped, half the download; the debug information stays in
 # the build folder, in debug/NAME.debug, which the shipped file names (a GNU
 # debug link) so a debugger pointed at that folder finds it.
