@@ -136,12 +136,14 @@ Converted previewImage(const QString& image, std::uint32_t background, Workspace
 
 Converted renderProject(const QString& project, const RenderSettings& settings, Workspace& workspace)
 {
-    EditorSession& session = workspace.scene().session;
-    const Outcome opened = session.open(project);
-    // Each conversion starts afresh: no step of an earlier one is kept.
-    session.history().clear();
-    if (opened.failure)
-        return failed(opened.failure->description);
+    EditorScene& scene = workspace.scene();
+    EditorSession& session = scene.session;
+    PointColorTable cells{};
+    if (const auto failure = readProjectFile(project, cells))
+        return failed(failure->description);
+    // Each conversion starts afresh, as an editor started with the project:
+    // no step of an earlier one is kept.
+    const Redraw opened = session.startFrom(cells);
     if (settings.asSeen) {
         // At the canvas's own scale: each canvas pixel one pixel of the view.
         static const display::AsSeenView view(1.0);
@@ -153,8 +155,8 @@ Converted renderProject(const QString& project, const RenderSettings& settings, 
     }
     if (settings.withGrid) {
         // What "Open" leaves on the canvas.
-        session.redraw(opened.redraw);
-        return png(session.canvas().image());
+        session.redraw(opened);
+        return png(scene.canvas.image());
     }
     platform::Canvas dark(kClientWidth, kClientHeight, 0x000000);
     RedrawPoints(dark, nullptr, session.picture(), session.positions());

@@ -2,34 +2,18 @@
 #include "editor/core/editorsession.h"
 
 #include "editor/core/placement.h"
-#include "editor/core/projectfile.h"
 #include "platform/core/canvas.h"
 #include "platform/core/picturefile.h"
 
-#include <QCoreApplication>
-
 namespace whirlan::editor {
 
-namespace {
-
-// The undo steps of the commands are named as their controls are, in the
-// language of the window that shows them.
-
-// The start-up dot: ring 0, sector 100, red.
-constexpr int kStartUpDot = 100;
-constexpr std::uint8_t kStartUpColour = 1;
-
-}  // namespace
-
 EditorSession::EditorSession(platform::Canvas& canvas, platform::Canvas& preview, QString backdropFile)
-    : m_canvas(canvas), m_preview(preview), m_history(m_picture.PointColor, [this] { redrawAll(); }),
-      m_gesture({m_picture, m_history, m_positions, m_rubberBand})
+    : m_canvas(canvas), m_preview(preview), m_document([this] { redrawAll(); }),
+      m_gesture(
+          {m_document.drawingTarget().picture, m_document.drawingTarget().history, m_positions, m_rubberBand})
 {
     m_photoLayer.backdropFile = std::move(backdropFile);
     placeDots();
-    m_picture.Palette = makePalette();
-    m_picture.CurrentColor = 1;
-    m_picture.PointColor[kStartUpDot] = kStartUpColour;
 }
 
 EditorSession::~EditorSession() = default;
@@ -45,20 +29,21 @@ void EditorSession::redraw(Redraw what)
 {
     if (what == Redraw::Nothing)
         return;
+    const Picture& picture = m_document.picture();
     if (what == Redraw::All)
         RedrawGrid(m_canvas, m_preview, m_zoom, m_photoLayer, m_gridImage);
     if (m_textPreview) {
         // The picture as the text would leave it.
-        Picture withText = m_picture;
+        Picture withText = picture;
         for (const RingTextDot& dot : *m_textPreview)
             setSymmetricCell(withText.PointColor, dot.cell, dot.colour, m_gesture.symmetry());
         RedrawPoints(m_canvas, m_previewShown ? &m_preview : nullptr, withText, m_positions);
         if (m_drawn)
             m_drawn(withText.PointColor);
     } else {
-        RedrawPoints(m_canvas, m_previewShown ? &m_preview : nullptr, m_picture, m_positions);
+        RedrawPoints(m_canvas, m_previewShown ? &m_preview : nullptr, picture, m_positions);
         if (m_drawn)
-            m_drawn(m_picture.PointColor);
+            m_drawn(picture.PointColor);
     }
     if (what == Redraw::All && m_rubberBand) {
         const Centre centre = centreOf(QSize(m_canvas.width(), m_canvas.height()));
@@ -73,28 +58,29 @@ Redraw EditorSession::setPreviewShown(bool shown)
     return shown ? Redraw::Dots : Redraw::Nothing;
 }
 
+Redraw EditorSession::startFrom(const PointColorTable& cells)
+{
+    m_document.startFrom(cells);
+    return Redraw::All;
+}
+
 Redraw EditorSession::clear()
 {
     m_canvas.clear();
-    m_history.catchUp();
-    m_history.record(QCoreApplication::translate("whirlan::editor::EditorSession", "Clear"),
-                     [this] { clearCells(m_picture.PointColor); });
+    m_document.clear();
     return Redraw::All;
 }
 
 Redraw EditorSession::invert()
 {
     m_canvas.clear();
-    m_history.catchUp();
-    m_history.record(QCoreApplication::translate("whirlan::editor::EditorSession", "Invert"),
-                     [this] { invertCells(m_picture.PointColor); });
+    m_document.invert();
     return Redraw::All;
 }
 
 Redraw EditorSession::movePicture(PictureMove move)
 {
-    m_history.catchUp();
-    m_history.record(pictureMoveName(move), [&] { editor::movePicture(m_picture.PointColor, move); });
+    m_document.movePicture(move);
     return Redraw::All;
 }
 
@@ -108,18 +94,14 @@ Redraw EditorSession::setSymmetry(const Symmetry& symmetry)
 Redraw EditorSession::writeText(const RingText& text)
 {
     m_textPreview.reset();
-    const std::vector<RingTextDot> dots =
-        ringTextDots(text, static_cast<std::uint8_t>(m_picture.CurrentColor));
-    m_history.record(QCoreApplication::translate("whirlan::editor::EditorSession", "Text along a Ring"), [&] {
-        for (const RingTextDot& dot : dots)
-            m_gesture.cellSetter()(dot.cell, dot.colour);
-    });
+    m_document.writeText(ringTextDots(text, static_cast<std::uint8_t>(picture().CurrentColor)),
+                         m_gesture.cellSetter());
     return Redraw::All;
 }
 
 Redraw EditorSession::showTextPreview(const RingText& text)
 {
-    m_textPreview = ringTextDots(text, static_cast<std::uint8_t>(m_picture.CurrentColor));
+    m_textPreview = ringTextDots(text, static_cast<std::uint8_t>(picture().CurrentColor));
     return Redraw::All;
 }
 
@@ -143,10 +125,7 @@ QImage EditorSession::photoToTrace() const
 
 Redraw EditorSession::trace()
 {
-    m_history.catchUp();
-    const QImage photo = photoToTrace();
-    m_history.record(QCoreApplication::translate("whirlan::editor::EditorSession", "Trace"),
-                     [&] { tracePhoto(photo, m_positions.PointPos, traceSettings(), m_picture.PointColor); });
+    m_document.trace(photoToTrace(), m_positions.PointPos, traceSettings());
     return Redraw::All;
 }
 
@@ -213,71 +192,19 @@ Redraw EditorSession::setGridShown(bool shown)
 
 Outcome EditorSession::open(const QString& path)
 {
-    m_currentFileName = path;
-    // A read that fails changes no cell, so it leaves no step.
-    std::optional<platform::Failure> failure;
-    m_history.catchUp();
-    m_history.record(QCoreApplication::translate("whirlan::editor::EditorSession", "Open"),
-                     [&] { failure = readProjectFile(m_currentFileName, m_picture.PointColor); });
-    if (failure)
+    if (auto failure = m_document.open(path))
         return {Redraw::Nothing, std::move(failure)};
-    m_projectFile = path;
-    m_history.markClean();
     return {Redraw::All, std::nullopt};
 }
 
 Outcome EditorSession::save(const QString& path)
 {
-    m_currentFileName = path;
-    std::optional<platform::Failure> failure = writeProjectFile(m_currentFileName, m_picture.PointColor);
-    if (!failure) {
-        m_projectFile = path;
-        m_history.markClean();
-    }
-    return {Redraw::Nothing, std::move(failure)};
+    return {Redraw::Nothing, m_document.save(path)};
 }
 
 Outcome EditorSession::exportImage(const QString& path, const QString& dumpPath)
 {
-    m_currentFileName = path;
-    ExportFailures failures =
-        writeExport(m_currentFileName, dumpPath, buildExport(m_picture.PointColor, m_offsets));
-    // An image that did not reach the file in full must never pass for exported.
-    if (!failures.image)
-        m_exportedImage = path;
-    return {Redraw::Nothing, std::move(failures.image)};
-}
-
-std::optional<platform::Failure> EditorSession::loadOffsets(const QString& path, const QString& startsFrom)
-{
-    // A per-user file that cannot start from the shipped one is not made at
-    // all, so the next start tries the shipped one again.
-    auto failure = copyOffsetsFileIfMissing(path, startsFrom);
-    if (!failure)
-        failure = LoadOffsets(path, m_offsets);
-    m_offsetsInFile = m_offsets;
-    return failure;
-}
-
-std::optional<platform::Failure> EditorSession::saveOffsets(const QString& path)
-{
-    if (m_offsets == m_offsetsInFile)
-        return std::nullopt;
-    auto failure = SaveOffsets(path, m_offsets);
-    if (!failure)
-        m_offsetsInFile = m_offsets;
-    return failure;
-}
-
-void EditorSession::rereadChangedOffsets(const QString& path)
-{
-    if (m_offsets != m_offsetsInFile)
-        return;
-    ColourOffsets now = m_offsets;
-    if (readExistingOffsetsFile(path, now))
-        return;
-    m_offsets = now;
-    m_offsetsInFile = now;
+    return {Redraw::Nothing, m_document.exportImage(path, dumpPath)};
 }
 
 }  // namespace whirlan::editor

@@ -3,6 +3,7 @@
 
 #include "editor/core/canvasgesture.h"
 #include "editor/core/drawingtool.h"
+#include "editor/core/editordocument.h"
 #include "editor/core/export.h"
 #include "editor/core/history.h"
 #include "editor/core/model.h"
@@ -23,6 +24,9 @@
 #include <functional>
 #include <optional>
 
+class QAction;
+class QObject;
+
 namespace whirlan::platform {
 class Canvas;
 }
@@ -36,13 +40,14 @@ struct Outcome {
     std::optional<platform::Failure> failure;
 };
 
-// The editor as it runs, without its window: the picture and its history,
-// the dot positions for the zoom, the photograph under the grid, the
-// thresholds, the current file, the offsets, the drawing tool and the gesture
-// under way. It draws on the two canvases it is given (the editor's and the
-// preview box's); every command and mouse event says what has to be redrawn,
-// and redraw() does it. A new session is the editor just started: zoom 1,
-// thresholds 128, the start-up dot, tool Point.
+// The editor as it runs, without its window, in three parts behind one set
+// of commands: the document (picture, history, files, offsets), what the
+// canvas shows (dot positions for the zoom, the photograph under the grid,
+// the rubber band, the previews) and the gesture on the canvas (tool, held
+// buttons, drag). Every command and mouse event says what has to be redrawn,
+// and redraw() does it; nothing outside changes a part except through them.
+// A new session is the editor just started: zoom 1, thresholds 128, the
+// start-up dot, tool Point.
 class EditorSession {
 public:
     EditorSession(platform::Canvas& canvas, platform::Canvas& preview, QString backdropFile);
@@ -90,7 +95,32 @@ public:
     // The "Size" bars draw the loaded photograph out of its proportions, and
     // "Cover the Disc" would keep them.
     bool photographStretched() const;
-    void setCurrentColour(std::int32_t colourIndex) { m_picture.CurrentColor = colourIndex; }
+    void setCurrentColour(std::int32_t colourIndex) { m_document.setCurrentColour(colourIndex); }
+    // The picture a freshly started editor would hold if it had started with
+    // these cells: no step to undo, and saved.
+    Redraw startFrom(const PointColorTable& cells);
+
+    // "Undo" and "Redo", and Qt's actions for them: disabled when there is
+    // nothing to undo or redo, their texts naming the step ("Undo Clear").
+    // A dialog's live preview ("Adjust..."): cells shown without an undo
+    // step, later either made one step from the cells before the preview,
+    // or put back; catchUpHistory first runs undo asked for during a gesture.
+    void catchUpHistory() { m_document.catchUp(); }
+    Redraw previewCells(const PointColorTable& cells)
+    {
+        m_document.previewCells(cells);
+        return Redraw::All;
+    }
+    Redraw recordCells(const QString& stepName, const PointColorTable& before, const PointColorTable& after)
+    {
+        m_document.recordCells(stepName, before, after);
+        return Redraw::All;
+    }
+
+    void undo() { m_document.undo(); }
+    void redo() { m_document.redo(); }
+    QAction* createUndoAction(QObject* parent) { return m_document.createUndoAction(parent); }
+    QAction* createRedoAction(QObject* parent) { return m_document.createRedoAction(parent); }
 
     // The "Draw" menu: the whole-picture moves; the symmetry every tool and
     // the text paint under (and the rubber band shows); text along a ring in
@@ -110,23 +140,28 @@ public:
     Outcome save(const QString& path);
     // Whether the picture is what was last opened or saved (at start: the
     // start-up picture); the history tells of each change.
-    bool isSaved() const { return m_history.isClean(); }
+    bool isSaved() const { return m_document.isSaved(); }
     // The project last opened or saved and the image last exported: saving
     // onto them replaces the window's own file.
-    const QString& projectFile() const { return m_projectFile; }
-    const QString& exportedImage() const { return m_exportedImage; }
+    const QString& projectFile() const { return m_document.projectFile(); }
+    const QString& exportedImage() const { return m_document.exportedImage(); }
     // Only the image's failure is told: the dump is a by-product.
     Outcome exportImage(const QString& path, const QString& dumpPath);
     // offset.dat: read at start-up (a per-user file starting as a copy of
     // startsFrom); written only with offsets this window changed since it
     // last read or wrote the file, so two editors never undo each other's
     // calibration and offsets a failed start left never reach the file.
-    std::optional<platform::Failure> loadOffsets(const QString& path, const QString& startsFrom);
-    std::optional<platform::Failure> saveOffsets(const QString& path);
+    std::optional<platform::Failure> loadOffsets(const QString& path, const QString& startsFrom)
+    {
+        return m_document.loadOffsets(path, startsFrom);
+    }
+    std::optional<platform::Failure> saveOffsets(const QString& path) { return m_document.saveOffsets(path); }
     // Takes what the file holds now when another editor changed it since
     // this window read it, unless this window holds changes of its own that
     // it could not write; a file that cannot be read changes nothing.
-    void rereadChangedOffsets(const QString& path);
+    void rereadChangedOffsets(const QString& path) { m_document.rereadChangedOffsets(path); }
+    // The offsets "Appearance Setup" sets; they reach offset.dat at saveOffsets.
+    void setOffsets(const ColourOffsets& offsets) { m_document.setOffsets(offsets); }
 
     // The drawing tools and the canvas's mouse events, in canvas pixels.
     // A tool chosen during a gesture (from the keyboard) ends the gesture of
@@ -150,23 +185,19 @@ public:
     // text being placed included), for views that follow the picture.
     void setDrawnHook(std::function<void(const PointColorTable&)> drawn) { m_drawn = std::move(drawn); }
     // Every cell a tool sets goes through here; the default writes the cell
-    // and its images under the symmetry.
+    // and its images under the symmetry. A setter of one's own may wrap it.
     void setCellSetter(CellSetter setCell) { m_gesture.setCellSetter(std::move(setCell)); }
+    const CellSetter& cellSetter() const { return m_gesture.cellSetter(); }
 
-    const Picture& picture() const { return m_picture; }
-    Picture& picture() { return m_picture; }
+    const Picture& picture() const { return m_document.picture(); }
     const DotPositions& positions() const { return m_positions; }
     std::int16_t zoom() const { return m_zoom; }
     const PhotoLayer& photoLayer() const { return m_photoLayer; }
     Thresholds thresholds() const { return m_thresholds; }
-    const QString& currentFileName() const { return m_currentFileName; }
-    const ColourOffsets& offsets() const { return m_offsets; }
-    ColourOffsets& offsets() { return m_offsets; }
-    PictureHistory& history() { return m_history; }
-    const PictureHistory& history() const { return m_history; }
+    const QString& currentFileName() const { return m_document.currentFileName(); }
+    const ColourOffsets& offsets() const { return m_document.offsets(); }
+    const PictureHistory& history() const { return m_document.history(); }
     const std::optional<RubberBand>& rubberBand() const { return m_rubberBand; }
-    platform::Canvas& canvas() { return m_canvas; }
-    platform::Canvas& previewCanvas() { return m_preview; }
 
 private:
     void placeDots();
@@ -175,22 +206,14 @@ private:
     platform::Canvas& m_preview;
     bool m_previewShown = false;
 
-    Picture m_picture;
+    EditorDocument m_document;
     DotPositions m_positions;
     PhotoLayer m_photoLayer;
     GridImage m_gridImage;
-    PictureHistory m_history;
     std::int16_t m_zoom = 1;
     Thresholds m_thresholds;
     TraceMode m_traceMode = TraceMode::Thresholds;
     PhotoAdjustment m_adjustment;
-    QString m_currentFileName;
-    QString m_projectFile;
-    QString m_exportedImage;
-    ColourOffsets m_offsets;
-    // The offsets as this window last read or wrote them (what a failed
-    // start left, when the file could not be read).
-    ColourOffsets m_offsetsInFile;
 
     std::optional<RubberBand> m_rubberBand;
     std::optional<std::vector<RingTextDot>> m_textPreview;  // the dots the text would set

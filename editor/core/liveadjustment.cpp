@@ -13,7 +13,7 @@ LiveAdjustment::LiveAdjustment(EditorSession& session)
 {
     // Undo asked for during a gesture runs first, so the cells kept here are
     // the ones the step will start from.
-    m_session.history().catchUp();
+    m_session.catchUpHistory();
     m_before = m_session.picture().PointColor;
 }
 
@@ -28,7 +28,9 @@ Redraw LiveAdjustment::show(const PhotoAdjustment& adjustment)
 {
     if (m_shown && *m_shown == adjustment)
         return Redraw::Nothing;
-    traceInto(adjustment, m_session.picture().PointColor);
+    PointColorTable traced = m_before;
+    traceInto(adjustment, traced);
+    m_session.previewCells(traced);
     m_shown = adjustment;
     return Redraw::All;
 }
@@ -37,11 +39,10 @@ Redraw LiveAdjustment::keep(const PhotoAdjustment& adjustment)
 {
     // The step leads from the cells before the dialog to the trace, whatever
     // was shown on the way.
-    PointColorTable& PointColor = m_session.picture().PointColor;
-    PointColor = m_before;
-    m_session.history().record(
-        QCoreApplication::translate("whirlan::editor::LiveAdjustment", "Adjust Photograph"),
-        [&] { traceInto(adjustment, PointColor); });
+    PointColorTable traced = m_before;
+    traceInto(adjustment, traced);
+    m_session.recordCells(QCoreApplication::translate("whirlan::editor::LiveAdjustment", "Adjust Photograph"),
+                          m_before, traced);
     m_session.setAdjustment(adjustment);
     m_shown.reset();
     return Redraw::All;
@@ -49,7 +50,7 @@ Redraw LiveAdjustment::keep(const PhotoAdjustment& adjustment)
 
 Redraw LiveAdjustment::restore()
 {
-    m_session.picture().PointColor = m_before;
+    m_session.previewCells(m_before);
     m_session.setAdjustment(m_adjustmentBefore);
     const bool changed = m_shown.has_value();
     m_shown.reset();

@@ -22,7 +22,7 @@ constexpr int kPointerWidth = 2;
 
 }  // namespace
 
-AppearanceDialog::AppearanceDialog(ColourOffsets& offsets, QWidget* parent)
+AppearanceDialog::AppearanceDialog(const ColourOffsets& offsets, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::AppearanceDialogForm>()), m_offsets(offsets)
 {
     ui->setupUi(this);
@@ -100,21 +100,21 @@ void AppearanceDialog::generalChanged(int value)
     ui->lblGenOffset->setText(QString::number(value));
     m_offsets.GeneralOffset = static_cast<std::int16_t>(value);
     redrawDial();
-    emit offsetsChanged();
+    emit offsetsChanged(m_offsets);
 }
 
 void AppearanceDialog::greenChanged(int value)
 {
     ui->lblGreenOffset->setText(QString::number(value));
     m_offsets.GreenOffset = static_cast<std::int16_t>(value);
-    emit offsetsChanged();
+    emit offsetsChanged(m_offsets);
 }
 
 void AppearanceDialog::blueChanged(int value)
 {
     ui->lblBlueOffset->setText(QString::number(value));
     m_offsets.BlueOffset = static_cast<std::int16_t>(value);
-    emit offsetsChanged();
+    emit offsetsChanged(m_offsets);
 }
 
 // Through the bars, so labels, dial and offsets follow as after a move (a

@@ -24,16 +24,20 @@ namespace whirlan::editor {
 class AppearanceDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit AppearanceDialog(ColourOffsets& offsets, QWidget* parent = nullptr);
+    // Starts from these offsets and hands each change back through
+    // offsetsChanged; the dialog writes nothing itself.
+    explicit AppearanceDialog(const ColourOffsets& offsets, QWidget* parent = nullptr);
     ~AppearanceDialog() override;
 
     // Clears the dial and draws it again from GeneralOffset.
     void redrawDial();
     platform::Canvas& dial();
+    // The offsets as the dialog shows them now.
+    const ColourOffsets& offsets() const { return m_offsets; }
 
 signals:
-    // An offset changed: the bars, or Reset.
-    void offsetsChanged();
+    // An offset changed (the bars, or Reset): all three as they are now.
+    void offsetsChanged(const whirlan::editor::ColourOffsets& offsets);
 
 private:
     void loadValues();
@@ -44,7 +48,7 @@ private:
     void addToolTips();
 
     std::unique_ptr<Ui::AppearanceDialogForm> ui;
-    ColourOffsets& m_offsets;
+    ColourOffsets m_offsets;
 };
 
 }  // namespace whirlan::editor

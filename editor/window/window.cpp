@@ -184,11 +184,10 @@ void EditorWindow::showFailure(const std::optional<platform::Failure>& failure)
 // "Undo" and "Redo" come from the history; the design's menus keep their items.
 void EditorWindow::wireEditMenu()
 {
-    PictureHistory& history = m_session->history();
-    QAction* undo = history.createUndoAction(this);
+    QAction* undo = m_session->createUndoAction(this);
     undo->setObjectName(QStringLiteral("mnuUndo"));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* redo = history.createRedoAction(this);
+    QAction* redo = m_session->createRedoAction(this);
     redo->setObjectName(QStringLiteral("mnuRedo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     ui->mnuEdit->addAction(undo);

@@ -326,7 +326,10 @@ void EditorWindow::showAppearanceSetup()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
     connect(dialog, &QDialog::finished, this, &EditorWindow::saveChangedOffsets);
-    connect(dialog, &AppearanceDialog::offsetsChanged, this, &EditorWindow::showState);
+    connect(dialog, &AppearanceDialog::offsetsChanged, this, [this](const ColourOffsets& offsets) {
+        m_session->setOffsets(offsets);
+        showState();
+    });
     dialog->show();
 }
 

@@ -287,8 +287,8 @@ private slots:
         QVERIFY(f.start());
         const PointColorTable picture = randomPicture(std::uint32_t(offsets.GeneralOffset + 2000));
         QVERIFY(writeBytes(f.path("pic.pov"), projectFileBytes(picture)));
-        f.window->session().picture().PointColor = picture;
-        f.window->session().offsets() = offsets;
+        f.window->session().startFrom(picture);
+        f.window->session().setOffsets(offsets);
         f.answer(f.path("editor.BIN"));
         f.trigger("mnuExport");
 

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -108,6 +110,19 @@ struct EditorFixture {
     void trigger(const char* action) const { child<QAction>(action)->trigger(); }
     // The next file dialog's answer: a path, or std::nullopt for a cancel.
     void answer(const std::optional<QString>& path) { dialogs.fileAnswers.push_back(path); }
+
+    // Changes the picture's cells as if the editor had started with them:
+    // no step to undo, and saved.
+    void setCells(const std::function<void(whirlan::editor::PointColorTable&)>& change)
+    {
+        whirlan::editor::PointColorTable cells = window->session().picture().PointColor;
+        change(cells);
+        window->session().startFrom(cells);
+    }
+    void setCell(std::size_t cell, std::uint8_t colour)
+    {
+        setCells([&](whirlan::editor::PointColorTable& PointColor) { PointColor[cell] = colour; });
+    }
 
     // The picture's cells 1..8192 as a project file holds them.
     QByteArray cellBytes() const

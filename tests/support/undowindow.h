@@ -37,7 +37,7 @@ struct UndoWindow : EditorFixture {
     Gestures mouse{window};
 
     const QUndoStack& stack() const { return window->session().history().stack(); }
-    whirlan::editor::PointColorTable& cells() { return window->session().picture().PointColor; }
+    const whirlan::editor::PointColorTable& cells() const { return window->session().picture().PointColor; }
     whirlan::editor::PixelPos pos(int cell) const { return window->session().positions().PointPos[cell]; }
 
     void click(const char* name)
@@ -66,9 +66,11 @@ struct UndoWindow : EditorFixture {
     // file can bring (above 7).
     void fillPicture()
     {
-        for (int cell = whirlan::editor::kFirstCell; cell <= whirlan::editor::kLastCell; ++cell)
-            cells()[cell] = static_cast<std::uint8_t>(cell % 13 == 0 ? 200 : (cell * 5) % 8);
-        cells()[kCellA] = 9;
+        setCells([](whirlan::editor::PointColorTable& PointColor) {
+            for (int cell = whirlan::editor::kFirstCell; cell <= whirlan::editor::kLastCell; ++cell)
+                PointColor[cell] = static_cast<std::uint8_t>(cell % 13 == 0 ? 200 : (cell * 5) % 8);
+            PointColor[kCellA] = 9;
+        });
         window->session().redrawAll();
     }
     // The path of a project file written into the folder; empty if that failed.

@@ -172,9 +172,9 @@ private slots:
         QCOMPARE(session.history().stack().text(0), QString("Adjust Photograph"));
         QVERIFY(session.picture().PointColor == greyTrace);
         QVERIFY(session.adjustment() == grey);
-        session.history().undo();
+        session.undo();
         QVERIFY(session.picture().PointColor == before);
-        session.history().redo();
+        session.redo();
 
         {
             LiveAdjustment live(session);

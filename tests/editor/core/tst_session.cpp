@@ -35,7 +35,7 @@ struct Session {
         session.setTool(Tool::Pen);
         session.press(platform::kLeftButton, a.X, a.Y);
         session.move(platform::kLeftButton, a.X, a.Y);
-        session.history().undo();
+        session.undo();
     }
 };
 
@@ -105,9 +105,10 @@ private slots:
     {
         Session s;
         std::vector<int> set;
+        const CellSetter writeCell = s.session.cellSetter();
         s.session.setCellSetter([&](int cell, std::uint8_t colour) {
             set.push_back(cell);
-            s.session.picture().PointColor[static_cast<std::size_t>(cell)] = colour;
+            writeCell(cell, colour);
         });
         s.session.setTool(Tool::Pen);
         const PixelPos a = s.pos(kCellA);
@@ -141,7 +142,7 @@ private slots:
         const PointColorTable before = s.session.picture().PointColor;
         s.session.press(platform::kLeftButton, a.X, a.Y);
         s.session.move(platform::kLeftButton, a.X, a.Y);
-        s.session.history().undo();
+        s.session.undo();
         QCOMPARE(int(s.session.picture().PointColor[kCellA]), 1);
         s.session.mouseLost();
         QCOMPARE(s.steps(), 1);
@@ -195,7 +196,7 @@ private slots:
         s.session.setTool(Tool::Pen);
         s.session.press(platform::kLeftButton, a.X, a.Y);
         s.session.move(platform::kLeftButton, a.X, a.Y);
-        s.session.history().undo();
+        s.session.undo();
         QCOMPARE(s.session.invert(), Redraw::All);
         s.session.release(platform::kLeftButton, a.X, a.Y);
         QCOMPARE(s.session.history().stack().index(), 1);

@@ -69,7 +69,7 @@ private slots:
         f.trigger("mnuAsSeen");
         auto* picture = f.child<AsSeenPicture>("asSeenPicture");
         // A green cell of the outermost ring, wide enough to fill pixels of the view.
-        f.window->session().picture().PointColor[std::size_t(whirlan::editor::cellNumber(31, 40))] = 3;
+        f.setCell(std::size_t(whirlan::editor::cellNumber(31, 40)), 3);
         f.window->session().redrawAll();
         QVERIFY(QTest::qWaitFor([&] { return brightest(picture->image(), qGreen) > 0; }));
         auto* distance = f.child<QSlider>("viewingDistance");

@@ -36,8 +36,8 @@ namespace {
 struct DrawWindow : EditorFixture {
     Gestures mouse{window};
 
-    PointColorTable& cells() { return window->session().picture().PointColor; }
-    Picture& picture() { return window->session().picture(); }
+    const PointColorTable& cells() const { return window->session().picture().PointColor; }
+    const Picture& picture() const { return window->session().picture(); }
     PixelPos pos(int cell) const { return window->session().positions().PointPos[cell]; }
     QPoint at(int cell) const { return mouse.at(pos(cell)); }
     int steps() const { return window->session().history().stack().count(); }
@@ -88,8 +88,10 @@ std::set<int> changedCells(const PointColorTable& before, const PointColorTable&
 // round to sector 6, everything else off but the start-up dot.
 void bandAcrossSectorOne(DrawWindow& w)
 {
-    for (int s : {250, 251, 252, 253, 254, 255, 256, 1, 2, 3, 4, 5, 6})
-        w.cells()[cellNumber(31, s)] = 2;
+    w.setCells([](PointColorTable& PointColor) {
+        for (int s : {250, 251, 252, 253, 254, 255, 256, 1, 2, 3, 4, 5, 6})
+            PointColor[cellNumber(31, s)] = 2;
+    });
 }
 
 RingText sampleText()
@@ -156,10 +158,12 @@ private slots:
         for (int ring = 0; ring < kRingCount; ++ring)
             column << cellNumber(ring, 40);
         QTest::newRow("a column from ring 0 to ring 31") << Act([](DrawWindow& w) {
-            for (int cell = kFirstCell; cell <= kLastCell; ++cell)
-                w.cells()[cell] = 4;
-            for (int ring = 0; ring < kRingCount; ++ring)
-                w.cells()[cellNumber(ring, 40)] = 0;
+            w.setCells([](PointColorTable& PointColor) {
+                for (int cell = kFirstCell; cell <= kLastCell; ++cell)
+                    PointColor[cell] = 4;
+                for (int ring = 0; ring < kRingCount; ++ring)
+                    PointColor[cellNumber(ring, 40)] = 0;
+            });
         }) << cellNumber(31, 40) << Qt::LeftButton << column;
         QTest::newRow("the whole dark picture")
             << Act([](DrawWindow&) {}) << cellNumber(20, 20) << Qt::LeftButton << QList<int>{};
@@ -172,7 +176,7 @@ private slots:
         QFETCH(QList<int>, expectedChanged);
         DrawWindow w;
         QVERIFY(w.start());
-        w.picture().CurrentColor = 6;
+        w.window->session().setCurrentColour(6);
         prepare(w);
         const PointColorTable before = w.cells();
         w.selectTool(Tool::Fill);
@@ -238,8 +242,8 @@ private slots:
         QCOMPARE(w.picture().CurrentColor, 4);
         QCOMPARE(markedChips(), QList<int>{3});
 
-        w.cells()[cellNumber(31, 30)] = 6;
-        w.cells()[cellNumber(31, 40)] = 200;
+        w.setCell(cellNumber(31, 30), 6);
+        w.setCell(cellNumber(31, 40), 200);
         w.window->session().redrawAll();
         const PointColorTable before = w.cells();
         w.selectTool(Tool::PickColour);
@@ -271,7 +275,7 @@ private slots:
         QFETCH(bool, ok);
         DrawWindow w;
         QVERIFY(w.start());
-        w.picture().CurrentColor = 5;
+        w.window->session().setCurrentColour(5);
         const PointColorTable before = w.cells();
         const QImage drawnBefore = w.window->canvas().image();
         const std::vector<int> expected = ringTextCells(sampleText());
@@ -361,9 +365,11 @@ private slots:
     {
         DrawWindow w;
         QVERIFY(w.start());
-        for (int cell = kFirstCell; cell <= kLastCell; ++cell)
-            w.cells()[cell] = 3;
-        w.picture().CurrentColor = 7;
+        w.setCells([](PointColorTable& PointColor) {
+            for (int cell = kFirstCell; cell <= kLastCell; ++cell)
+                PointColor[cell] = 3;
+        });
+        w.window->session().setCurrentColour(7);
         const PointColorTable before = w.cells();
         RingText outlined = sampleText();
         outlined.outlineColour = 0;
@@ -520,10 +526,12 @@ private slots:
         // Without the symmetry, on a picture lit everywhere but on the outer
         // ring, so erasing shows too, and with a band to fill there.
         const auto prepare = [](DrawWindow& w) {
-            for (int cell = kFirstCell; cell <= kLastCell; ++cell)
-                w.cells()[cell] = ringOfCell(cell) == 31 ? 0 : 3;
+            w.setCells([](PointColorTable& PointColor) {
+                for (int cell = kFirstCell; cell <= kLastCell; ++cell)
+                    PointColor[cell] = ringOfCell(cell) == 31 ? 0 : 3;
+            });
             bandAcrossSectorOne(w);
-            w.picture().CurrentColor = 7;
+            w.window->session().setCurrentColour(7);
             w.window->session().redrawAll();
         };
         DrawWindow plain;
@@ -588,8 +596,10 @@ private slots:
     {
         DrawWindow w;
         QVERIFY(w.start());
-        for (int cell = kFirstCell; cell <= kLastCell; ++cell)
-            w.cells()[cell] = std::uint8_t((cell * 7 + cell / 300) % 9);
+        w.setCells([](PointColorTable& PointColor) {
+            for (int cell = kFirstCell; cell <= kLastCell; ++cell)
+                PointColor[cell] = std::uint8_t((cell * 7 + cell / 300) % 9);
+        });
         w.window->session().redrawAll();
         const PointColorTable original = w.cells();
         const QImage drawn = w.window->canvas().image();
@@ -664,11 +674,13 @@ private slots:
             QVERIFY2(!dots.empty(), qPrintable(QString("ring %1").arg(ring)));
             for (const int dot : dots) {
                 const QString where = QString("ring %1, sector %2").arg(ring).arg(sectorOfCell(dot));
-                w.cells().fill(0);
-                for (int sector = 1; sector <= kSectorCount; ++sector)
-                    w.cells()[cellNumber(ring, sector)] = kRingColour;
-                w.cells()[dot] = kDotColour;
-                w.picture().CurrentColor = kPaint;
+                w.setCells([&](PointColorTable& PointColor) {
+                    PointColor.fill(0);
+                    for (int sector = 1; sector <= kSectorCount; ++sector)
+                        PointColor[cellNumber(ring, sector)] = kRingColour;
+                    PointColor[dot] = kDotColour;
+                });
+                w.window->session().setCurrentColour(kPaint);
                 w.window->session().redrawAll();
                 const PointColorTable before = w.cells();
                 const QPoint centre = w.at(dot);

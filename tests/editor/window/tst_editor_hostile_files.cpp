@@ -171,9 +171,10 @@ private slots:
         QFETCH(QByteArray, cells);
         EditorFixture f(EditorFixture::WorkingFolder::FixtureFolder);
         QVERIFY(f.start());
-        for (int i = 0; i < kCellCount; ++i)
-            f.window->session().picture().PointColor[static_cast<std::size_t>(kFirstCell + i)] =
-                static_cast<std::uint8_t>(i % 8);
+        f.setCells([](PointColorTable& PointColor) {
+            for (int i = 0; i < kCellCount; ++i)
+                PointColor[static_cast<std::size_t>(kFirstCell + i)] = static_cast<std::uint8_t>(i % 8);
+        });
         f.window->session().redrawAll();
 
         const QString name = entryName(command, kind);

@@ -198,7 +198,7 @@ private slots:
         QFETCH(QColor, background);
         EditorFixture f;
         QVERIFY(f.start());
-        f.window->session().picture().CurrentColor = 3;
+        f.window->session().setCurrentColour(3);
         auto* label = f.child<QLabel>(qPrintable(QString("Label6_%1").arg(chip)));
         QCOMPARE(label->text(), QString());
         const QImage before = f.window->canvas().image();
@@ -212,7 +212,7 @@ private slots:
     {
         EditorFixture f;
         QVERIFY(f.start());
-        f.window->session().picture().PointColor[8192] = 4;
+        f.setCell(8192, 4);
         click(f.child<QPushButton>("Command4"));
         QCOMPARE(litCells(f.window->session().picture()), 0);
         QVERIFY(dotPixel(*f.window, 100) != 0x0000FF);
@@ -222,10 +222,12 @@ private slots:
     {
         EditorFixture f;
         QVERIFY(f.start());
-        Picture& picture = f.window->session().picture();
-        picture.PointColor[100] = 0;
-        picture.PointColor[1] = 1;
-        picture.PointColor[2] = 3;
+        f.setCells([](PointColorTable& PointColor) {
+            PointColor[100] = 0;
+            PointColor[1] = 1;
+            PointColor[2] = 3;
+        });
+        const Picture& picture = f.window->session().picture();
         const PointColorTable before = picture.PointColor;
         click(f.child<QPushButton>("Command5"));
         QCOMPARE(litCells(picture), kCellCount - 0);  // every 0 became 7, 1 became 6, 3 became 4
@@ -242,7 +244,7 @@ private slots:
     {
         EditorFixture f;
         QVERIFY(f.start());
-        f.window->session().picture().PointColor[5] = 9;
+        f.setCell(5, 9);
         click(f.child<QPushButton>("Command5"));
         QCOMPARE(int(f.window->session().picture().PointColor[5]), 0);
     }
@@ -272,8 +274,8 @@ private slots:
     {
         EditorFixture f;
         QVERIFY(f.start());
-        f.window->session().picture().PointColor[1] = 3;
-        f.window->session().picture().PointColor[100] = 0;
+        f.setCell(1, 3);
+        f.setCell(100, 0);
         QSignalSpy ticks(&f.redrawTimer(), &QTimer::timeout);
         f.redrawTimer().start();
         QVERIFY(ticks.wait(2000));
@@ -286,7 +288,7 @@ private slots:
     {
         EditorFixture f;
         QVERIFY(f.start());
-        f.window->session().picture().PointColor[1] = 2;
+        f.setCell(1, 2);
         auto* bar = f.child<QScrollBar>("HScroll4");
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(bar->value(), 70);
@@ -352,7 +354,7 @@ private slots:
         EditorFixture f;
         QVERIFY(f.start());
         click(f.child<QPushButton>("OptionTool_2"));
-        f.window->session().picture().PointColor[7] = 5;
+        f.setCell(7, 5);
         const PointColorTable before = f.window->session().picture().PointColor;
         f.dialogs.yesNoAnswers.push_back(false);
         QVERIFY(!f.window->close());

@@ -47,10 +47,12 @@ const QString kLoaderFile = QStringLiteral("whirlan-programmer.exe");
 const QString kLoaderFile = QStringLiteral("whirlan-programmer");
 #endif
 
-void fillPicture(Picture& picture)
+void fillPicture(EditorFixture& f)
 {
-    for (int cell = kFirstCell; cell <= kLastCell; ++cell)
-        picture.PointColor[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>((cell * 5) % 8);
+    f.setCells([](PointColorTable& PointColor) {
+        for (int cell = kFirstCell; cell <= kLastCell; ++cell)
+            PointColor[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>((cell * 5) % 8);
+    });
 }
 
 const QString kProjectFilter = QStringLiteral("Whirlan Projects *.POV|*.pov");
@@ -65,7 +67,7 @@ private slots:
     {
         EditorFixture f(kInFolder);
         QVERIFY(f.start());
-        fillPicture(f.window->session().picture());
+        fillPicture(f);
         f.window->session().redrawAll();
         const QImage drawn = f.window->canvas().image();
         const QByteArray cells = f.cellBytes();
@@ -76,7 +78,7 @@ private slots:
         QCOMPARE(f.window->session().currentFileName(), f.path("pic.pov"));
         QCOMPARE(fileBytes(f.path("pic.pov")), cells);
 
-        f.window->session().picture().PointColor.fill(0);
+        f.setCells([](PointColorTable& PointColor) { PointColor.fill(0); });
         f.window->session().redrawAll();
         f.window->setWindowTitle("Whirlan");
         f.answer(f.path("pic.pov"));
@@ -111,7 +113,7 @@ private slots:
     {
         EditorFixture f(kInFolder);
         QVERIFY(f.start());
-        fillPicture(f.window->session().picture());
+        fillPicture(f);
         const QByteArray cells = f.cellBytes();
         f.answer(f.path("new.pov"));
         f.trigger("mnuOpen");
@@ -187,7 +189,7 @@ private slots:
         QVERIFY(f.start());
         QVERIFY(QDir(f.folder.path()).mkdir("folder"));
         QVERIFY(QDir(f.folder.path()).mkdir("folder.pov"));
-        fillPicture(f.window->session().picture());
+        fillPicture(f);
         f.window->session().redrawAll();
         const QByteArray cells = f.cellBytes();
         const QImage drawn = f.window->canvas().image();
@@ -214,7 +216,7 @@ private slots:
         f.trigger("mnuOpen");
         QVERIFY(f.dialogs.messages.empty());
         QCOMPARE(f.cellBytes(), content);
-        f.window->session().picture().PointColor[1] = 7;
+        f.setCell(1, 7);
         f.window->setWindowTitle("Whirlan");
         f.trigger("mnuSave");  // onto the project opened, without a dialog
         QCOMPARE(f.dialogs.fileRequests.size(), std::size_t(1));
@@ -236,7 +238,7 @@ private slots:
         EditorFixture f(kInFolder);
         QVERIFY(f.start());
         QVERIFY(writeBytes(f.path("debug.txt"), "earlier dump"));
-        fillPicture(f.window->session().picture());
+        fillPicture(f);
         f.window->session().redrawAll();
         const QByteArray cells = f.cellBytes();
         const QImage drawn = f.window->canvas().image();
@@ -257,8 +259,8 @@ private slots:
     {
         EditorFixture f(kInFolder);
         QVERIFY(f.start());
-        fillPicture(f.window->session().picture());
-        f.window->session().offsets() = ColourOffsets{5, -3, 2};
+        fillPicture(f);
+        f.window->session().setOffsets(ColourOffsets{5, -3, 2});
         const ExportData expected =
             buildExport(f.window->session().picture().PointColor, f.window->session().offsets());
         const QString caption = f.caption();
@@ -303,8 +305,8 @@ private slots:
         QCOMPARE(QFileInfo(f.programsStarted[0].arguments.value(0)).fileName(), QString("quadrants.BIN"));
         f.programsStarted.clear();
 
-        fillPicture(f.window->session().picture());
-        f.window->session().offsets() = ColourOffsets{5, -3, 2};
+        fillPicture(f);
+        f.window->session().setOffsets(ColourOffsets{5, -3, 2});
         f.answer(f.path("dog.pov"));
         f.trigger("mnuSaveAs");
 
@@ -341,7 +343,7 @@ private slots:
         old.close();
         const QString othersFile = QDir(f.sentImagesFolder()).filePath("notes.txt");
         QVERIFY(writeBytes(othersFile, "kept"));
-        f.window->session().picture().PointColor.fill(0);
+        f.setCells([](PointColorTable& PointColor) { PointColor.fill(0); });
         QTest::keyClick(f.window.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(f.programsStarted.size(), std::size_t(2));
         const QString second = f.programsStarted[1].arguments.value(0);
@@ -600,7 +602,7 @@ private slots:
             f.trigger("mnuExport");
             QCOMPARE(fileBytes(f.path("out.bin")),
                      bytesOf(buildExport(f.window->session().picture().PointColor, calibration).image));
-            f.window->session().offsets().BlueOffset = 6;
+            f.window->session().setOffsets({calibration.GeneralOffset, calibration.GreenOffset, 6});
             f.dialogs.yesNoAnswers.push_back(true);
             QVERIFY(f.window->close());
             QVERIFY(f.dialogs.messages.empty());
@@ -630,7 +632,7 @@ private slots:
         QCOMPARE(f.dialogs.messageTexts(), QStringList{errorText(EISDIR)});
         QVERIFY(f.window->isVisible());
         if (offsetsSet)
-            f.window->session().offsets().GreenOffset = 7;
+            f.window->session().setOffsets({0, 7, 0});
         f.dialogs.yesNoAnswers.push_back(true);
         QVERIFY(f.window->close());
         const QStringList expected =
@@ -679,7 +681,7 @@ private slots:
         QVERIFY(f.start(perUser, shipped));
         const ColourOffsets set{3, -4, 5};
         if (offsetsSet) {
-            f.window->session().offsets() = set;
+            f.window->session().setOffsets(set);
             f.dialogs.yesNoAnswers.push_back(true);
             QVERIFY(f.window->close());
             QCOMPARE(fileBytes(perUser), QByteArray("\x03\x00\xfc\xff\x05\x00", 6));

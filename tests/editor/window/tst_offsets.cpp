@@ -301,14 +301,14 @@ private slots:
         QCOMPARE(bar("HScroll1")->value(), 128);
         QCOMPARE(bar("HScroll3")->value(), -50);
         QCOMPARE(bar("HScroll4")->value(), 50);
-        QVERIFY(offsets == (ColourOffsets{300, -200, 51}));
+        QVERIFY(dialog.offsets() == (ColourOffsets{300, -200, 51}));
         // 300 sectors is 44 sectors past a full turn.
         ColourOffsets equivalent{44, 0, 0};
         AppearanceDialog reference(equivalent);
         QCOMPARE(dialog.dial().image(), reference.dial().image());
         // Moving a bar brings its offset into the range, like any other move.
         bar("HScroll3")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QCOMPARE(offsets.GreenOffset, std::int16_t(-49));
+        QCOMPARE(dialog.offsets().GreenOffset, std::int16_t(-49));
         QCOMPARE(label("lblGreenOffset"), QString("-49"));
     }
 
@@ -328,18 +328,18 @@ private slots:
 
         const QImage dialBefore = dialog.dial().image();
         clickAddArrow(green);
-        QCOMPARE(offsets.GreenOffset, std::int16_t(0));
+        QCOMPARE(dialog.offsets().GreenOffset, std::int16_t(0));
         QCOMPARE(dialog.findChild<QLabel*>("lblGreenOffset")->text(), QString("0"));
         blue->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        QCOMPARE(offsets.BlueOffset, std::int16_t(49));
+        QCOMPARE(dialog.offsets().BlueOffset, std::int16_t(49));
         QCOMPARE(dialog.findChild<QLabel*>("lblBlueOffset")->text(), QString("49"));
         QCOMPARE(dialog.dial().image(), dialBefore);
 
         clickAddArrow(general);
-        QCOMPARE(offsets.GeneralOffset, std::int16_t(2));
+        QCOMPARE(dialog.offsets().GeneralOffset, std::int16_t(2));
         QVERIFY(dialog.dial().image() != dialBefore);
         general->triggerAction(QAbstractSlider::SliderToMinimum);
-        QCOMPARE(offsets.GeneralOffset, std::int16_t(-127));
+        QCOMPARE(dialog.offsets().GeneralOffset, std::int16_t(-127));
         QCOMPARE(dialog.findChild<QLabel*>("lblGenOffset")->text(), QString("-127"));
         ColourOffsets reference{-127, 0, 0};
         QCOMPARE(dialog.dial().image(), AppearanceDialog(reference).dial().image());
@@ -355,7 +355,7 @@ private slots:
         QVERIFY(controlsWithoutToolTip(dialog).isEmpty());
         QSignalSpy changed(&dialog, &AppearanceDialog::offsetsChanged);
         QTest::mouseClick(dialog.findChild<QPushButton*>("cmdReset"), Qt::LeftButton);
-        QVERIFY(offsets == (ColourOffsets{0, 0, 0}));
+        QVERIFY(dialog.offsets() == (ColourOffsets{0, 0, 0}));
         QCOMPARE(changed.count(), 3);
         for (const char* label : {"lblGenOffset", "lblGreenOffset", "lblBlueOffset"})
             QCOMPARE(dialog.findChild<QLabel*>(label)->text(), QString("0"));

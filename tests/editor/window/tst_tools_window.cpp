@@ -84,8 +84,8 @@ private slots:
         QFETCH(int, expected);
         ToolWindow w;
         QVERIFY(w.start());
-        w.window->session().picture().CurrentColor = 5;
-        w.window->session().picture().PointColor[kCellA] = 2;
+        w.window->session().setCurrentColour(5);
+        w.setCell(kCellA, 2);
         w.mouse.press(qtButton(button), w.mouse.at(w.pos(kCellA)));
         QVERIFY(w.redrawTimer().isActive());
         QCOMPARE(int(w.cell(kCellA)), expected);
@@ -101,7 +101,7 @@ private slots:
     {
         ToolWindow w;
         QVERIFY(w.start());
-        w.window->session().picture().PointColor[kCellA] = 2;
+        w.setCell(kCellA, 2);
         w.mouse.press(Qt::BackButton, w.mouse.at(w.pos(kCellA)));
         QVERIFY(!w.redrawTimer().isActive());
         w.mouse.release(Qt::BackButton, w.mouse.at(w.pos(kCellA)));
@@ -116,7 +116,7 @@ private slots:
         ToolWindow w;
         QVERIFY(w.start());
         w.selectTool(Tool::Pen);
-        w.window->session().picture().CurrentColor = 3;
+        w.window->session().setCurrentColour(3);
         const PointColorTable before = w.window->session().picture().PointColor;
         w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
         QVERIFY(w.redrawTimer().isActive());
@@ -152,7 +152,7 @@ private slots:
         ToolWindow w;
         QVERIFY(w.start());
         w.selectTool(Tool::Pen);
-        w.window->session().picture().PointColor[kCellB] = 4;
+        w.setCell(kCellB, 4);
         w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
         w.mouse.press(Qt::RightButton, w.mouse.at(w.pos(kCellA)));
         w.mouse.move(w.mouse.at(w.pos(kCellB)));
@@ -178,9 +178,9 @@ private slots:
         ToolWindow w;
         QVERIFY(w.start());
         w.selectTool(Tool::Line);
-        w.window->session().picture().CurrentColor = 6;
+        w.window->session().setCurrentColour(6);
         for (int ring = 5; ring <= 25; ++ring)
-            w.window->session().picture().PointColor[cellNumber(ring, 1)] = 2;
+            w.setCell(cellNumber(ring, 1), 2);
         const PixelPos from = w.pos(cellNumber(5, 1));
         const PixelPos to = w.pos(cellNumber(25, 1));
         // A point of the line between two dots, off the rings.
@@ -271,7 +271,7 @@ private slots:
         QVERIFY(w.start());
         w.selectTool(tool);
         const int target = cellNumber(31, 129);  // the outer ring's leftmost dot
-        w.window->session().picture().PointColor[target] = 2;
+        w.setCell(target, 2);
         const PointColorTable before = w.window->session().picture().PointColor;
         auto* widget = w.child<QWidget>(qPrintable(control));
         QVERIFY(widget);

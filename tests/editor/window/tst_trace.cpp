@@ -279,7 +279,7 @@ private slots:
         QVERIFY2((red & 0xFF) > 200 && ((red >> 8) & 0xFF) < 50, qPrintable(QString::number(red, 16)));
 
         // Dots painted by hand are replaced too.
-        w.window->session().picture().PointColor[kQuadrants[0].cell] = 2;
+        w.setCell(kQuadrants[0].cell, 2);
         w.click("Command2");
         w.checkQuadrants();
         const PointColorTable first = w.window->session().picture().PointColor;

@@ -25,7 +25,7 @@ private slots:
         QTest::addColumn<QString>("text");
         const Action nothing = [](UndoWindow&) {};
         QTest::newRow("Point paints") << nothing << Action([](UndoWindow& w) {
-            w.window->session().picture().CurrentColor = 3;
+            w.window->session().setCurrentColour(3);
             w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
             w.mouse.release(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
         }) << "Point";
@@ -143,7 +143,7 @@ private slots:
             w.mouse.release(Qt::LeftButton, w.mouse.at(3, 300));
         });
         QTest::newRow("Point in the dot's own colour")
-            << Action([](UndoWindow& w) { w.cells()[kCellA] = 1; }) << Action([](UndoWindow& w) {
+            << Action([](UndoWindow& w) { w.setCell(kCellA, 1); }) << Action([](UndoWindow& w) {
                    w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
                    w.mouse.release(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
                });
@@ -155,7 +155,7 @@ private slots:
         QTest::newRow("Line erasing dots that are off") << nothing << Action([](UndoWindow& w) {
             w.drag(Tool::Line, Qt::RightButton, w.mouse.at(w.pos(kCellA)), w.mouse.at(w.pos(kCellC)));
         });
-        QTest::newRow("Clear of an empty picture") << Action([](UndoWindow& w) { w.cells()[100] = 0; })
+        QTest::newRow("Clear of an empty picture") << Action([](UndoWindow& w) { w.setCell(100, 0); })
                                                    << Action([](UndoWindow& w) { w.click("Command4"); });
         QTest::newRow("Trace again") << Action([](UndoWindow& w) {
             w.loadPhotograph();
@@ -232,7 +232,7 @@ private slots:
             w.click("Command5");  // an earlier step that an early undo would take back
         const PointColorTable before = w.cells();
         w.selectTool(tool);
-        w.window->session().picture().CurrentColor = 2;
+        w.window->session().setCurrentColour(2);
         w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
         w.mouse.move(w.mouse.at(w.pos(kCellB)));
         w.mouse.move(w.mouse.at(w.pos(kCellC)));
@@ -307,7 +307,7 @@ private slots:
         QVERIFY(w.start());
         const PointColorTable before = w.cells();
         w.selectTool(Tool::Pen);
-        w.window->session().picture().CurrentColor = 2;
+        w.window->session().setCurrentColour(2);
         w.mouse.press(Qt::LeftButton, w.mouse.at(w.pos(kCellA)));
         w.mouse.move(w.mouse.at(w.pos(kCellB)));
         const PointColorTable stroke = w.cells();

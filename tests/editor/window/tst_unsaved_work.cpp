@@ -204,13 +204,13 @@ private slots:
         QCOMPARE(f.caption(), QString("Whirlan"));
         changePicture(f);
         QCOMPARE(f.caption(), QString("Whirlan*"));
-        f.window->session().history().undo();
+        f.window->session().undo();
         QCOMPARE(f.caption(), QString("Whirlan"));
         changePicture(f);
         f.answer(f.path("a.pov"));
         f.trigger("mnuSave");
         QCOMPARE(f.caption(), QString("Whirlan a.pov"));
-        f.window->session().history().undo();  // back before the save
+        f.window->session().undo();  // back before the save
         QCOMPARE(f.caption(), QString("Whirlan a.pov*"));
         f.dialogs.unsavedAnswers.push_back(UnsavedChoice::Discard);
         f.answer(f.path("a.pov"));

@@ -271,7 +271,7 @@ private slots:
             QVERIFY(hit != 0);
             if (ring == kRingCount - 1)
                 QCOMPARE(hit, cell);
-            session.picture().PointColor[hit] = 0;
+            f.setCell(hit, 0);
             QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(2 * dot.X + 1, 2 * dot.Y + 1));
             QCOMPARE(int(session.picture().PointColor[hit]), 3);
         }
@@ -310,7 +310,7 @@ private slots:
             for (int other = cell + 1; other <= kLastCell; ++other)
                 if (PointPos[other].X == PointPos[cell].X && PointPos[other].Y == PointPos[cell].Y)
                     seen = other;
-            session.picture().PointColor.fill(kColourOff);
+            f.setCells([](PointColorTable& PointColor) { PointColor.fill(kColourOff); });
             QTest::mouseClick(canvas, Qt::LeftButton, {}, at(cell));
             QCOMPARE(int(session.picture().PointColor[seen]), 3);
             QCOMPARE(std::count(session.picture().PointColor.begin(), session.picture().PointColor.end(), 3),
