@@ -4,6 +4,7 @@
 #include "editor/core/canvasgesture.h"
 #include "editor/core/drawingtool.h"
 #include "editor/core/editordocument.h"
+#include "editor/core/editorview.h"
 #include "editor/core/export.h"
 #include "editor/core/history.h"
 #include "editor/core/model.h"
@@ -56,26 +57,26 @@ public:
     EditorSession& operator=(const EditorSession&) = delete;
 
     // The full redraw (grid, dots, rubber band) or the dots alone.
-    void redraw(Redraw what);
+    void redraw(Redraw what) { m_view.redraw(what, m_document.picture(), m_gesture.symmetry()); }
     void redrawAll() { redraw(Redraw::All); }
     // The dots go into the preview box too while it is shown.
-    Redraw setPreviewShown(bool shown);
+    Redraw setPreviewShown(bool shown) { return m_view.setPreviewShown(shown); }
 
     // The picture commands.
     Redraw clear();
     Redraw invert();
     Redraw trace();
     Outcome loadPhotograph(const QString& path);
-    Redraw hidePhotograph();
+    Redraw hidePhotograph() { return m_view.hidePhotograph(); }
     // Beyond the design, "View" > "Show Photograph": the photograph hidden
     // by "Hide" shows again; like Hide, it changes only what is seen.
-    Redraw showPhotograph();
-    Redraw setPlacement(const QRect& placement);
-    Redraw setZoom(std::int16_t factor);
+    Redraw showPhotograph() { return m_view.showPhotograph(); }
+    Redraw setPlacement(const QRect& placement) { return m_view.setPlacement(placement); }
+    Redraw setZoom(std::int16_t factor) { return m_view.setZoom(factor); }
     // View > Grid: the grid lines and the cross shown or not; the dots, the
     // photograph and everything read from the canvas's picture stay.
-    Redraw setGridShown(bool shown);
-    bool gridShown() const { return m_gridImage.linesShown(); }
+    Redraw setGridShown(bool shown) { return m_view.setGridShown(shown); }
+    bool gridShown() const { return m_view.gridShown(); }
     void setThresholds(Thresholds thresholds) { m_thresholds = thresholds; }
     // The "Photo" menu: "Trace" with "Dither" on mixes the eight colours cell
     // by cell, with "Nearest Colour" on it takes each cell's nearest (one
@@ -90,11 +91,11 @@ public:
     const PhotoAdjustment& adjustment() const { return m_adjustment; }
     TraceSettings traceSettings() const { return {m_traceMode, m_thresholds, m_adjustment}; }
     // The photograph as Trace samples it, composed afresh.
-    QImage photoToTrace() const;
-    std::optional<QRect> coverPlacement() const;
+    QImage photoToTrace() const { return m_view.photoToTrace(); }
+    std::optional<QRect> coverPlacement() const { return m_view.coverPlacement(); }
     // The "Size" bars draw the loaded photograph out of its proportions, and
     // "Cover the Disc" would keep them.
-    bool photographStretched() const;
+    bool photographStretched() const { return m_view.photographStretched(); }
     void setCurrentColour(std::int32_t colourIndex) { m_document.setCurrentColour(colourIndex); }
     // The picture a freshly started editor would hold if it had started with
     // these cells: no step to undo, and saved.
@@ -131,7 +132,7 @@ public:
     const Symmetry& symmetry() const { return m_gesture.symmetry(); }
     Redraw writeText(const RingText& text);
     Redraw showTextPreview(const RingText& text);
-    Redraw hideTextPreview();
+    Redraw hideTextPreview() { return m_view.hideTextPreview(); }
 
     // The files: each names the current file, as the file dialogs left it.
     // A successful open or save makes the picture the saved one (the
@@ -183,42 +184,33 @@ public:
     void setBusyHook(std::function<void()> showBusy) { m_gesture.setBusyHook(std::move(showBusy)); }
     // Called at the end of every redraw with the cells as they are drawn (a
     // text being placed included), for views that follow the picture.
-    void setDrawnHook(std::function<void(const PointColorTable&)> drawn) { m_drawn = std::move(drawn); }
+    void setDrawnHook(std::function<void(const PointColorTable&)> drawn)
+    {
+        m_view.setDrawnHook(std::move(drawn));
+    }
     // Every cell a tool sets goes through here; the default writes the cell
     // and its images under the symmetry. A setter of one's own may wrap it.
     void setCellSetter(CellSetter setCell) { m_gesture.setCellSetter(std::move(setCell)); }
     const CellSetter& cellSetter() const { return m_gesture.cellSetter(); }
 
     const Picture& picture() const { return m_document.picture(); }
-    const DotPositions& positions() const { return m_positions; }
-    std::int16_t zoom() const { return m_zoom; }
-    const PhotoLayer& photoLayer() const { return m_photoLayer; }
+    const DotPositions& positions() const { return m_view.positions(); }
+    std::int16_t zoom() const { return m_view.zoom(); }
+    const PhotoLayer& photoLayer() const { return m_view.photoLayer(); }
     Thresholds thresholds() const { return m_thresholds; }
     const QString& currentFileName() const { return m_document.currentFileName(); }
     const ColourOffsets& offsets() const { return m_document.offsets(); }
     const PictureHistory& history() const { return m_document.history(); }
-    const std::optional<RubberBand>& rubberBand() const { return m_rubberBand; }
+    const std::optional<RubberBand>& rubberBand() const { return m_view.rubberBand(); }
 
 private:
-    void placeDots();
-
-    platform::Canvas& m_canvas;
-    platform::Canvas& m_preview;
-    bool m_previewShown = false;
-
     EditorDocument m_document;
-    DotPositions m_positions;
-    PhotoLayer m_photoLayer;
-    GridImage m_gridImage;
-    std::int16_t m_zoom = 1;
+    EditorView m_view;
+    CanvasGesture m_gesture;
+    // What Trace works with.
     Thresholds m_thresholds;
     TraceMode m_traceMode = TraceMode::Thresholds;
     PhotoAdjustment m_adjustment;
-
-    std::optional<RubberBand> m_rubberBand;
-    std::optional<std::vector<RingTextDot>> m_textPreview;  // the dots the text would set
-    std::function<void(const PointColorTable&)> m_drawn;
-    CanvasGesture m_gesture;
 };
 
 }  // namespace whirlan::editor
