@@ -20,10 +20,12 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <variant>
 
 class QAction;
 class QObject;
@@ -51,7 +53,10 @@ struct Outcome {
 // start-up dot, tool Point.
 class EditorSession {
 public:
-    EditorSession(platform::Canvas& canvas, platform::Canvas& preview, QString backdropFile);
+    // recentProjectsFile: where "Open Recent" keeps its projects, an INI
+    // file; empty for the user's own settings of the editor.
+    EditorSession(platform::Canvas& canvas, platform::Canvas& preview, QString backdropFile,
+                  QString recentProjectsFile = {});
     ~EditorSession();
     EditorSession(const EditorSession&) = delete;
     EditorSession& operator=(const EditorSession&) = delete;
@@ -147,7 +152,35 @@ public:
     const QString& projectFile() const { return m_document.projectFile(); }
     const QString& exportedImage() const { return m_document.exportedImage(); }
     // Only the image's failure is told: the dump is a by-product.
-    Outcome exportImage(const QString& path, const QString& dumpPath);
+    Outcome exportImage(const QString& path, const QString& dumpPath = kDumpFileName);
+    // "Send to Display": the image as Export writes it, without the dump,
+    // among the sent images in folder, named after the window's project or
+    // else the photograph; the file written, or why it could not be.
+    std::variant<QString, platform::Failure> sendImage(const QString& folder) const;
+
+    // What the file dialogs of Save and Export work with: the file a save
+    // writes for the name typed (a name without a suffix gets the kind's
+    // own, ".pov" or ".BIN", so the project shows in Open's list and the
+    // image in the loader's), and whether writing it replaces a file that is
+    // there and is not the window's own of that kind (also through a link),
+    // so that the user is asked first with replaceQuestion.
+    enum class SavedFile { Project, Image };
+    static QString savePathFor(const QString& typed, SavedFile kind);
+    bool replacesAnotherFile(const QString& path, SavedFile kind) const;
+    static QString replaceQuestion(const QString& path);
+    // What Save's dialog proposes: the window's project; for a picture not
+    // saved yet, a project named after the photograph laid under it (dog.jpg
+    // gives dog.pov) in the folder the dialog was last in; else that folder.
+    QString proposedProjectPath(const QString& lastDialogPath) const;
+    // The folder a file dialog last chose in, for a dialog that proposes no file.
+    static QString dialogFolder(const QString& lastDialogPath);
+    // The suffixes that make a dropped or named file a project.
+    static const QStringList& projectSuffixes();
+    // "Open Recent": the projects last opened or saved, newest first; a
+    // project is put first, or taken off the list.
+    QStringList recentProjects() const;
+    void rememberProject(const QString& path);
+    void forgetRecentProject(const QString& path);
     // offset.dat: read at start-up (a per-user file starting as a copy of
     // startsFrom); written only with offsets this window changed since it
     // last read or wrote the file, so two editors never undo each other's
@@ -199,6 +232,8 @@ public:
     const PhotoLayer& photoLayer() const { return m_view.photoLayer(); }
     Thresholds thresholds() const { return m_thresholds; }
     const QString& currentFileName() const { return m_document.currentFileName(); }
+    // Its name part as the file system lists it, for the caption.
+    QString listedCurrentFileName() const;
     const ColourOffsets& offsets() const { return m_document.offsets(); }
     const PictureHistory& history() const { return m_document.history(); }
     const std::optional<RubberBand>& rubberBand() const { return m_view.rubberBand(); }
@@ -207,6 +242,7 @@ private:
     EditorDocument m_document;
     EditorView m_view;
     CanvasGesture m_gesture;
+    QString m_recentProjectsFile;
     // What Trace works with.
     Thresholds m_thresholds;
     TraceMode m_traceMode = TraceMode::Thresholds;

@@ -90,7 +90,8 @@ EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment env
     const QRect previewInner = ui->Picture1->contentsRect();
     previewCanvas().resize(previewInner.width(), previewInner.height());
     m_session = std::make_unique<EditorSession>(
-        canvas(), previewCanvas(), platform::programDataFile(m_environment.programFolder, kBackdropFileName));
+        canvas(), previewCanvas(), platform::programDataFile(m_environment.programFolder, kBackdropFileName),
+        m_environment.recentProjectsFile);
     m_session->setPreviewShown(ui->Check1->isChecked());
 
     m_chips = {ui->Label6_0, ui->Label6_1, ui->Label6_2, ui->Label6_3,

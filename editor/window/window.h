@@ -2,7 +2,6 @@
 #pragma once
 
 #include "editor/core/editorsession.h"
-#include "editor/core/model.h"
 #include "platform/core/companionprogram.h"
 #include "platform/core/userdialogs.h"
 
@@ -221,7 +220,7 @@ private:
     bool saveProjectAs();
     bool writeProject(const QString& path);
     std::optional<QString> askSavePath(platform::FileDialogState& folder, const QString& filter,
-                                       const QString& suffix, const QString& ownFile);
+                                       EditorSession::SavedFile kind);
     void exportImage();
     // The picture's memory image, opened in the loader.
     void sendToDisplay();
@@ -266,8 +265,6 @@ private:
     // photographs, one for exported images.
     platform::FileDialogState m_projectFolder;
     platform::FileDialogState m_exportFolder;
-    // The photograph loaded last, whose name a new project is offered under.
-    QString m_photographFile;
     QMenu* m_recentMenu = nullptr;
     AsSeenWindow* m_asSeen = nullptr;
     ManualWindow* m_manualWindow = nullptr;  // made at the first F1

@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/window/window.h"
 
-#include "editor/core/export.h"
-#include "editor/core/projectfile.h"
-#include "editor/core/recentprojects.h"
-#include "editor/core/savetarget.h"
 #include "editor/core/sentimages.h"
 #include "editor/window/appearancedialog.h"
 #include "platform/core/droppedfile.h"
@@ -33,8 +29,6 @@ const QString kCaptionPrefix = QStringLiteral("Whirlan ");
 // Qt's mark for unsaved changes: shown while the picture is not the one last
 // opened or saved.
 const QString kUnsavedMark = QStringLiteral("[*]");
-const QString kImageSuffix = QStringLiteral("BIN");
-const QStringList kProjectSuffixes{kProjectSuffix};
 // The loader, beside the editor or on the PATH.
 const QString kLoaderProgram = QStringLiteral("whirlan-programmer");
 
@@ -96,7 +90,7 @@ void EditorWindow::wireFiles()
 bool EditorWindow::acceptsDrop(QDropEvent& event) const
 {
     const QMimeData& data = *event.mimeData();
-    return (platform::droppedFile(data, kProjectSuffixes) ||
+    return (platform::droppedFile(data, EditorSession::projectSuffixes()) ||
             platform::droppedFile(data, platform::pictureFileSuffixes())) &&
            platform::acceptAsCopy(event);
 }
@@ -119,7 +113,7 @@ void EditorWindow::dropEvent(QDropEvent* event)
     if (!acceptsDrop(*event))
         return;
     const QMimeData& data = *event->mimeData();
-    if (const auto project = platform::droppedFile(data, kProjectSuffixes))
+    if (const auto project = platform::droppedFile(data, EditorSession::projectSuffixes()))
         QTimer::singleShot(0, this, [this, path = *project] { openProjectFile(path); });
     else if (const auto photograph = platform::droppedFile(data, platform::pictureFileSuffixes()))
         QTimer::singleShot(0, this, [this, path = *photograph] { loadPictureFile(path); });
@@ -129,7 +123,7 @@ void EditorWindow::dropEvent(QDropEvent* event)
 // a picture gets the box "Load" shows for it.
 void EditorWindow::openGivenFile(const QString& path)
 {
-    if (kProjectSuffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive))
+    if (EditorSession::projectSuffixes().contains(QFileInfo(path).suffix(), Qt::CaseInsensitive))
         openProjectFile(path);
     else
         loadPictureFile(path);
@@ -141,7 +135,8 @@ void EditorWindow::openProject()
         return;
     // The window's project, or the folder alone after a photograph.
     const QString& project = m_session->projectFile();
-    m_projectFolder.lastPath = project.isEmpty() ? dialogFolder(m_projectFolder.lastPath) : project;
+    m_projectFolder.lastPath =
+        project.isEmpty() ? EditorSession::dialogFolder(m_projectFolder.lastPath) : project;
     const std::optional<QString> chosen = m_dialogs.askOpenFileName(m_projectFolder, projectFilter());
     if (chosen)
         openChosenProject(*chosen);
@@ -176,7 +171,7 @@ void EditorWindow::openChosenProject(const QString& path, Listed listed)
         const QString question =
             outcome.failure->text() + QLatin1Char('\n') + tr("Remove it from Open Recent?");
         if (m_dialogs.askAboutFile(question, QDir::toNativeSeparators(path))) {
-            RecentProjects(m_environment.recentProjectsFile).remove(path);
+            m_session->forgetRecentProject(path);
             showRecentProjects();
         }
         return;
@@ -192,7 +187,7 @@ void EditorWindow::openChosenProject(const QString& path, Listed listed)
 
 void EditorWindow::rememberProject(const QString& path)
 {
-    RecentProjects(m_environment.recentProjectsFile).add(path);
+    m_session->rememberProject(path);
     showRecentProjects();
 }
 
@@ -200,7 +195,7 @@ void EditorWindow::rememberProject(const QString& path)
 void EditorWindow::showRecentProjects()
 {
     m_recentMenu->clear();
-    const QStringList projects = RecentProjects(m_environment.recentProjectsFile).list();
+    const QStringList projects = m_session->recentProjects();
     for (int i = 0; i < projects.size(); ++i) {
         const QString& path = projects[i];
         const platform::RecentMenuEntry listed =
@@ -220,15 +215,16 @@ void EditorWindow::showRecentProjects()
 // has none; a file already there that is not the window's own is replaced
 // only when the user says so, and otherwise the dialog comes again.
 std::optional<QString> EditorWindow::askSavePath(platform::FileDialogState& folder, const QString& filter,
-                                                 const QString& suffix, const QString& ownFile)
+                                                 EditorSession::SavedFile kind)
 {
     for (;;) {
         const std::optional<QString> chosen = m_dialogs.askSaveFileName(folder, filter);
         if (!chosen)
             return std::nullopt;
-        const QString path = savePathFor(*chosen, suffix);
+        const QString path = EditorSession::savePathFor(*chosen, kind);
         folder.lastPath = path;
-        if (!replacesAnotherFile(path, ownFile) || m_dialogs.askReplace(replaceQuestion(path)))
+        if (!m_session->replacesAnotherFile(path, kind) ||
+            m_dialogs.askReplace(EditorSession::replaceQuestion(path)))
             return path;
     }
 }
@@ -243,10 +239,9 @@ bool EditorWindow::saveProject()
 // exists" would overwrite it with the project.
 bool EditorWindow::saveProjectAs()
 {
-    m_projectFolder.lastPath =
-        proposedProjectPath(m_projectFolder.lastPath, m_session->projectFile(), m_photographFile);
+    m_projectFolder.lastPath = m_session->proposedProjectPath(m_projectFolder.lastPath);
     const std::optional<QString> path =
-        askSavePath(m_projectFolder, projectFilter(), kProjectSuffix, m_session->projectFile());
+        askSavePath(m_projectFolder, projectFilter(), EditorSession::SavedFile::Project);
     return path && writeProject(*path);
 }
 
@@ -266,10 +261,10 @@ bool EditorWindow::writeProject(const QString& path)
 void EditorWindow::exportImage()
 {
     const std::optional<QString> path =
-        askSavePath(m_exportFolder, imageFilter(), kImageSuffix, m_session->exportedImage());
+        askSavePath(m_exportFolder, imageFilter(), EditorSession::SavedFile::Image);
     if (!path)
         return;
-    const Outcome outcome = m_session->exportImage(*path, kDumpFileName);
+    const Outcome outcome = m_session->exportImage(*path);
     showFailure(outcome.failure);
     if (!outcome.failure)
         showStatusMessage(tr("Exported %1").arg(QDir::toNativeSeparators(*path)));
@@ -286,12 +281,9 @@ void EditorWindow::sendToDisplay()
                 .arg(kLoaderProgram, QDir::toNativeSeparators(m_environment.programFolder)));
         return;
     }
-    const QString& named = m_session->projectFile().isEmpty() ? m_photographFile : m_session->projectFile();
-    const ExportData data =
-        buildExport(m_session->picture().PointColor, m_session->offsets(), DumpText::Leave);
     const QString folder =
         m_environment.sentImagesFolder.isEmpty() ? defaultSentImagesFolder() : m_environment.sentImagesFolder;
-    const auto written = SentImages(folder).write(data.image, QFileInfo(named).completeBaseName());
+    const auto written = m_session->sendImage(folder);
     if (const auto* failure = std::get_if<platform::Failure>(&written)) {
         m_dialogs.showMessage(tr("Send to Display could not write the image into %1: %2")
                                   .arg(QDir::toNativeSeparators(folder), failure->description));
@@ -308,7 +300,7 @@ void EditorWindow::sendToDisplay()
 
 void EditorWindow::showCaption()
 {
-    setWindowTitle(kCaptionPrefix + listedFileName(m_session->currentFileName()) + kUnsavedMark);
+    setWindowTitle(kCaptionPrefix + m_session->listedCurrentFileName() + kUnsavedMark);
 }
 
 void EditorWindow::showAppearanceSetup()

@@ -2,7 +2,6 @@
 #include "editor/window/window.h"
 
 #include "editor/core/liveadjustment.h"
-#include "editor/core/savetarget.h"
 #include "editor/window/adjustphotodialog.h"
 #include "platform/core/picturefile.h"
 #include "ui_window.h"
@@ -123,7 +122,7 @@ void EditorWindow::loadPictureClicked()
     const QString everyPicture = tr("All pictures") + QStringLiteral("|*.") +
                                  platform::pictureFileSuffixes().join(QStringLiteral(";*."));
     const QString designPictures = tr("Files *.JPG,*.BMP,*.GIF") + QStringLiteral("|*.jpg;*.bmp;*.gif");
-    m_projectFolder.lastPath = dialogFolder(m_projectFolder.lastPath);
+    m_projectFolder.lastPath = EditorSession::dialogFolder(m_projectFolder.lastPath);
     const std::optional<QString> path = m_dialogs.askOpenFile(
         m_projectFolder, {designPictures, {everyPicture}, tr("Load Picture"), everyPicture});
     if (path)
@@ -133,8 +132,6 @@ void EditorWindow::loadPictureClicked()
 void EditorWindow::loadPictureFile(const QString& path)
 {
     const Outcome outcome = m_session->loadPhotograph(path);
-    if (!outcome.failure)
-        m_photographFile = path;
     showPhotoCommands();
     showFailure(outcome.failure);
     redraw(outcome.redraw);
