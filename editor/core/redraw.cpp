@@ -30,10 +30,10 @@ void showBackground(platform::Canvas& canvas, const QImage& backdrop, const Phot
 
 }  // namespace
 
-void drawGridLines(platform::Canvas& canvas, std::int16_t Magnifier, std::uint32_t colour)
+void drawGridLines(platform::Canvas& canvas, std::int16_t zoom, std::uint32_t colour)
 {
     const Centre c = centreOf(QSize(canvas.width(), canvas.height()));
-    const int innerRadius = kInnerRadius * Magnifier;
+    const int innerRadius = kInnerRadius * zoom;
     for (int base = innerRadius; base <= kGridOuterRadius; base += kRingPitch)
         canvas.circle(QPointF(c.x, c.y), base, colour);
 
@@ -52,14 +52,14 @@ void drawGridLines(platform::Canvas& canvas, std::int16_t Magnifier, std::uint32
     canvas.line(QPointF(c.x, c.y - kCrossHalfLength), QPointF(c.x, c.y + kCrossHalfLength), kCrossColour);
 }
 
-GridImage::Source GridImage::sourceOf(const platform::Canvas& canvas, std::int16_t Magnifier,
+GridImage::Source GridImage::sourceOf(const platform::Canvas& canvas, std::int16_t zoom,
                                       const PhotoLayer& background, const QImage& backdrop) const
 {
     Source source{QSize(canvas.width(), canvas.height()),
                   canvas.deviceScale(),
                   canvas.backgroundColour(),
                   canvas.drawingColour(),
-                  Magnifier,
+                  zoom,
                   m_linesShown,
                   background.shown,
                   {},
@@ -78,15 +78,15 @@ bool GridImage::sameSource(const Source& a, const Source& b)
     // A photograph is the same while it is the same image data; the backdrop
     // is read afresh at every redraw, so its pixels are compared.
     return a.size == b.size && a.deviceScale == b.deviceScale && a.backgroundColour == b.backgroundColour &&
-           a.drawingColour == b.drawingColour && a.Magnifier == b.Magnifier && a.linesShown == b.linesShown &&
+           a.drawingColour == b.drawingColour && a.zoom == b.zoom && a.linesShown == b.linesShown &&
            a.shown == b.shown && a.placement == b.placement &&
            a.photograph.cacheKey() == b.photograph.cacheKey() && a.backdrop == b.backdrop;
 }
 
-const platform::CanvasCopy* GridImage::readyFor(const platform::Canvas& canvas, std::int16_t Magnifier,
+const platform::CanvasCopy* GridImage::readyFor(const platform::Canvas& canvas, std::int16_t zoom,
                                                 const PhotoLayer& background, const QImage& backdrop) const
 {
-    if (m_ready.image.isNull() || !sameSource(m_source, sourceOf(canvas, Magnifier, background, backdrop)))
+    if (m_ready.image.isNull() || !sameSource(m_source, sourceOf(canvas, zoom, background, backdrop)))
         return nullptr;
     // A redraw starts from the canvas's background picture; it must be the
     // one the kept redraw left. Repainting an opaque backdrop and photograph
@@ -100,30 +100,30 @@ const platform::CanvasCopy* GridImage::readyFor(const platform::Canvas& canvas, 
     return &m_ready;
 }
 
-void GridImage::keep(const platform::Canvas& canvas, std::int16_t Magnifier, const PhotoLayer& background,
+void GridImage::keep(const platform::Canvas& canvas, std::int16_t zoom, const PhotoLayer& background,
                      const QImage& backdrop)
 {
-    m_source = sourceOf(canvas, Magnifier, background, backdrop);
+    m_source = sourceOf(canvas, zoom, background, backdrop);
     m_backgroundPictureAfter = canvas.backgroundPicture();
     m_ready = canvas.copy();
 }
 
-const platform::PixelLayer* GridImage::lines(QSize canvasSize, int deviceScale, std::int16_t Magnifier,
+const platform::PixelLayer* GridImage::lines(QSize canvasSize, int deviceScale, std::int16_t zoom,
                                              std::uint32_t colour)
 {
-    if (canvasSize != m_linesSize || deviceScale != m_linesDeviceScale || Magnifier != m_linesMagnifier ||
+    if (canvasSize != m_linesSize || deviceScale != m_linesDeviceScale || zoom != m_linesZoom ||
         colour != m_linesColour) {
         m_lines = platform::PixelLayer();
         m_linesSize = canvasSize;
         m_linesDeviceScale = deviceScale;
-        m_linesMagnifier = Magnifier;
+        m_linesZoom = zoom;
         m_linesColour = colour;
         return nullptr;
     }
     if (m_lines.width == 0)
         m_lines = platform::Canvas::record(
             canvasSize.width(), canvasSize.height(), deviceScale,
-            [&](platform::Canvas& scratch) { drawGridLines(scratch, Magnifier, colour); });
+            [&](platform::Canvas& scratch) { drawGridLines(scratch, zoom, colour); });
     return &m_lines;
 }
 

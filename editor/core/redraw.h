@@ -37,10 +37,10 @@ public:
     // The kept image, when a redraw of this canvas over this background would
     // leave exactly its pixels and keep the canvas's background picture as it
     // is; otherwise null. `backdrop` is the backdrop as the redraw read it.
-    const platform::CanvasCopy* readyFor(const platform::Canvas& canvas, std::int16_t Magnifier,
+    const platform::CanvasCopy* readyFor(const platform::Canvas& canvas, std::int16_t zoom,
                                          const PhotoLayer& background, const QImage& backdrop) const;
     // Keeps what a redraw that drew everything has just left on the canvas.
-    void keep(const platform::Canvas& canvas, std::int16_t Magnifier, const PhotoLayer& background,
+    void keep(const platform::Canvas& canvas, std::int16_t zoom, const PhotoLayer& background,
               const QImage& backdrop);
 
     // Whether the redraw draws the grid lines and the cross (View > Grid);
@@ -53,7 +53,7 @@ public:
     // them itself, so that the window's first frame waits for no recording.
     // Asked again (a photograph being moved redraws everything at every
     // step), they are recorded once and replayed from then on.
-    const platform::PixelLayer* lines(QSize canvasSize, int deviceScale, std::int16_t Magnifier,
+    const platform::PixelLayer* lines(QSize canvasSize, int deviceScale, std::int16_t zoom,
                                       std::uint32_t colour);
 
 private:
@@ -62,14 +62,14 @@ private:
         int deviceScale = 1;
         std::uint32_t backgroundColour = 0;
         std::uint32_t drawingColour = 0;
-        std::int16_t Magnifier = 0;
+        std::int16_t zoom = 0;
         bool linesShown = true;
         bool shown = false;
         QImage backdrop;
         QImage photograph;
         QRect placement;
     };
-    Source sourceOf(const platform::Canvas& canvas, std::int16_t Magnifier, const PhotoLayer& background,
+    Source sourceOf(const platform::Canvas& canvas, std::int16_t zoom, const PhotoLayer& background,
                     const QImage& backdrop) const;
     static bool sameSource(const Source& a, const Source& b);
 
@@ -82,7 +82,7 @@ private:
 
     QSize m_linesSize;  // invalid until lines() is first asked
     int m_linesDeviceScale = 1;
-    std::int16_t m_linesMagnifier = 0;
+    std::int16_t m_linesZoom = 0;
     std::uint32_t m_linesColour = 0;
     platform::PixelLayer m_lines;
 };
@@ -96,7 +96,7 @@ void RedrawGrid(platform::Canvas& canvas, platform::Canvas& preview, std::int16_
 
 // Draws the circles, the radial lines and the centre cross straight onto the
 // canvas. RedrawGrid draws the same pixels from what its GridImage kept of this.
-void drawGridLines(platform::Canvas& canvas, std::int16_t Magnifier, std::uint32_t colour);
+void drawGridLines(platform::Canvas& canvas, std::int16_t zoom, std::uint32_t colour);
 
 // Draws every lit cell 1..8192 over what the canvas shows, and into the
 // preview when one is given (the "Preview" box is checked).

@@ -276,15 +276,15 @@ void PlotEllipse(float x1, float y1, float x2, float y2, std::int16_t button, co
     }
 }
 
-std::vector<PixelPos> rubberBandVertices(float X1, float Y1, float X2, float Y2)
+std::vector<PixelPos> rubberBandVertices(float x1, float y1, float x2, float y2)
 {
-    const int a = roundToInt16(std::fabs(X2 - X1));
-    const int b = roundToInt16(std::fabs(Y2 - Y1));
+    const int a = roundToInt16(std::fabs(x2 - x1));
+    const int b = roundToInt16(std::fabs(y2 - y1));
     std::vector<PixelPos> vertices;
     vertices.reserve(kSectorCount);
     for (double t = 0; t <= kAngleLimit; t += kSectorStep) {
         const double theta = t + kDotAngleOffset;
-        vertices.push_back({roundToInt16(X1 + a * std::cos(theta)), roundToInt16(Y1 + b * std::sin(theta))});
+        vertices.push_back({roundToInt16(x1 + a * std::cos(theta)), roundToInt16(y1 + b * std::sin(theta))});
     }
     return vertices;
 }

@@ -108,7 +108,7 @@ void PlotEllipse(float x1, float y1, float x2, float y2, std::int16_t button, co
 // The 256 vertices of the rubber-band ellipse. The outline joins each to the
 // one before and never the last back to the first, so it stays open by one
 // step just above the right-hand end of the horizontal axis.
-std::vector<PixelPos> rubberBandVertices(float X1, float Y1, float X2, float Y2);
+std::vector<PixelPos> rubberBandVertices(float x1, float y1, float x2, float y2);
 
 // Draws the rubber-band ellipse one pixel wide in the given colour.
 void DrawCircle(platform::Canvas& canvas, std::uint32_t colour, float X1, float Y1, float X2, float Y2);
