@@ -4,55 +4,17 @@
 
 #include "programmer/core/link.h"
 #include "programmer/core/serialchannel.h"
-#include "tests/support/fakechannel.h"
+#include "tests/support/linkfixture.h"
 #include "tests/support/testmain.h"
 
 #include <QSignalSpy>
 #include <QThread>
 
 using whirlan::programmer::DeviceLink;
+using whirlan::programmer::MemoryImage;
 using whirlan::programmer::PortStage;
 
 Q_DECLARE_METATYPE(whirlan::programmer::PortStage)
-
-namespace {
-
-using whirlan::programmer::MemoryImage;
-
-MemoryImage imageOf(const QByteArray& bytes)
-{
-    MemoryImage image{};
-    std::copy_n(bytes.constData(), image.size(), image.begin());
-    return image;
-}
-
-// The link on a fake line with a scripted display behind it, and a record of
-// everything it told and every status it set.
-struct LinkFixture {
-    LinkFixture()
-    {
-        channel.device = [this](const QByteArray& m) { return display(m); };
-        QObject::connect(&link, &DeviceLink::statusTextSet, [this](const QString& s) { statuses << s; });
-        QObject::connect(&link, &DeviceLink::told, [this](DeviceLink::Concern concern, const QString& text) {
-            told << text;
-            concerns << concern;
-            if (onTold)
-                onTold();
-        });
-    }
-    DeviceLink::Result run(const QByteArray& image) { return link.program("fake", imageOf(image)); }
-
-    FakeDisplay display;
-    FakeChannel channel;
-    DeviceLink link{channel};
-    QStringList statuses;
-    QStringList told;
-    QList<DeviceLink::Concern> concerns;
-    // Runs inside each message, while the run waits for its receivers.
-    std::function<void()> onTold;
-};
-
-}  // namespace
 
 class ProgrammerLinkTest : public QObject {
     Q_OBJECT
