@@ -295,7 +295,9 @@ void EditorWindow::sendToDisplay()
             tr("The loader %1 could not be started: %2").arg(QDir::toNativeSeparators(loader), *reason));
         return;
     }
-    showStatusMessage(tr("Opened in the loader: %1").arg(QDir::toNativeSeparators(image)));
+    // The name alone: the folder is the editor's own and too long for the
+    // bar beside the state, and the loader shows the whole path.
+    showStatusMessage(tr("Opened in the loader: %1").arg(QFileInfo(image).fileName()));
 }
 
 void EditorWindow::showCaption()

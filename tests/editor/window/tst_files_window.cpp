@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -57,6 +58,17 @@ void fillPicture(EditorFixture& f)
 
 const QString kProjectFilter = QStringLiteral("Whirlan Projects *.POV|*.pov");
 const QString kImageFilter = QStringLiteral("Binary Memory Files *.BIN|*.bin");
+
+// The bar's message, drawn from its left edge up to the first of the state
+// shown beside it, fits there whole.
+bool messageFits(const QStatusBar& bar)
+{
+    int right = bar.width() - 12;
+    for (const QWidget* state : bar.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (state->isVisible())
+            right = std::min(right, state->x() - 2);
+    return bar.fontMetrics().horizontalAdvance(bar.currentMessage()) <= right - 6;
+}
 
 }  // namespace
 
@@ -321,8 +333,9 @@ private slots:
                                                 f.window->session().offsets(), DumpText::Leave);
         QCOMPARE(fileBytes(image), bytesOf(expected.image));
         QVERIFY(f.dialogs.messages.empty());
-        QCOMPARE(f.window->statusBar()->currentMessage(),
-                 "Opened in the loader: " + QDir::toNativeSeparators(image));
+        // Named alone, so that the message fits beside the state.
+        QCOMPARE(f.window->statusBar()->currentMessage(), QString("Opened in the loader: dog.BIN"));
+        QVERIFY(messageFits(*f.window->statusBar()));
 #ifndef _WIN32
         // Nobody else may look into the folders (on Windows they lie in the
         // user's own application data, which others cannot enter).
