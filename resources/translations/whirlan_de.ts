@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AdjustPhotoDialogForm</name>
+    <message>
+        <source>Adjust Photograph</source>
+        <translation>Foto anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Brightness:</source>
+        <translation>&amp;Helligkeit:</translation>
+    </message>
+    <message>
+        <source>Darker to the left (black at the end), lighter to the right (white at the end)</source>
+        <translation>Nach links dunkler (am Ende schwarz), nach rechts heller (am Ende weiß)</translation>
+    </message>
+    <message>
+        <source>&amp;Contrast:</source>
+        <translation>&amp;Kontrast:</translation>
+    </message>
+    <message>
+        <source>Flatter to the left (grey at the end), harder to the right</source>
+        <translation>Nach links flacher (am Ende grau), nach rechts härter</translation>
+    </message>
+    <message>
+        <source>&amp;Saturation:</source>
+        <translation>&amp;Sättigung:</translation>
+    </message>
+    <message>
+        <source>Paler colours to the left (grey at the end), deeper to the right</source>
+        <translation>Nach links blassere Farben (am Ende grau), nach rechts kräftigere</translation>
+    </message>
+    <message>
+        <source>&amp;Dither strength:</source>
+        <translation>&amp;Dithering-Stärke:</translation>
+    </message>
+</context>
+<context>
     <name>AppearanceDialogForm</name>
     <message>
         <source>Appearance Setup</source>
@@ -224,6 +259,21 @@
     <message>
         <source>The colour of the dots round the letters</source>
         <translation>Die Farbe der Punkte um die Buchstaben</translation>
+    </message>
+</context>
+<context>
+    <name>whirlan::editor::AdjustPhotoDialog</name>
+    <message>
+        <source>How far the dither mixes the colours: at 0 % each dot takes the nearest colour</source>
+        <translation>Wie stark das Dithering die Farben mischt: bei 0 % nimmt jeder Punkt die nächste Farbe</translation>
+    </message>
+    <message>
+        <source>Only a dithered trace has a strength: turn on Photo &gt; Dither first</source>
+        <translation>Nur Rastern mit Dithering hat eine Stärke: zuerst Foto &gt; Dithering einschalten</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -856,6 +906,29 @@ Möchten Sie sie vor dem Beenden speichern?</translation>
     <message>
         <source>Show &amp;Photograph</source>
         <translation>&amp;Foto zeigen</translation>
+    </message>
+    <message>
+        <source>Nearest colour: on</source>
+        <translation>Nächste Farbe: an</translation>
+    </message>
+    <message>
+        <source>Turn what lies under each dot into the nearest of the eight colours, without mixing (Photo &gt; Nearest Colour is on)</source>
+        <translation>Was unter jedem Punkt liegt, in die nächste der acht Farben umsetzen, ohne zu mischen (Foto &gt; Nächste Farbe ist an)</translation>
+    </message>
+    <message>
+        <source>Nearest Colour</source>
+        <translation>Nächste Farbe</translation>
+    </message>
+    <message>
+        <source>Adjust...</source>
+        <translation>Anpassen...</translation>
+    </message>
+</context>
+<context>
+    <name>whirlan::editor::LiveAdjustment</name>
+    <message>
+        <source>Adjust Photograph</source>
+        <translation>Foto anpassen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AdjustPhotoDialogForm</name>
+    <message>
+        <source>Adjust Photograph</source>
+        <translation>Ajustar la foto</translation>
+    </message>
+    <message>
+        <source>&amp;Brightness:</source>
+        <translation>&amp;Brillo:</translation>
+    </message>
+    <message>
+        <source>Darker to the left (black at the end), lighter to the right (white at the end)</source>
+        <translation>Más oscuro hacia la izquierda (negro al final), más claro hacia la derecha (blanco al final)</translation>
+    </message>
+    <message>
+        <source>&amp;Contrast:</source>
+        <translation>&amp;Contraste:</translation>
+    </message>
+    <message>
+        <source>Flatter to the left (grey at the end), harder to the right</source>
+        <translation>Más suave hacia la izquierda (gris al final), más duro hacia la derecha</translation>
+    </message>
+    <message>
+        <source>&amp;Saturation:</source>
+        <translation>&amp;Saturación:</translation>
+    </message>
+    <message>
+        <source>Paler colours to the left (grey at the end), deeper to the right</source>
+        <translation>Colores más pálidos hacia la izquierda (gris al final), más intensos hacia la derecha</translation>
+    </message>
+    <message>
+        <source>&amp;Dither strength:</source>
+        <translation>Intensidad del &amp;tramado:</translation>
+    </message>
+</context>
+<context>
     <name>AppearanceDialogForm</name>
     <message>
         <source>Appearance Setup</source>
@@ -224,6 +259,21 @@
     <message>
         <source>The colour of the dots round the letters</source>
         <translation>El color de los puntos alrededor de las letras</translation>
+    </message>
+</context>
+<context>
+    <name>whirlan::editor::AdjustPhotoDialog</name>
+    <message>
+        <source>How far the dither mixes the colours: at 0 % each dot takes the nearest colour</source>
+        <translation>Cuánto mezcla los colores el tramado: al 0 % cada punto toma el color más cercano</translation>
+    </message>
+    <message>
+        <source>Only a dithered trace has a strength: turn on Photo &gt; Dither first</source>
+        <translation>Solo un calco con tramado tiene intensidad: active antes Foto &gt; Tramado</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -856,6 +906,29 @@ Do you want to save them before you exit?</source>
     <message>
         <source>Show &amp;Photograph</source>
         <translation>Mostrar &amp;foto</translation>
+    </message>
+    <message>
+        <source>Nearest colour: on</source>
+        <translation>Color más cercano: activado</translation>
+    </message>
+    <message>
+        <source>Turn what lies under each dot into the nearest of the eight colours, without mixing (Photo &gt; Nearest Colour is on)</source>
+        <translation>Convertir lo que hay bajo cada punto en el más cercano de los ocho colores, sin mezclar (Foto &gt; Color más cercano está activado)</translation>
+    </message>
+    <message>
+        <source>Nearest Colour</source>
+        <translation>Color más cercano</translation>
+    </message>
+    <message>
+        <source>Adjust...</source>
+        <translation>Ajustar...</translation>
+    </message>
+</context>
+<context>
+    <name>whirlan::editor::LiveAdjustment</name>
+    <message>
+        <source>Adjust Photograph</source>
+        <translation>Ajustar la foto</translation>
     </message>
 </context>
 <context>

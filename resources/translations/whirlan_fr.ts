@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AdjustPhotoDialogForm</name>
+    <message>
+        <source>Adjust Photograph</source>
+        <translation>Ajuster la photo</translation>
+    </message>
+    <message>
+        <source>&amp;Brightness:</source>
+        <translation>&amp;Luminosité :</translation>
+    </message>
+    <message>
+        <source>Darker to the left (black at the end), lighter to the right (white at the end)</source>
+        <translation>Plus sombre vers la gauche (noir au bout), plus clair vers la droite (blanc au bout)</translation>
+    </message>
+    <message>
+        <source>&amp;Contrast:</source>
+        <translation>&amp;Contraste :</translation>
+    </message>
+    <message>
+        <source>Flatter to the left (grey at the end), harder to the right</source>
+        <translation>Plus doux vers la gauche (gris au bout), plus dur vers la droite</translation>
+    </message>
+    <message>
+        <source>&amp;Saturation:</source>
+        <translation>&amp;Saturation :</translation>
+    </message>
+    <message>
+        <source>Paler colours to the left (grey at the end), deeper to the right</source>
+        <translation>Couleurs plus pâles vers la gauche (gris au bout), plus intenses vers la droite</translation>
+    </message>
+    <message>
+        <source>&amp;Dither strength:</source>
+        <translation>Intensité du &amp;tramage :</translation>
+    </message>
+</context>
+<context>
     <name>AppearanceDialogForm</name>
     <message>
         <source>Appearance Setup</source>
@@ -224,6 +259,21 @@
     <message>
         <source>The colour of the dots round the letters</source>
         <translation>La couleur des points autour des lettres</translation>
+    </message>
+</context>
+<context>
+    <name>whirlan::editor::AdjustPhotoDialog</name>
+    <message>
+        <source>How far the dither mixes the colours: at 0 % each dot takes the nearest colour</source>
+        <translation>Dans quelle mesure le tramage mélange les couleurs : à 0 %, chaque point prend la couleur la plus proche</translation>
+    </message>
+    <message>
+        <source>Only a dithered trace has a strength: turn on Photo &gt; Dither first</source>
+        <translation>Seul un calque tramé a une intensité : activez d&apos;abord Photo &gt; Tramage</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -856,6 +906,29 @@ Voulez-vous les enregistrer avant de quitter ?</translation>
     <message>
         <source>Show &amp;Photograph</source>
         <translation>Afficher la &amp;photo</translation>
+    </message>
+    <message>
+        <source>Nearest colour: on</source>
+        <translation>Couleur la plus proche : activée</translation>
+    </message>
+    <message>
+        <source>Turn what lies under each dot into the nearest of the eight colours, without mixing (Photo &gt; Nearest Colour is on)</source>
+        <translation>Convertir ce qui se trouve sous chaque point en la plus proche des huit couleurs, sans mélange (Photo &gt; Couleur la plus proche est activé)</translation>
+    </message>
+    <message>
+        <source>Nearest Colour</source>
+        <translation>Couleur la plus proche</translation>
+    </message>
+    <message>
+        <source>Adjust...</source>
+        <translation>Ajuster...</translation>
+    </message>
+</context>
+<context>
+    <name>whirlan::editor::LiveAdjustment</name>
+    <message>
+        <source>Adjust Photograph</source>
+        <translation>Ajuster la photo</translation>
     </message>
 </context>
 <context>
