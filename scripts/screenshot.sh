@@ -8,17 +8,21 @@
 # canvas) and docs/symmetry.png (lines and ellipses under 8-fold symmetry with
 # mirror images, around the text), and docs/tooltip.png (the window with the
 # tooltip of "Trace" showing), docs/statusbar.png (the foot of the window with
-# its status bar), docs/manual.png (the manual window behind F1) and
-# docs/zoom.png (the canvas at 200 % with the grid hidden).
+# its status bar), docs/manual.png (the manual window behind F1),
+# docs/zoom.png (the canvas at 200 % with the grid hidden) and docs/traced.png
+# (a photograph of a cat from scripts/bench-photos.sh traced with "Dither"
+# over the whole disc by whirlan-convert, opened as a project).
 # Usage: scripts/screenshot.sh [folder with the built programs] [output folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${1:-build/release/bin}
 out=${2:-docs}
-if [ ! -x "$bin/whirlan" ] || [ ! -x "$bin/whirlan-programmer" ] || [ ! -x "$bin/whirlan-displaysim" ]; then
-  bash scripts/build-release.sh whirlan whirlan-programmer whirlan-displaysim
+if [ ! -x "$bin/whirlan" ] || [ ! -x "$bin/whirlan-programmer" ] || [ ! -x "$bin/whirlan-displaysim" ] ||
+  [ ! -x "$bin/whirlan-convert" ]; then
+  bash scripts/build-release.sh whirlan whirlan-programmer whirlan-displaysim whirlan-convert
   bin=build/release/bin
 fi
+bash scripts/bench-photos.sh >/dev/null
 mkdir -p "$out"
 work=$(mktemp -d /tmp/whirlan-screenshot.XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -26,6 +30,7 @@ trap 'rm -rf "$work"' EXIT
 cp "$bin/whirlan" "$bin/whirlan-programmer" "$bin/whirlan-displaysim" "$bin/whitebmp.bmp" "$work/"
 # The manual of F1: a build names its source tree beside the programs.
 [ ! -f "$bin/source-tree.txt" ] || cp "$bin/source-tree.txt" "$work/"
+"$bin/whirlan-convert" trace --dither --fit cover build/photos/chelsea.png -o "$work/cat.pov" >/dev/null
 
 xvfb-run -a -s '-screen 0 1280x868x24' bash -c '
   set -euo pipefail
@@ -78,6 +83,10 @@ xvfb-run -a -s '-screen 0 1280x868x24' bash -c '
   click "$editor" 12 10
   xdotool key --delay 200 Left Left Left Return
   shoot "$(window "Appearance Setup")" "$out/appearance.png"
+  kill "${pids[@]}"; pids=()
+
+  (cd "$work" && exec ./whirlan cat.pov) & pids+=($!)
+  shoot "$(window "Whirlan .*cat\\.pov.*")" "$out/traced.png"
   kill "${pids[@]}"; pids=()
 
   (cd "$work" && exec ./whirlan) & pids+=($!)
