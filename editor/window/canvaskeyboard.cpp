@@ -133,6 +133,15 @@ void CanvasKeyboard::click(std::int16_t button)
     m_actions.cursorChanged(m_cursor.cell());
 }
 
+void CanvasKeyboard::forgetHeld()
+{
+    if (!m_holding)
+        return;
+    m_holding = false;
+    if (m_actions.lost)
+        m_actions.lost();
+}
+
 void CanvasKeyboard::letGo()
 {
     m_holding = false;

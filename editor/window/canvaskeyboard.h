@@ -26,6 +26,9 @@ struct CanvasKeyboardActions {
     std::function<void(int cell)> cursorChanged;
     // The canvas lost the focus or the mouse took over: the cursor's mark goes.
     std::function<void()> cursorHidden;
+    // A held gesture ends without its release, as a mouse's does when a
+    // dialog takes the mouse.
+    std::function<void()> lost;
 };
 
 // Draws on the canvas from the keyboard while the canvas has the focus:
@@ -34,7 +37,8 @@ struct CanvasKeyboardActions {
 // tool there with the left button, Delete with the right. Shift with the
 // arrows holds the left button down while the cursor moves, until Space,
 // Enter or an arrow without Shift lets it go (or the canvas loses the
-// focus): Line and Circle go from where the cursor was to where it is let
+// focus; a box or dialog that opens ends it without drawing, as it ends the
+// mouse's): Line and Circle go from where the cursor was to where it is let
 // go, and Pen draws along the way. Shift's own release ends nothing, so
 // sticky keys and several Shift presses make one line.
 class CanvasKeyboard : public QObject {
@@ -45,6 +49,9 @@ public:
     const KeyboardCursor& cursor() const { return m_cursor; }
     void setCursor(KeyboardCursor cursor);
     bool holding() const { return m_holding; }
+    // Ends a gesture that Shift holds without letting it go: nothing is
+    // drawn, as when a box or dialog opens during a drag with the mouse.
+    void forgetHeld();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

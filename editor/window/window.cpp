@@ -71,7 +71,13 @@ void paintFocus(QWidget* widget, std::optional<std::uint32_t> chipBgr)
 
 EditorWindow::EditorWindow(platform::UserDialogs& dialogs, EditorEnvironment environment, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::EditorWindowForm>()),
-      m_dialogs(dialogs, [this] { ui->canvas->forgetHeldButtons(); }), m_environment(std::move(environment))
+      m_dialogs(dialogs,
+                [this] {
+                    ui->canvas->forgetHeldButtons();
+                    if (m_canvasKeyboard)
+                        m_canvasKeyboard->forgetHeld();
+                }),
+      m_environment(std::move(environment))
 {
     if (!m_environment.endProgram)
         m_environment.endProgram = [] { QCoreApplication::exit(0); };
@@ -153,6 +159,7 @@ EditorWindow::~EditorWindow()
     // keyboard's gesture as the canvas loses the focus.
     ui->canvas->disconnect(this);
     delete m_canvasKeyboard;
+    m_canvasKeyboard = nullptr;
 }
 
 platform::Canvas& EditorWindow::canvas()

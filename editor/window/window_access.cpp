@@ -129,6 +129,7 @@ void EditorWindow::wireAccessibility()
     };
     actions.cursorChanged = [this](int cell) { showKeyboardCursor(cell); };
     actions.cursorHidden = [this] { ui->canvas->setMarkedDot(std::nullopt); };
+    actions.lost = [this] { canvasMouseLost(); };
     m_canvasKeyboard = new CanvasKeyboard(*ui->canvas, std::move(actions));
 }
 

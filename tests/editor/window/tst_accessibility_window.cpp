@@ -186,6 +186,37 @@ private slots:
                                                                          .arg(area->viewport()->height())));
     }
 
+    // A box or dialog that opens during a drag ends it without drawing, from
+    // the keyboard as with the mouse: Esc, which presses "Load", here.
+    void aDialogEndsTheKeyboardsDragWithoutDrawing_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::newRow("Line") << int(Tool::Line);
+        QTest::newRow("Circle") << int(Tool::Circle);
+    }
+    void aDialogEndsTheKeyboardsDragWithoutDrawing()
+    {
+        QFETCH(int, tool);
+        EditorFixture f;
+        QVERIFY(startActive(f));
+        f.window->session().setTool(static_cast<Tool>(tool));
+        const QByteArray before = f.cellBytes();
+        QVERIFY(tabTo(f, "canvas"));
+        key(Qt::Key_Right, Qt::ShiftModifier, 8);
+        key(Qt::Key_Up, Qt::ShiftModifier, 4);
+        f.answer(std::nullopt);
+        key(Qt::Key_Escape);
+        QCOMPARE(f.dialogs.fileAnswers.size(), std::size_t(0));
+        // The focus goes on, as a real dialog takes it.
+        QVERIFY(tabTo(f, "Command1"));
+        QCOMPARE(f.cellBytes(), before);
+        // The next press draws afresh.
+        QVERIFY(tabTo(f, "canvas"));
+        key(Qt::Key_Right, Qt::ShiftModifier, 3);
+        key(Qt::Key_Space);
+        QVERIFY(f.cellBytes() != before);
+    }
+
     // A line and a circle drawn with the keyboard alone (Tab to the tool,
     // arrows to the next, Tab to the canvas, Shift with the arrows, Space to end, Ctrl+E to
     // export) are the line and the circle the mouse draws between the same
