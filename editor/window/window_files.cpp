@@ -254,7 +254,9 @@ bool EditorWindow::writeProject(const QString& path)
     }
     showCaption();
     rememberProject(path);
-    showStatusMessage(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
+    // The name alone, as the caption shows it: a whole path rarely fits the
+    // bar beside the state.
+    showStatusMessage(tr("Saved %1").arg(QFileInfo(path).fileName()));
     return true;
 }
 
@@ -267,7 +269,7 @@ void EditorWindow::exportImage()
     const Outcome outcome = m_session->exportImage(*path);
     showFailure(outcome.failure);
     if (!outcome.failure)
-        showStatusMessage(tr("Exported %1").arg(QDir::toNativeSeparators(*path)));
+        showStatusMessage(tr("Exported %1").arg(QFileInfo(*path).fileName()));
 }
 
 // The image as Export would write it, without the dump, among the sent
@@ -295,8 +297,8 @@ void EditorWindow::sendToDisplay()
             tr("The loader %1 could not be started: %2").arg(QDir::toNativeSeparators(loader), *reason));
         return;
     }
-    // The name alone: the folder is the editor's own and too long for the
-    // bar beside the state, and the loader shows the whole path.
+    // The name alone: the folder is the editor's own, and the loader shows
+    // the whole path.
     showStatusMessage(tr("Opened in the loader: %1").arg(QFileInfo(image).fileName()));
 }
 

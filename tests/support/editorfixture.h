@@ -8,11 +8,13 @@
 
 #include <QAction>
 #include <QDir>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -129,6 +131,18 @@ struct EditorFixture {
     {
         return bytesOf(window->session().picture().PointColor, whirlan::editor::kFirstCell,
                        whirlan::editor::kCellCount);
+    }
+
+    // The status bar's message, drawn from its left edge up to the first of
+    // the state shown beside it, fits there whole.
+    bool statusMessageFits() const
+    {
+        const QStatusBar& bar = *window->statusBar();
+        int right = bar.width() - 12;
+        for (const QWidget* state : bar.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (state->isVisible())
+                right = std::min(right, state->x() - 2);
+        return bar.fontMetrics().horizontalAdvance(bar.currentMessage()) <= right - 6;
     }
 
     QTemporaryDir folder;

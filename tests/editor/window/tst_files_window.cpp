@@ -18,7 +18,6 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -58,17 +57,6 @@ void fillPicture(EditorFixture& f)
 
 const QString kProjectFilter = QStringLiteral("Whirlan Projects *.POV|*.pov");
 const QString kImageFilter = QStringLiteral("Binary Memory Files *.BIN|*.bin");
-
-// The bar's message, drawn from its left edge up to the first of the state
-// shown beside it, fits there whole.
-bool messageFits(const QStatusBar& bar)
-{
-    int right = bar.width() - 12;
-    for (const QWidget* state : bar.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (state->isVisible())
-            right = std::min(right, state->x() - 2);
-    return bar.fontMetrics().horizontalAdvance(bar.currentMessage()) <= right - 6;
-}
 
 }  // namespace
 
@@ -335,7 +323,7 @@ private slots:
         QVERIFY(f.dialogs.messages.empty());
         // Named alone, so that the message fits beside the state.
         QCOMPARE(f.window->statusBar()->currentMessage(), QString("Opened in the loader: dog.BIN"));
-        QVERIFY(messageFits(*f.window->statusBar()));
+        QVERIFY(f.statusMessageFits());
 #ifndef _WIN32
         // Nobody else may look into the folders (on Windows they lie in the
         // user's own application data, which others cannot enter).

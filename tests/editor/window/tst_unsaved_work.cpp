@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 
 using whirlan::platform::UnsavedChoice;
@@ -279,7 +280,7 @@ private slots:
         QCOMPARE(f.dialogs.fileRequests.size(), std::size_t(1));
         QCOMPARE(fileBytes(f.path("pic.pov")), f.cellBytes());
         QCOMPARE(f.caption(), QString("Whirlan pic.pov"));
-        QCOMPARE(statusMessage(f), "Saved " + QDir::toNativeSeparators(f.path("pic.pov")));
+        QCOMPARE(statusMessage(f), QString("Saved pic.pov"));
 
         f.answer(f.path("copy.pov"));
         QTest::keyClick(f.window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
@@ -329,7 +330,7 @@ private slots:
         // Export keeps its own dialog; Save As after it still offers the project.
         f.answer(f.path("dog.BIN"));
         f.trigger("mnuExport");
-        QCOMPARE(statusMessage(f), "Exported " + QDir::toNativeSeparators(f.path("dog.BIN")));
+        QCOMPARE(statusMessage(f), QString("Exported dog.BIN"));
         f.answer(std::nullopt);
         f.trigger("mnuSaveAs");
         QCOMPARE(f.dialogs.fileRequests[5].proposedPath, f.path("dog.pov"));
@@ -338,6 +339,38 @@ private slots:
     // Open, Open Recent and a dropped project ask what closing asks while
     // the picture has unsaved changes: Cancel keeps it (and opens nothing),
     // Discard opens, Save saves first and opens once the save is done.
+    // What Save As and Export say fits beside the state, the stretched
+    // photograph's warning too.
+    void savedFilesAreNamedWhereTheBarHasRoom_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Save As") << "mnuSaveAs"
+                                 << "dog.pov"
+                                 << "Saved dog.pov";
+        QTest::newRow("Export") << "mnuExport"
+                                << "dog.BIN"
+                                << "Exported dog.BIN";
+    }
+    void savedFilesAreNamedWhereTheBarHasRoom()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        EditorFixture f(kInFolder);
+        QVERIFY(f.start());
+        f.answer(QStringLiteral(WHIRLAN_FIXTURES_DIR "/quadrants.jpg"));
+        QTest::mouseClick(f.child<QPushButton>("Command1"), Qt::LeftButton);
+        f.child<QScrollBar>("HScroll6")->setValue(300);
+        QVERIFY(f.child<QWidget>("statusPhotoShape")->isVisible());
+        f.answer(f.path(file));
+        f.trigger(action.toLatin1().constData());
+        QVERIFY(QFile::exists(f.path(file)));
+        QCOMPARE(statusMessage(f), message);
+        QVERIFY2(f.statusMessageFits(), qPrintable(statusMessage(f)));
+    }
+
     void openingAnotherProjectAsksFirst_data()
     {
         QTest::addColumn<OpenWay>("way");
