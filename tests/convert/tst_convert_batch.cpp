@@ -138,23 +138,36 @@ private slots:
         std::condition_variable changed;
         int running = 0;
         int most = 0;
-        // Where one may run, each conversion gives another a moment to join
-        // it (which would be the fault); otherwise it waits until as many
-        // run as the memory allows.
+        bool waitSaid = false;
+        QStringList notices;
+        // Each conversion holds on until as many run as the memory allows
+        // and, where that is fewer than the workers, until another worker
+        // has been kept waiting (and said so), so that how fast the threads
+        // start never decides what the test sees; one conversion more than
+        // the memory allows lets them all go at once (which would be the
+        // fault). The ceiling only keeps a broken batch from hanging.
         const Conversion conversion = [&](const QString& input, Workspace&) {
             std::unique_lock<std::mutex> lock(m);
             most = std::max(most, ++running);
             changed.notify_all();
-            changed.wait_for(lock, std::chrono::milliseconds(together == 1 ? 20 : 10000),
-                             [&] { return together == 1 ? running >= 2 : most >= together; });
+            changed.wait_for(lock, std::chrono::seconds(60), [&] {
+                return running > together || (most >= together && (together == 4 || waitSaid));
+            });
             --running;
             Converted converted;
             converted.output = input.toUtf8();
             return converted;
         };
-        QStringList notices;
+        const auto noticed = [&](const QString& n) {
+            {
+                const std::lock_guard<std::mutex> lock(m);
+                notices << n;
+                waitSaid = true;
+            }
+            changed.notify_all();
+        };
         const BatchResult result = runBatch(
-            jobs, conversion, 4, [](const QString&) {}, [&](const QString& n) { notices << n; }, startThread,
+            jobs, conversion, 4, [](const QString&) {}, noticed, startThread,
             [](const QString&) {
                 return std::optional<JobWeight>(JobWeight{1, 60});
             },
