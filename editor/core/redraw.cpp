@@ -188,8 +188,23 @@ void RedrawPoints(platform::Canvas& canvas, platform::Canvas* preview, const Pic
 {
     // Kept from one redraw to the next, one of each per thread (the
     // converter redraws on several); checked against what they were made for.
+#ifdef _WIN32
+    // MinGW's runtime frees a thread_local object that has a destructor
+    // wrongly as its thread ends (the converter crashed as each of its
+    // workers ended): there each thread makes its pair once and leaves it
+    // to the end of the process.
+    thread_local KeptSites* canvasKept = nullptr;
+    thread_local KeptSites* previewKept = nullptr;
+    if (!canvasKept) {
+        canvasKept = new KeptSites;
+        previewKept = new KeptSites;
+    }
+    KeptSites& canvasSites = *canvasKept;
+    KeptSites& previewSites = *previewKept;
+#else
     thread_local KeptSites canvasSites;
     thread_local KeptSites previewSites;
+#endif
     std::array<std::uint32_t, 256> colourOf{};
     for (std::size_t v = 0; v < colourOf.size(); ++v)
         colourOf[v] = paletteColour(picture.Palette, static_cast<std::uint8_t>(v));
