@@ -645,12 +645,21 @@ check_install() {
 
   # shellcheck disable=SC2086
   # As the apps list starts it: by its Windows name.
-  (timeout 300 wine "$folder\\uninstall.exe" /S >/dev/null 2>&1) || true
+  # The Wine that showed the editor was killed just now; one still ending
+  # can swallow the next program's start, so it is waited for, and an
+  # uninstaller that did nothing at all is started once more.
   wineserver --wait || true
-  local left=
-  [ -e "$unix_folder" ] && left+=" $folder"
-  for shortcut in "Whirlan.lnk" "Whirlan programmer.lnk"; do
-    [ -e "$menu/$shortcut" ] && left+=" $shortcut"
+  local left= attempt
+  for attempt in 1 2; do
+    (timeout 300 wine "$folder\\uninstall.exe" /S >/dev/null 2>&1) || true
+    wineserver --wait || true
+    left=
+    [ -e "$unix_folder" ] && left+=" $folder"
+    for shortcut in "Whirlan.lnk" "Whirlan programmer.lnk"; do
+      [ -e "$menu/$shortcut" ] && left+=" $shortcut"
+    done
+    [ -e "$unix_folder/uninstall.exe" ] && [ "$attempt" -eq 1 ] || break
+    say "$scope: the uninstaller did not run; starting it once more"
   done
   if [ -n "$left" ] || [ "$(registry_traces)" != "$registry_before" ]; then
     say "$scope: the uninstaller left files or keys behind:$left"
