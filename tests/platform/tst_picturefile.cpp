@@ -15,7 +15,7 @@
 
 #include <cstring>
 
-Q_DECLARE_METATYPE(PngSpec)
+Q_DECLARE_METATYPE(PngKind)
 
 using whirlan::platform::loadPicture;
 using whirlan::platform::weighPicture;
@@ -65,25 +65,25 @@ private slots:
     // traced, the same to the last pixel of the canvas.
     void pngsDecodeAsQtsReaderDecodesThem_data()
     {
-        QTest::addColumn<PngSpec>("spec");
-        const auto spec = [](int width, int height, int depth, int type, bool interlaced) {
-            PngSpec s;
+        QTest::addColumn<PngKind>("kind");
+        const auto kind = [](int width, int height, int depth, int type, bool interlaced) {
+            PngKind s;
             s.width = width, s.height = height, s.bitDepth = depth, s.colourType = type,
             s.interlaced = interlaced;
             return s;
         };
-        QTest::newRow("grey 8") << spec(61, 47, 8, 0, false);
-        QTest::newRow("grey 16") << spec(61, 47, 16, 0, false);
-        QTest::newRow("RGB 8") << spec(61, 47, 8, 2, false);
-        QTest::newRow("RGB 16") << spec(61, 47, 16, 2, false);
-        QTest::newRow("grey and alpha 8") << spec(61, 47, 8, 4, false);
-        QTest::newRow("grey and alpha 16") << spec(61, 47, 16, 4, false);
-        QTest::newRow("RGBA 8") << spec(61, 47, 8, 6, false);
-        QTest::newRow("RGBA 16") << spec(61, 47, 16, 6, false);
-        QTest::newRow("interlaced RGB 8") << spec(61, 47, 8, 2, true);
-        QTest::newRow("interlaced RGBA 16") << spec(61, 47, 16, 6, true);
-        QTest::newRow("interlaced grey 8, narrower than a pass") << spec(5, 3, 8, 0, true);
-        PngSpec palette = spec(61, 47, 8, 3, false);
+        QTest::newRow("grey 8") << kind(61, 47, 8, 0, false);
+        QTest::newRow("grey 16") << kind(61, 47, 16, 0, false);
+        QTest::newRow("RGB 8") << kind(61, 47, 8, 2, false);
+        QTest::newRow("RGB 16") << kind(61, 47, 16, 2, false);
+        QTest::newRow("grey and alpha 8") << kind(61, 47, 8, 4, false);
+        QTest::newRow("grey and alpha 16") << kind(61, 47, 16, 4, false);
+        QTest::newRow("RGBA 8") << kind(61, 47, 8, 6, false);
+        QTest::newRow("RGBA 16") << kind(61, 47, 16, 6, false);
+        QTest::newRow("interlaced RGB 8") << kind(61, 47, 8, 2, true);
+        QTest::newRow("interlaced RGBA 16") << kind(61, 47, 16, 6, true);
+        QTest::newRow("interlaced grey 8, narrower than a pass") << kind(5, 3, 8, 0, true);
+        PngKind palette = kind(61, 47, 8, 3, false);
         for (int i = 0; i < 200; ++i) {
             palette.palette += char(i);
             palette.palette += char(255 - i);
@@ -95,15 +95,15 @@ private slots:
         palette.transparency.clear();
         QTest::newRow("interlaced palette") << palette;
         QTest::newRow("RGB with a transparent colour (Qt's reader)") << [&] {
-            PngSpec s = spec(17, 9, 8, 2, false);
+            PngKind s = kind(17, 9, 8, 2, false);
             s.transparency = QByteArray("\x00\x01\x00\x02\x00\x03", 6);
             return s;
         }();
     }
     void pngsDecodeAsQtsReaderDecodesThem()
     {
-        QFETCH(PngSpec, spec);
-        const QString path = write(QStringLiteral("kind.png"), makePng(spec, varied(spec.bitDepth)));
+        QFETCH(PngKind, kind);
+        const QString path = write(QStringLiteral("kind.png"), makePng(kind, varied(kind.bitDepth)));
         QImageReader qtReader(path);
         const QImage expected = qtReader.read();
         QVERIFY2(!expected.isNull(), qPrintable(qtReader.errorString()));
@@ -134,7 +134,7 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("suffix");
         const auto png = [](int depth, int type) {
-            PngSpec s;
+            PngKind s;
             s.width = 300, s.height = 200, s.bitDepth = depth, s.colourType = type;
             if (type == 3)
                 s.palette = QByteArray(3 * 256, '\x40');
@@ -195,7 +195,7 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("size");
         const auto header = [](int width, int height, int depth, int type) {
-            PngSpec s;
+            PngKind s;
             s.width = width, s.height = height, s.bitDepth = depth, s.colourType = type;
             return pngHeader(s) + pngChunk("IDAT", QByteArray(64, 'x'));
         };
@@ -224,7 +224,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("text");
-        PngSpec s;
+        PngKind s;
         s.width = 64, s.height = 48;
         const QByteArray png = makePng(s, varied(8));
         const QByteArray jpeg = jpegOf(quadrants(64, 48), false);

@@ -12,7 +12,7 @@
 // A PNG of any kind written byte by byte, beyond what Qt's writer makes:
 // grey with alpha, 16 bits, Adam7 interlacing, every row filter in turn, the
 // image data split over two chunks, a header that claims any size.
-struct PngSpec {
+struct PngKind {
     int width = 1;
     int height = 1;
     int bitDepth = 8;
@@ -63,21 +63,21 @@ inline int pngChannels(int colourType)
 }
 
 // The filtered rows of one picture (or one pass), row r with filter r % 5.
-inline QByteArray pngFilteredRows(const PngSpec& spec, const PngSample& sample, int x0, int y0, int dx,
+inline QByteArray pngFilteredRows(const PngKind& kind, const PngSample& sample, int x0, int y0, int dx,
                                   int dy)
 {
-    const int columns = (spec.width - x0 + dx - 1) / dx;
-    const int rows = (spec.height - y0 + dy - 1) / dy;
+    const int columns = (kind.width - x0 + dx - 1) / dx;
+    const int rows = (kind.height - y0 + dy - 1) / dy;
     if (columns <= 0 || rows <= 0)
         return {};
-    const int bytesPerSample = spec.bitDepth / 8;
-    const int bpp = pngChannels(spec.colourType) * bytesPerSample;
+    const int bytesPerSample = kind.bitDepth / 8;
+    const int bpp = pngChannels(kind.colourType) * bytesPerSample;
     QByteArray out;
     QByteArray above(columns * bpp, '\0');
     for (int r = 0; r < rows; ++r) {
         QByteArray raw;
         for (int i = 0; i < columns; ++i)
-            for (int c = 0; c < pngChannels(spec.colourType); ++c) {
+            for (int c = 0; c < pngChannels(kind.colourType); ++c) {
                 const int v = sample(x0 + i * dx, y0 + r * dy, c);
                 if (bytesPerSample == 2)
                     raw.append(char(v >> 8));
@@ -109,35 +109,35 @@ inline QByteArray pngFilteredRows(const PngSpec& spec, const PngSample& sample, 
 }
 
 // The header of a PNG: signature and IHDR.
-inline QByteArray pngHeader(const PngSpec& spec)
+inline QByteArray pngHeader(const PngKind& kind)
 {
     QByteArray header =
-        pngBigEndian32(std::uint32_t(spec.width)) + pngBigEndian32(std::uint32_t(spec.height));
-    header.append(char(spec.bitDepth));
-    header.append(char(spec.colourType));
+        pngBigEndian32(std::uint32_t(kind.width)) + pngBigEndian32(std::uint32_t(kind.height));
+    header.append(char(kind.bitDepth));
+    header.append(char(kind.colourType));
     header.append('\0');
     header.append('\0');
-    header.append(char(spec.interlaced ? 1 : 0));
+    header.append(char(kind.interlaced ? 1 : 0));
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header);
 }
 
-inline QByteArray makePng(const PngSpec& spec, const PngSample& sample)
+inline QByteArray makePng(const PngKind& kind, const PngSample& sample)
 {
     QByteArray rows;
-    if (spec.interlaced) {
+    if (kind.interlaced) {
         static constexpr int kPass[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                                             {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
         for (const auto& p : kPass)
-            rows += pngFilteredRows(spec, sample, p[0], p[1], p[2], p[3]);
+            rows += pngFilteredRows(kind, sample, p[0], p[1], p[2], p[3]);
     } else {
-        rows = pngFilteredRows(spec, sample, 0, 0, 1, 1);
+        rows = pngFilteredRows(kind, sample, 0, 0, 1, 1);
     }
     const QByteArray stream = qCompress(rows, 6).mid(4);  // qCompress puts the length before the zlib stream
-    QByteArray png = pngHeader(spec);
-    if (!spec.palette.isEmpty())
-        png += pngChunk("PLTE", spec.palette);
-    if (!spec.transparency.isEmpty())
-        png += pngChunk("tRNS", spec.transparency);
+    QByteArray png = pngHeader(kind);
+    if (!kind.palette.isEmpty())
+        png += pngChunk("PLTE", kind.palette);
+    if (!kind.transparency.isEmpty())
+        png += pngChunk("tRNS", kind.transparency);
     const int half = int(stream.size() / 2);
     png += pngChunk("IDAT", stream.left(half)) + pngChunk("IDAT", stream.mid(half));
     return png + pngChunk("IEND", QByteArray());
