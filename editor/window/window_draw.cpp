@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/window/window.h"
 
+#include "editor/window/menuitem.h"
 #include "editor/window/ringtextdialog.h"
 #include "ui_window.h"
 
@@ -52,14 +53,6 @@ constexpr std::array<MoveItem, kPictureMoves.size()> kMoveItems{{
     {PictureMove::RingsInward, "mnuRingsInward", Qt::CTRL | Qt::Key_Down},
 }};
 
-QAction* addItem(QMenu* menu, const char* name, const QString& text, QKeySequence shortcut)
-{
-    QAction* action = menu->addAction(text);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
-    return action;
-}
-
 }  // namespace
 
 void EditorWindow::wireDrawMenu()
@@ -71,7 +64,8 @@ void EditorWindow::wireDrawMenu()
     addDrawTool("mnuPickColour", tr("Pick Colour"), QKeySequence(Qt::Key_I), Tool::PickColour);
     ui->mnuDraw->addSeparator();
 
-    QAction* text = addItem(ui->mnuDraw, "mnuRingText", tr("Text along a Ring..."), QKeySequence(Qt::Key_T));
+    QAction* text =
+        addMenuItem(ui->mnuDraw, "mnuRingText", tr("Text along a Ring..."), {QKeySequence(Qt::Key_T)});
     connect(text, &QAction::triggered, this, &EditorWindow::writeTextClicked);
     m_lastRingText.fontFamily = QApplication::font().family();
     if (!m_environment.askRingText)
@@ -82,7 +76,7 @@ void EditorWindow::wireDrawMenu()
 
     for (const MoveItem& item : kMoveItems) {
         QAction* action =
-            addItem(ui->mnuDraw, item.name, pictureMoveName(item.move), QKeySequence(item.keys));
+            addMenuItem(ui->mnuDraw, item.name, pictureMoveName(item.move), {QKeySequence(item.keys)});
         connect(action, &QAction::triggered, this,
                 [this, move = item.move] { redraw(m_session->movePicture(move)); });
         if (item.move == PictureMove::TurnAnticlockwiseBySixteenth ||
@@ -93,7 +87,7 @@ void EditorWindow::wireDrawMenu()
 
 void EditorWindow::addDrawTool(const char* name, const QString& text, QKeySequence shortcut, Tool tool)
 {
-    QAction* action = addItem(ui->mnuDraw, name, text, shortcut);
+    QAction* action = addMenuItem(ui->mnuDraw, name, text, {shortcut});
     action->setCheckable(true);
     action->setData(static_cast<int>(tool));
     m_drawTools->addAction(action);
@@ -107,14 +101,15 @@ void EditorWindow::addSymmetryMenu()
     // No order checked stands for the mirror alone.
     m_symmetryOrders->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (const SymmetryItem& item : kSymmetryItems) {
-        QAction* action = addItem(symmetry, item.name, tr(item.text), QKeySequence(item.key));
+        QAction* action = addMenuItem(symmetry, item.name, tr(item.text), {QKeySequence(item.key)});
         action->setCheckable(true);
         action->setChecked(item.order == 1);
         action->setData(item.order);
         m_symmetryOrders->addAction(action);
     }
     symmetry->addSeparator();
-    m_mirrorSymmetry = addItem(symmetry, "mnuMirrorSymmetry", tr("Mirror Images"), QKeySequence(Qt::Key_M));
+    m_mirrorSymmetry =
+        addMenuItem(symmetry, "mnuMirrorSymmetry", tr("Mirror Images"), {QKeySequence(Qt::Key_M)});
     m_mirrorSymmetry->setCheckable(true);
     connect(m_symmetryOrders, &QActionGroup::triggered, this, &EditorWindow::symmetryOrderChosen);
     connect(m_mirrorSymmetry, &QAction::toggled, this, &EditorWindow::symmetryChosen);

@@ -2,6 +2,7 @@
 #include "editor/window/window.h"
 
 #include "editor/window/asseenwindow.h"
+#include "editor/window/menuitem.h"
 #include "platform/core/colour.h"
 #include "platform/core/windowplacement.h"
 #include "platform/widgets/canvaswidget.h"
@@ -37,14 +38,6 @@ constexpr int kWheelNotch = 120;
 // how much it takes.
 constexpr QSize kFrameAllowance{16, 48};
 
-QAction* addViewItem(QMenu* menu, const char* name, const QString& text, const QList<QKeySequence>& keys)
-{
-    QAction* action = menu->addAction(text);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcuts(keys);
-    return action;
-}
-
 }  // namespace
 
 void EditorWindow::wireView()
@@ -75,16 +68,16 @@ void EditorWindow::wireView()
     QMenu* view = new QMenu(tr("&View"), menuBar());
     view->setObjectName(QStringLiteral("mnuView"));
     menuBar()->insertMenu(ui->mnuSetup->menuAction(), view);
-    QAction* zoomIn = addViewItem(view, "mnuZoomIn", tr("Zoom &In"),
+    QAction* zoomIn = addMenuItem(view, "mnuZoomIn", tr("Zoom &In"),
                                   {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     connect(zoomIn, &QAction::triggered, this, [this] { setViewZoom(m_viewZoom + 1); });
-    QAction* zoomOut = addViewItem(view, "mnuZoomOut", tr("Zoom &Out"), {QKeySequence::ZoomOut});
+    QAction* zoomOut = addMenuItem(view, "mnuZoomOut", tr("Zoom &Out"), {QKeySequence::ZoomOut});
     connect(zoomOut, &QAction::triggered, this, [this] { setViewZoom(m_viewZoom - 1); });
     QAction* actualSize =
-        addViewItem(view, "mnuActualSize", tr("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+        addMenuItem(view, "mnuActualSize", tr("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
     connect(actualSize, &QAction::triggered, this, [this] { setViewZoom(kFirstViewZoom); });
     view->addSeparator();
-    QAction* grid = addViewItem(view, "mnuGrid", tr("&Grid"), {QKeySequence(Qt::CTRL | Qt::Key_G)});
+    QAction* grid = addMenuItem(view, "mnuGrid", tr("&Grid"), {QKeySequence(Qt::CTRL | Qt::Key_G)});
     grid->setCheckable(true);
     grid->setChecked(m_session->gridShown());
     connect(grid, &QAction::toggled, this, [this](bool shown) { redraw(m_session->setGridShown(shown)); });
