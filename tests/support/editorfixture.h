@@ -7,6 +7,7 @@
 #include "tests/support/scripteddialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -97,6 +98,27 @@ struct EditorFixture {
 
     // The caption as the window shows it: Qt's unsaved mark "*" at its end
     // while the picture is not the one last opened or saved.
+    // start(), then the window made the active one, so keys reach its focus.
+    [[nodiscard]] bool startActive()
+    {
+        if (!start())
+            return false;
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+    // Presses Tab until the control of that name has the focus; false when
+    // the focus went round every control without reaching it.
+    bool tabTo(const QString& name)
+    {
+        for (int presses = 0; presses < 100; ++presses) {
+            QWidget* focus = QApplication::focusWidget();
+            if (focus && focus->objectName() == name)
+                return true;
+            QTest::keyClick(focus ? focus : window.get(), Qt::Key_Tab);
+        }
+        return false;
+    }
+
     QString caption() const { return window->windowHandle()->title(); }
 
     QString path(const QString& name) const { return folder.filePath(name); }

@@ -26,26 +26,6 @@ QAccessibleInterface* accessibleOf(EditorFixture& f, const char* name)
     return QAccessible::queryAccessibleInterface(f.child<QWidget>(name));
 }
 
-// Presses Tab until the control of that name has the focus.
-bool tabTo(EditorFixture& f, const QString& name)
-{
-    for (int presses = 0; presses < 100; ++presses) {
-        QWidget* focus = QApplication::focusWidget();
-        if (focus && focus->objectName() == name)
-            return true;
-        QTest::keyClick(focus ? focus : f.window.get(), Qt::Key_Tab);
-    }
-    return false;
-}
-
-bool startActive(EditorFixture& f)
-{
-    if (!f.start())
-        return false;
-    f.window->activateWindow();
-    return QTest::qWaitForWindowActive(f.window.get());
-}
-
 void key(int key, Qt::KeyboardModifiers modifiers = {}, int times = 1)
 {
     for (int i = 0; i < times; ++i)
@@ -133,11 +113,11 @@ private slots:
     void canvasIsAFocusablePictureThatTellsItsCursorCell()
     {
         EditorFixture f;
-        QVERIFY(startActive(f));
+        QVERIFY(f.startActive());
         QAccessibleInterface* canvas = accessibleOf(f, "canvas");
         QCOMPARE(canvas->text(QAccessible::Name), QStringLiteral("Picture"));
         QVERIFY(canvas->state().focusable);
-        QVERIFY(tabTo(f, "canvas"));
+        QVERIFY(f.tabTo("canvas"));
         // The cursor starts halfway out, on sector 1.
         QCOMPARE(canvas->text(QAccessible::Description), QStringLiteral("Ring 16, sector 1: off"));
         key(Qt::Key_Up, {}, 3);
@@ -169,11 +149,11 @@ private slots:
         QFETCH(int, anticlockwise);
         QFETCH(int, sector);
         EditorFixture f;
-        QVERIFY(startActive(f));
+        QVERIFY(f.startActive());
         for (int step = 1; step < 4; ++step)
             f.trigger("mnuZoomIn");
         QCOMPARE(f.window->viewZoom(), 4);
-        QVERIFY(tabTo(f, "canvas"));
+        QVERIFY(f.tabTo("canvas"));
         key(Qt::Key_Up, {}, 15);
         key(Qt::Key_Left, {}, anticlockwise);
         const PixelPos dot = f.window->session().positions().PointPos[cellNumber(31, sector)];
@@ -198,20 +178,20 @@ private slots:
     {
         QFETCH(int, tool);
         EditorFixture f;
-        QVERIFY(startActive(f));
+        QVERIFY(f.startActive());
         f.window->session().setTool(static_cast<Tool>(tool));
         const QByteArray before = f.cellBytes();
-        QVERIFY(tabTo(f, "canvas"));
+        QVERIFY(f.tabTo("canvas"));
         key(Qt::Key_Right, Qt::ShiftModifier, 8);
         key(Qt::Key_Up, Qt::ShiftModifier, 4);
         f.answer(std::nullopt);
         key(Qt::Key_Escape);
         QCOMPARE(f.dialogs.fileAnswers.size(), std::size_t(0));
         // The focus goes on, as a real dialog takes it.
-        QVERIFY(tabTo(f, "Command1"));
+        QVERIFY(f.tabTo("Command1"));
         QCOMPARE(f.cellBytes(), before);
         // The next press draws afresh.
-        QVERIFY(tabTo(f, "canvas"));
+        QVERIFY(f.tabTo("canvas"));
         key(Qt::Key_Right, Qt::ShiftModifier, 3);
         key(Qt::Key_Space);
         QVERIFY(f.cellBytes() != before);
@@ -224,19 +204,19 @@ private slots:
     void keyboardAloneDrawsALineAndACircleAndExportsThem()
     {
         EditorFixture byKeys(EditorFixture::WorkingFolder::FixtureFolder);
-        QVERIFY(startActive(byKeys));
+        QVERIFY(byKeys.startActive());
         // Tab reaches the pressed one of the "Tools" buttons, the arrows the others.
-        QVERIFY(tabTo(byKeys, "OptionTool_0"));
+        QVERIFY(byKeys.tabTo("OptionTool_0"));
         key(Qt::Key_Down, {}, 2);
         QCOMPARE(byKeys.window->session().tool(), Tool::Line);
-        QVERIFY(tabTo(byKeys, "canvas"));
+        QVERIFY(byKeys.tabTo("canvas"));
         key(Qt::Key_Right, Qt::ShiftModifier, 20);
         key(Qt::Key_Up, Qt::ShiftModifier, 6);
         key(Qt::Key_Space);
-        QVERIFY(tabTo(byKeys, "OptionTool_2"));
+        QVERIFY(byKeys.tabTo("OptionTool_2"));
         key(Qt::Key_Down);
         QCOMPARE(byKeys.window->session().tool(), Tool::Circle);
-        QVERIFY(tabTo(byKeys, "canvas"));
+        QVERIFY(byKeys.tabTo("canvas"));
         key(Qt::Key_Down, {}, 10);
         key(Qt::Key_Down, Qt::ShiftModifier, 3);
         key(Qt::Key_Return);

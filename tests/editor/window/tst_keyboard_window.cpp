@@ -36,26 +36,6 @@ void press(EditorFixture& f, int key, Qt::KeyboardModifiers modifiers = {})
     QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
 }
 
-// Presses Tab until the control of that name has the focus; false when the
-// focus went round every control without reaching it.
-bool tabTo(EditorFixture& f, const QString& name)
-{
-    for (int presses = 0; presses < 100; ++presses) {
-        if (focusName() == name)
-            return true;
-        press(f, Qt::Key_Tab);
-    }
-    return false;
-}
-
-bool startActive(EditorFixture& f)
-{
-    if (!f.start())
-        return false;
-    f.window->activateWindow();
-    return QTest::qWaitForWindowActive(f.window.get());
-}
-
 }  // namespace
 
 class KeyboardWindowTest : public QObject {
@@ -75,8 +55,8 @@ private slots:
     {
         QFETCH(QString, control);
         EditorFixture f;
-        QVERIFY(startActive(f));
-        QVERIFY(tabTo(f, control));
+        QVERIFY(f.startActive());
+        QVERIFY(f.tabTo(control));
         auto* widget = f.window->findChild<QWidget*>(control);
         const QImage focused = widget->grab().toImage();
         press(f, Qt::Key_Tab, Qt::ShiftModifier);
@@ -105,8 +85,8 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, value);
         EditorFixture f;
-        QVERIFY(startActive(f));
-        QVERIFY(tabTo(f, bar));
+        QVERIFY(f.startActive());
+        QVERIFY(f.tabTo(bar));
         press(f, key);
         QCOMPARE(f.window->findChild<QScrollBar*>(bar)->value(), value);
         QCOMPARE(drivenBy(f.window->session(), bar), value);
@@ -131,9 +111,9 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, picked);
         EditorFixture f;
-        QVERIFY(startActive(f));
+        QVERIFY(f.startActive());
         f.window->session().setCurrentColour(chipColour(chip == 0 ? 6 : 0));
-        QVERIFY(tabTo(f, QStringLiteral("Label6_%1").arg(chip)));
+        QVERIFY(f.tabTo(QStringLiteral("Label6_%1").arg(chip)));
         press(f, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(f.window->session().picture().CurrentColor, chipColour(picked));
         QCOMPARE(focusName(), QStringLiteral("Label6_%1").arg(picked));
