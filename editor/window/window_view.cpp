@@ -228,8 +228,10 @@ void EditorWindow::wireShowPhotograph()
 // Made when first asked for, so that the editor starts as fast without it.
 void EditorWindow::showAsSeen()
 {
-    if (!m_asSeen)
+    if (!m_asSeen) {
         m_asSeen = new AsSeenWindow(this);
+        m_asSeen->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
     if (!m_asSeen->isVisible()) {
         // Beside the window, on the right where there is room, else on the
         // left, below or above, and always inside the screen's free area.
@@ -240,8 +242,14 @@ void EditorWindow::showAsSeen()
                                                  screen->availableGeometry()));
         }
     }
+    // The view only looks on: the keyboard stays with the editor, so drawing
+    // from it and the editor's keys go on as before. Where the desktop
+    // activates a new window all the same, the editor takes it back.
+    const bool editorActive = isActiveWindow();
     m_asSeen->show();
     m_asSeen->raise();
+    if (editorActive)
+        activateWindow();
     m_asSeen->showPicture(m_session->picture().PointColor.data() + kFirstCell);
 }
 

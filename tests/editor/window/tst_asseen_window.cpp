@@ -5,6 +5,7 @@
 #include "tests/support/editorfixture.h"
 #include "tests/support/testmain.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QScreen>
@@ -58,6 +59,31 @@ private slots:
         QCOMPARE(picture->image(), inverted);
         f.trigger("mnuAsSeen");
         QVERIFY(QTest::qWaitFor([&] { return brightest(picture->image(), qGreen) == 0; }));
+    }
+
+    // Opened from the keyboard, the view leaves the keyboard with the
+    // editor: the canvas goes on drawing from it and the editor's keys on
+    // working.
+    void opensWithoutTakingTheKeyboard()
+    {
+        EditorFixture f;
+        QVERIFY(f.startActive());
+        QVERIFY(f.tabTo("canvas"));
+        QWidget* canvas = QApplication::focusWidget();
+        QTest::keyClick(canvas, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+        auto* view = f.child<QWidget>("AsSeenWindow");
+        QVERIFY(view && view->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QCOMPARE(QApplication::activeWindow(), f.window.get());
+        QCOMPARE(QApplication::focusWidget(), canvas);
+        // Space draws at the keyboard cursor, halfway out on sector 1.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(f.window->session().picture().PointColor[whirlan::editor::cellNumber(16, 1)],
+                 std::uint8_t(f.window->session().picture().CurrentColor));
+        // Pressed again while the view is open, the key only brings it up.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), canvas);
     }
 
     // The viewing distance sets the blur: from nearby a lit cell is at full
