@@ -244,12 +244,13 @@ void EditorWindow::showAsSeen()
     }
     // The view only looks on: the keyboard stays with the editor, so drawing
     // from it and the editor's keys go on as before. Where the desktop
-    // activates a new window all the same, the editor takes it back.
+    // activates a new window all the same, the editor takes it back; the
+    // view is raised after that, as a desktop raises the window it activates.
     const bool editorActive = isActiveWindow();
     m_asSeen->show();
-    m_asSeen->raise();
     if (editorActive)
         activateWindow();
+    m_asSeen->raise();
     m_asSeen->showPicture(m_session->picture().PointColor.data() + kFirstCell);
 }
 
