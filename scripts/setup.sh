@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
-  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev libudev-dev libdeflate-dev
+  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev libudev-dev libdeflate-dev libfontconfig-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   xvfb xauth x11-utils xdotool imagemagick
   dpkg-dev file desktop-file-utils librsvg2-bin strace

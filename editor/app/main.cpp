@@ -7,6 +7,7 @@
 #include "platform/core/translations.h"
 #include "platform/core/windowfont.h"
 #include "platform/widgets/qtuserdialogs.h"
+#include "platform/widgets/readfontsahead.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -41,6 +42,8 @@ int main(int argc, char** argv)
         whirlan::editor::readCommandLine(whirlan::editor::withoutQtOptions(rawArguments));
     if (early.action == CommandLine::Action::ShowHelp || early.action == CommandLine::Action::ShowVersion)
         return answer(early);
+
+    whirlan::platform::readFontsAhead();
 
     // Without a display a wrong command line is still a usage error; a right
     // one ends with one line saying why no window opens.

@@ -4,6 +4,7 @@
 #include "platform/core/translations.h"
 #include "platform/core/windowfont.h"
 #include "platform/widgets/qtuserdialogs.h"
+#include "platform/widgets/readfontsahead.h"
 #include "programmer/cli/commandline.h"
 #include "programmer/window/loaderwindow.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
         QCoreApplication app(qtArgc, argv);
         return whirlan::platform::exitCode(whirlan::programmer::runCommandLine(arguments));
     }
+    whirlan::platform::readFontsAhead();
     int qtArgc = 1;
     std::optional<whirlan::platform::DisplayStart> displayStart;
     displayStart.emplace([](const QString& reason) {
