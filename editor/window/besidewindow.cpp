@@ -8,17 +8,35 @@
 
 namespace whirlan::editor {
 
-void placeBeside(QWidget& dialog, const QWidget& owner, const QWidget& keepInSight)
+namespace {
+
+// The owner's windows on the screen besides `placed`: the display view, a
+// dialog, the manual; not its menus or tooltips, which come and go.
+QVector<QRect> openWindowsOf(const QWidget& owner, const QWidget& placed)
+{
+    QVector<QRect> open;
+    for (const QWidget* window : owner.findChildren<QWidget*>()) {
+        const Qt::WindowType type = window->windowType();
+        if (window != &placed && window->isWindow() && window->isVisible() &&
+            (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool))
+            open.push_back(window->frameGeometry());
+    }
+    return open;
+}
+
+}  // namespace
+
+void placeBeside(QWidget& window, const QWidget& owner, const QWidget& keepInSight)
 {
     if (!owner.screen())
         return;
-    dialog.adjustSize();
+    window.adjustSize();
     const QSize decoration = owner.frameGeometry().size() - owner.size();
     const QRect visible = keepInSight.visibleRegion().boundingRect();
     const QRect inSight = visible.isEmpty() ? keepInSight.rect() : visible;
-    dialog.move(platform::placeBeside(dialog.size() + decoration,
+    window.move(platform::placeBeside(window.size() + decoration,
                                       QRect(keepInSight.mapToGlobal(inSight.topLeft()), inSight.size()),
-                                      owner.screen()->availableGeometry()));
+                                      owner.screen()->availableGeometry(), openWindowsOf(owner, window)));
 }
 
 }  // namespace whirlan::editor

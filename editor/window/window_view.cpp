@@ -2,9 +2,9 @@
 #include "editor/window/window.h"
 
 #include "editor/window/asseenwindow.h"
+#include "editor/window/besidewindow.h"
 #include "editor/window/menuitem.h"
 #include "platform/core/colour.h"
-#include "platform/core/windowplacement.h"
 #include "platform/widgets/canvaswidget.h"
 #include "ui_window.h"
 
@@ -232,16 +232,10 @@ void EditorWindow::showAsSeen()
         m_asSeen = new AsSeenWindow(this);
         m_asSeen->setAttribute(Qt::WA_ShowWithoutActivating);
     }
-    if (!m_asSeen->isVisible()) {
-        // Beside the window, on the right where there is room, else on the
-        // left, below or above, and always inside the screen's free area.
-        m_asSeen->adjustSize();
-        if (const QScreen* screen = this->screen()) {
-            const QSize decoration = frameGeometry().size() - size();
-            m_asSeen->move(platform::placeBeside(m_asSeen->size() + decoration, frameGeometry(),
-                                                 screen->availableGeometry()));
-        }
-    }
+    // Beside the canvas as the text dialog opens, clear of the editor's
+    // other windows.
+    if (!m_asSeen->isVisible())
+        placeBeside(*m_asSeen, *this, *ui->canvas);
     // The view only looks on: the keyboard stays with the editor, so drawing
     // from it and the editor's keys go on as before. Where the desktop
     // activates a new window all the same, the editor takes it back; the

@@ -203,32 +203,47 @@ private slots:
         QCOMPARE(qtFilterFromDesign("Binary Memory Files *.BIN|*.bin"),
                  QString("Binary Memory Files *.BIN (*.bin)"));
     }
-    // A window opens beside what it must leave in sight, inside the screen's
-    // free area; where no side has room, it covers the least of it.
+    // A window opens beside what it must leave in sight, and clear of the
+    // windows already open, inside the screen's free area; where no place
+    // is free, it covers the least of them.
     void aWindowOpensBesideWhatItKeepsInSight_data()
     {
         QTest::addColumn<QRect>("keepInSight");
         QTest::addColumn<QRect>("available");
+        QTest::addColumn<QVector<QRect>>("avoid");
         QTest::addColumn<QPoint>("expected");
-        QTest::newRow("right") << QRect(0, 0, 800, 700) << QRect(0, 0, 1366, 768) << QPoint(808, 0);
+        const QRect laptop(0, 0, 1366, 768);
+        QTest::newRow("right") << QRect(0, 0, 800, 700) << laptop << QVector<QRect>() << QPoint(808, 0);
         QTest::newRow("right, pulled up into the free area")
-            << QRect(0, 600, 800, 100) << QRect(0, 0, 1366, 768) << QPoint(808, 568);
-        QTest::newRow("left") << QRect(500, 30, 800, 700) << QRect(0, 0, 1366, 768) << QPoint(192, 30);
-        QTest::newRow("below") << QRect(0, 0, 1300, 400) << QRect(0, 0, 1366, 768) << QPoint(0, 408);
-        QTest::newRow("above") << QRect(0, 500, 1300, 268) << QRect(0, 0, 1366, 768) << QPoint(0, 292);
+            << QRect(0, 600, 800, 100) << laptop << QVector<QRect>() << QPoint(808, 568);
+        QTest::newRow("left") << QRect(500, 30, 800, 700) << laptop << QVector<QRect>() << QPoint(192, 30);
+        QTest::newRow("below") << QRect(0, 0, 1300, 400) << laptop << QVector<QRect>() << QPoint(0, 408);
+        QTest::newRow("above") << QRect(0, 500, 1300, 268) << laptop << QVector<QRect>() << QPoint(0, 292);
         QTest::newRow("a second screen's free area below a panel")
-            << QRect(1400, 40, 800, 700) << QRect(1366, 32, 1920, 1048) << QPoint(2208, 40);
+            << QRect(1400, 40, 800, 700) << QRect(1366, 32, 1920, 1048) << QVector<QRect>()
+            << QPoint(2208, 40);
         QTest::newRow("no room: the least covered")
-            << QRect(100, 50, 1166, 668) << QRect(0, 0, 1366, 768) << QPoint(1066, 50);
+            << QRect(100, 50, 1166, 668) << laptop << QVector<QRect>() << QPoint(1066, 50);
         QTest::newRow("larger than the screen")
-            << QRect(0, 0, 100, 100) << QRect(0, 0, 250, 150) << QPoint(0, 0);
+            << QRect(0, 0, 100, 100) << QRect(0, 0, 250, 150) << QVector<QRect>() << QPoint(0, 0);
+        QTest::newRow("right, below the window there")
+            << QRect(0, 0, 800, 700) << laptop << QVector<QRect>{QRect(808, 0, 450, 500)} << QPoint(808, 508);
+        QTest::newRow("right, above the window there")
+            << QRect(0, 300, 800, 468) << laptop << QVector<QRect>{QRect(808, 300, 450, 300)}
+            << QPoint(808, 92);
+        QTest::newRow("left, the right taken top to bottom")
+            << QRect(350, 30, 650, 700) << laptop << QVector<QRect>{QRect(1008, 0, 358, 768)}
+            << QPoint(42, 30);
+        QTest::newRow("no free place: the least of both covered")
+            << QRect(200, 0, 900, 768) << laptop << QVector<QRect>{QRect(1108, 0, 258, 768)} << QPoint(0, 0);
     }
     void aWindowOpensBesideWhatItKeepsInSight()
     {
         QFETCH(QRect, keepInSight);
         QFETCH(QRect, available);
+        QFETCH(QVector<QRect>, avoid);
         QFETCH(QPoint, expected);
-        QCOMPARE(whirlan::platform::placeBeside(QSize(300, 200), keepInSight, available), expected);
+        QCOMPARE(whirlan::platform::placeBeside(QSize(300, 200), keepInSight, available, avoid), expected);
     }
 };
 

@@ -2,6 +2,7 @@
 // "View" > "As the Display Shows It": a window beside the canvas that follows
 // the picture, with its viewing distance and its turn.
 #include "editor/window/asseenwindow.h"
+#include "tests/support/dialogframe.h"
 #include "tests/support/editorfixture.h"
 #include "tests/support/testmain.h"
 
@@ -14,6 +15,17 @@
 using whirlan::editor::AsSeenPicture;
 
 namespace {
+
+// Set before the application starts: a desktop's screen, with room beside
+// the editor for the view and a dialog.
+const bool kWideScreen = qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" WHIRLAN_WIDE_SCREEN_CONFIG);
+
+// What the window shows of its canvas, on the screen.
+QRect canvasInSight(const QWidget& canvas)
+{
+    const QRect visible = canvas.visibleRegion().boundingRect();
+    return {canvas.mapToGlobal(visible.topLeft()), visible.size()};
+}
 
 // The brightest value of a channel anywhere in the picture.
 int brightest(const QImage& image, int (*channel)(QRgb))
@@ -84,6 +96,29 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), canvas);
+    }
+
+    // The view and the text dialog both open beside the canvas; the one
+    // opened later leaves the other in sight where the screen has room.
+    void theTextDialogLeavesTheViewInSight()
+    {
+        QVERIFY(kWideScreen);
+        EditorFixture f;
+        QVERIFY(f.start());
+        f.window->placeOnScreen();
+        f.trigger("mnuAsSeen");
+        auto* view = f.child<QWidget>("AsSeenWindow");
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        auto* canvas = f.child<QWidget>("canvas");
+        const QRect available = view->screen()->availableGeometry();
+        QVERIFY(!view->frameGeometry().intersects(canvasInSight(*canvas)));
+        QVERIFY(available.contains(view->frameGeometry()));
+
+        const QRect dialog = ringTextDialogFrame(*f.window, *canvas);
+        QVERIFY(!dialog.isEmpty());
+        QVERIFY(!dialog.intersects(view->frameGeometry()));
+        QVERIFY(!dialog.intersects(canvasInSight(*canvas)));
+        QVERIFY(available.contains(dialog));
     }
 
     // The viewing distance sets the blur: from nearby a lit cell is at full

@@ -7,13 +7,12 @@
 #include "editor/window/ringtextdialog.h"
 #include "platform/core/canvas.h"
 #include "tests/support/canvasgestures.h"
+#include "tests/support/dialogframe.h"
 #include "tests/support/editorfixture.h"
 #include "tests/support/testmain.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,11 +21,9 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QTimer>
 
 #include <functional>
 #include <set>
-#include <utility>
 
 using namespace whirlan;
 using namespace whirlan::editor;
@@ -446,20 +443,7 @@ private slots:
         canvas.setGeometry(10, 10, window.width() - 20, window.height() - 20);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QRect dialogFrame;
-        bool looked = false;
-        const RingTextPrompt prompt = ringTextDialogPrompt(&window, &canvas);
-        prompt(sampleText(), [&](const RingText&) {
-            if (std::exchange(looked, true))
-                return;
-            QTimer::singleShot(0, &window, [&] {
-                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                if (!dialog)
-                    return;
-                dialogFrame = dialog->frameGeometry();
-                dialog->reject();
-            });
-        });
+        const QRect dialogFrame = ringTextDialogFrame(window, canvas, sampleText());
         const QRect canvasOnScreen(canvas.mapToGlobal(QPoint(0, 0)), canvas.size());
         QVERIFY(!dialogFrame.isEmpty());
         QVERIFY(!dialogFrame.intersects(canvasOnScreen));
