@@ -32,10 +32,13 @@ void placeBeside(QWidget& window, const QWidget& owner, const QWidget& keepInSig
         return;
     window.adjustSize();
     const QSize decoration = owner.frameGeometry().size() - owner.size();
-    const QRect visible = keepInSight.visibleRegion().boundingRect();
-    const QRect inSight = visible.isEmpty() ? keepInSight.rect() : visible;
-    window.move(platform::placeBeside(window.size() + decoration,
-                                      QRect(keepInSight.mapToGlobal(inSight.topLeft()), inSight.size()),
+    QRect inSight = owner.frameGeometry();
+    if (&keepInSight != &owner) {
+        const QRect visible = keepInSight.visibleRegion().boundingRect();
+        const QRect shown = visible.isEmpty() ? keepInSight.rect() : visible;
+        inSight = QRect(keepInSight.mapToGlobal(shown.topLeft()), shown.size());
+    }
+    window.move(platform::placeBeside(window.size() + decoration, inSight,
                                       owner.screen()->availableGeometry(), openWindowsOf(owner, window)));
 }
 

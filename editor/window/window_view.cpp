@@ -232,10 +232,10 @@ void EditorWindow::showAsSeen()
         m_asSeen = new AsSeenWindow(this);
         m_asSeen->setAttribute(Qt::WA_ShowWithoutActivating);
     }
-    // Beside the canvas as the text dialog opens, clear of the editor's
-    // other windows.
+    // Beside the whole window, which stays in use while the view is open,
+    // and clear of the editor's other windows.
     if (!m_asSeen->isVisible())
-        placeBeside(*m_asSeen, *this, *ui->canvas);
+        placeBeside(*m_asSeen, *this, *this);
     // The view only looks on: the keyboard stays with the editor, so drawing
     // from it and the editor's keys go on as before. Where the desktop
     // activates a new window all the same, the editor takes it back; the
