@@ -73,19 +73,25 @@ programmer::LedSpotTable& Workspace::ledSpots()
 
 Converted tracePhotograph(const QString& photo, const PhotographTrace& settings, Workspace& workspace)
 {
+    const QSize canvasSize(kClientWidth, kClientHeight);
+    const Centre centre = centreOf(canvasSize);
+    const auto placementFor = [&](QSize size) {
+        if (settings.fit == Fit::Cover)
+            return coverPlacement(size, centre);
+        if (settings.fit == Fit::Contain)
+            return containPlacement(size, centre);
+        return settings.placement;
+    };
+    // The photograph is drawn once, into the composition below, and let go
+    // before the workspace loads the next.
     QImage picture;
-    if (const auto failure = platform::loadPicture(photo, picture, kLargestPlacement))
+    if (const auto failure = platform::loadPictureToDraw(photo, picture, workspace.pictureBuffers(),
+                                                         {canvasSize, placementFor}, kLargestPlacement))
         return failed(failure->description);
-    QRect placement = settings.placement;
-    const Centre centre = centreOf(QSize(kClientWidth, kClientHeight));
-    if (settings.fit == Fit::Cover)
-        placement = coverPlacement(picture.size(), centre);
-    else if (settings.fit == Fit::Contain)
-        placement = containPlacement(picture.size(), centre);
+    const QRect placement = placementFor(picture.size());
 
     // A photograph that lies inside the disc lies on dark: the whole canvas
     // under it is black, so the cells beside it stay off.
-    const QSize canvasSize(kClientWidth, kClientHeight);
     const QImage composed = settings.fit == Fit::Contain
                                 ? composePhoto(canvasSize, 0x000000, QImage(), picture, placement)
                                 : composePhoto(canvasSize, kCanvasBackground,

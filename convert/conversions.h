@@ -9,6 +9,7 @@
 #include "editor/core/redraw.h"
 #include "editor/core/trace.h"
 #include "platform/core/canvas.h"
+#include "platform/core/picturefile.h"
 #include "programmer/core/preview.h"
 
 #include <QByteArray>
@@ -44,8 +45,13 @@ class Workspace {
 public:
     EditorScene& scene();
     programmer::LedSpotTable& ledSpots();
+    platform::PictureBuffers& pictureBuffers() { return m_pictureBuffers; }
+    // The memory the workspace holds between its conversions, beyond what
+    // a conversion takes and gives back.
+    std::int64_t keptBytes() const { return m_pictureBuffers.keptBytes(); }
 
 private:
+    platform::PictureBuffers m_pictureBuffers;
     std::unique_ptr<EditorScene> m_scene;
     std::unique_ptr<programmer::LedSpotTable> m_ledSpots;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/picturefile.h"
 
+#include "platform/core/nearestsampling.h"
 #include "platform/core/picturelayout.h"
 #include "platform/core/pngdecoder.h"
 #include "platform/core/rawfile.h"
@@ -135,13 +136,43 @@ void allowQtReaders(std::int64_t memoryLimit)
 
 }  // namespace
 
-std::optional<Failure> loadPicture(const QString& path, QImage& picture, QSize drawnAtMost,
-                                   std::int64_t memoryLimit)
+struct PictureBuffers::Kept {
+    QByteArray file;
+    PngBuffers png;
+};
+
+PictureBuffers::PictureBuffers() : m_kept(std::make_unique<Kept>())
+{
+}
+
+PictureBuffers::~PictureBuffers() = default;
+
+std::int64_t PictureBuffers::keptBytes() const
+{
+    return std::int64_t(m_kept->file.capacity()) + std::int64_t(m_kept->png.capacity());
+}
+
+// One loading: a file's bytes into a buffer, then its picture.
+struct PictureLoading {
+    QByteArray& bytes;
+    PngBuffers* png = nullptr;
+    const DrawnOnce* drawing = nullptr;
+
+    static PictureLoading kept(PictureBuffers& buffers, const DrawnOnce& drawing)
+    {
+        return PictureLoading{buffers.m_kept->file, &buffers.m_kept->png, &drawing};
+    }
+
+    std::optional<Failure> load(const QString& path, QImage& picture, QSize drawnAtMost,
+                                std::int64_t memoryLimit);
+};
+
+std::optional<Failure> PictureLoading::load(const QString& path, QImage& picture, QSize drawnAtMost,
+                                            std::int64_t memoryLimit)
 {
     RawFile raw;
     if (auto failure = raw.openForReading(path))
         return failure;
-    QByteArray bytes;
     if (auto failure = readStart(raw, bytes))
         return failure;
     // Refused from the header alone, before the rest of the file is read.
@@ -149,10 +180,20 @@ std::optional<Failure> loadPicture(const QString& path, QImage& picture, QSize d
         plan.full.isValid() && plan.memory > memoryLimit)
         return tooLarge(plan.full, memoryLimit);
     if (bytes.size() == kHeaderBytes) {
-        QByteArray rest;
-        if (auto failure = raw.readAll(rest))
+        // Straight after the header, in one read where the file is as long
+        // as it said; a file that grows meanwhile is read on to its end.
+        const std::int64_t expected = std::max<std::int64_t>(QFileInfo(path).size(), kHeaderBytes);
+        bytes.resize(qsizetype(expected + 1));
+        std::int64_t got = 0;
+        if (auto failure = raw.read(bytes.data() + kHeaderBytes, expected + 1 - kHeaderBytes, got))
             return failure;
-        bytes += rest;
+        bytes.resize(qsizetype(kHeaderBytes + got));
+        if (kHeaderBytes + got > expected) {
+            QByteArray rest;
+            if (auto failure = raw.readAll(rest))
+                return failure;
+            bytes += rest;
+        }
     }
     raw.close();
 
@@ -169,7 +210,15 @@ std::optional<Failure> loadPicture(const QString& path, QImage& picture, QSize d
         return truncatedOrCorrupt();
 
     if (fastPngDecodes(layout)) {
-        switch (decodePng(bytes, layout, picture)) {
+        // The fast decoder's picture has the size the header declares.
+        SampledLines sampled;
+        const SampledLines* only = nullptr;
+        if (drawing && drawing->placementFor) {
+            sampled =
+                nearestSampledLines(drawing->canvasSize, drawing->placementFor(layout.size), layout.size);
+            only = &sampled;
+        }
+        switch (decodePng(bytes, layout, picture, png, only)) {
         case PngDecoding::Decoded:
             return std::nullopt;
         case PngDecoding::Corrupt:
@@ -192,6 +241,20 @@ std::optional<Failure> loadPicture(const QString& path, QImage& picture, QSize d
     }
     picture = std::move(decoded);
     return std::nullopt;
+}
+
+std::optional<Failure> loadPicture(const QString& path, QImage& picture, QSize drawnAtMost,
+                                   std::int64_t memoryLimit)
+{
+    QByteArray bytes;
+    return PictureLoading{bytes}.load(path, picture, drawnAtMost, memoryLimit);
+}
+
+std::optional<Failure> loadPictureToDraw(const QString& path, QImage& picture, PictureBuffers& buffers,
+                                         const DrawnOnce& drawing, QSize drawnAtMost,
+                                         std::int64_t memoryLimit)
+{
+    return PictureLoading::kept(buffers, drawing).load(path, picture, drawnAtMost, memoryLimit);
 }
 
 std::optional<PictureWeight> weighPicture(const QString& path, QSize drawnAtMost)

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace whirlan::platform {
@@ -39,6 +41,43 @@ namespace whirlan::platform {
 inline constexpr std::int64_t kPictureMemoryLimit = std::int64_t(512) << 20;
 std::optional<Failure> loadPicture(const QString& path, QImage& picture, QSize drawnAtMost = QSize(),
                                    std::int64_t memoryLimit = kPictureMemoryLimit);
+
+// What one thread keeps from one picture it loads to the next: the file's
+// bytes and a PNG's image data, inflated rows and pixels. A batch of large
+// photographs then does not give their megabytes back to the system and
+// fault them in afresh for every one, each thread queueing for the process's
+// one memory map lock.
+class PictureBuffers {
+public:
+    PictureBuffers();
+    ~PictureBuffers();
+    PictureBuffers(const PictureBuffers&) = delete;
+    PictureBuffers& operator=(const PictureBuffers&) = delete;
+
+    // The bytes kept now.
+    std::int64_t keptBytes() const;
+
+private:
+    friend struct PictureLoading;
+    struct Kept;
+    std::unique_ptr<Kept> m_kept;
+};
+
+// A picture drawn once, scaled without smoothing into placementFor(its size)
+// on an RGB32 image of canvasSize (as a photograph is composed for a trace).
+struct DrawnOnce {
+    QSize canvasSize;
+    std::function<QRect(QSize)> placementFor;
+};
+
+// loadPicture for a picture that is drawn once as drawing says and let go
+// before the next load with the same buffers. Its pixels may lie in the
+// buffers, and of a PNG of 8-bit RGB rows only the pixels that drawing
+// reads are decoded (nearestSampledLines); the others hold anything. Drawn
+// as said, it gives every pixel loadPicture's picture gives.
+std::optional<Failure> loadPictureToDraw(const QString& path, QImage& picture, PictureBuffers& buffers,
+                                         const DrawnOnce& drawing, QSize drawnAtMost = QSize(),
+                                         std::int64_t memoryLimit = kPictureMemoryLimit);
 
 // The declared size and the memory loadPicture would hold for the picture in
 // this file, from its first bytes alone; nothing when they tell neither.

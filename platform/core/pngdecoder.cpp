@@ -2,12 +2,16 @@
 #include "platform/core/pngdecoder.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #ifdef WHIRLAN_FAST_PNG
 #include <libdeflate.h>
+#endif
+#ifdef __linux__
+#include <sys/mman.h>
 #endif
 
 namespace whirlan::platform {
@@ -89,6 +93,38 @@ int bytesPerPixelOf(QImage::Format format)
 
 }  // namespace
 
+void KeptBytes::Release::operator()(unsigned char* bytes) const
+{
+    std::free(bytes);
+}
+
+unsigned char* KeptBytes::take(std::size_t size)
+{
+    if (size > m_capacity || !m_bytes) {
+        m_bytes.reset();
+        m_capacity = 0;
+#ifdef __linux__
+        // Megabytes at a time are faulted in and given back in large pages,
+        // a five-hundredth of the faults and of the work at the end.
+        constexpr std::size_t kLargePage = std::size_t(2) << 20;
+        if (size >= kLargePage) {
+            const std::size_t rounded = (size + kLargePage - 1) / kLargePage * kLargePage;
+            void* bytes = nullptr;
+            if (posix_memalign(&bytes, kLargePage, rounded) == 0) {
+                madvise(bytes, rounded, MADV_HUGEPAGE);
+                m_bytes.reset(static_cast<unsigned char*>(bytes));
+                m_capacity = rounded;
+            }
+            return m_bytes.get();
+        }
+#endif
+        m_bytes.reset(static_cast<unsigned char*>(std::malloc(std::max<std::size_t>(size, 1))));
+        if (m_bytes)
+            m_capacity = size;
+    }
+    return m_bytes.get();
+}
+
 bool fastPngDecodes(const PictureLayout& layout)
 {
 #ifdef WHIRLAN_FAST_PNG
@@ -117,7 +153,7 @@ bool fastPngDecoderBuilt()
     return false;
 }
 
-PngDecoding decodePng(const QByteArray&, const PictureLayout&, QImage&)
+PngDecoding decodePng(const QByteArray&, const PictureLayout&, QImage&, PngBuffers*, const SampledLines*)
 {
     return PngDecoding::NotHandled;
 }
@@ -200,6 +236,17 @@ void writeRow(Kind kind, const unsigned char* from, int count, uchar* to, int st
     }
 }
 
+// The listed columns of an 8-bit RGB row.
+void writeColumns(const unsigned char* from, const std::vector<int>& wanted, int count, QRgb* to)
+{
+    for (const int x : wanted) {
+        if (x < 0 || x >= count)
+            continue;
+        const unsigned char* p = from + 3 * std::size_t(x);
+        to[x] = 0xFF000000u | (QRgb(p[0]) << 16) | (QRgb(p[1]) << 8) | p[2];
+    }
+}
+
 int paeth(int a, int b, int c)
 {
     const int p = a + b - c;
@@ -212,15 +259,22 @@ int paeth(int a, int b, int c)
 }
 
 // Undoes a row's filter in place against the row above (null for the first
-// row of a pass); false for a filter PNG does not have.
-bool unfilter(int filter, unsigned char* row, const unsigned char* above, std::size_t length, int bpp)
+// row of a pass), for Bpp bytes a pixel (the row a whole number of pixels);
+// false for a filter PNG does not have. The pixel to the left is carried in
+// locals rather than read back from the row just written, which would make
+// every byte wait for the store before it.
+template <int Bpp>
+bool unfilterPixels(int filter, unsigned char* row, const unsigned char* above, std::size_t length)
 {
+    unsigned char left[Bpp] = {};
+    unsigned char upLeft[Bpp] = {};
     switch (filter) {
     case 0:
         return true;
     case 1:
-        for (std::size_t i = std::size_t(bpp); i < length; ++i)
-            row[i] = static_cast<unsigned char>(row[i] + row[i - std::size_t(bpp)]);
+        for (std::size_t i = 0; i < length; i += Bpp)
+            for (int c = 0; c < Bpp; ++c)
+                row[i + c] = left[c] = static_cast<unsigned char>(row[i + c] + left[c]);
         return true;
     case 2:
         if (above)
@@ -228,23 +282,45 @@ bool unfilter(int filter, unsigned char* row, const unsigned char* above, std::s
                 row[i] = static_cast<unsigned char>(row[i] + above[i]);
         return true;
     case 3:
-        for (std::size_t i = 0; i < length; ++i) {
-            const int left = i >= std::size_t(bpp) ? row[i - std::size_t(bpp)] : 0;
-            const int up = above ? above[i] : 0;
-            row[i] = static_cast<unsigned char>(row[i] + ((left + up) >> 1));
-        }
+        for (std::size_t i = 0; i < length; i += Bpp)
+            for (int c = 0; c < Bpp; ++c) {
+                const int up = above ? above[i + c] : 0;
+                row[i + c] = left[c] = static_cast<unsigned char>(row[i + c] + ((left[c] + up) >> 1));
+            }
         return true;
     case 4:
-        for (std::size_t i = 0; i < length; ++i) {
-            const bool hasLeft = i >= std::size_t(bpp);
-            const int left = hasLeft ? row[i - std::size_t(bpp)] : 0;
-            const int up = above ? above[i] : 0;
-            const int upLeft = above && hasLeft ? above[i - std::size_t(bpp)] : 0;
-            row[i] = static_cast<unsigned char>(row[i] + paeth(left, up, upLeft));
+        if (!above) {
+            // Without a row above Paeth takes the left pixel: the Sub filter.
+            return unfilterPixels<Bpp>(1, row, above, length);
         }
+        for (std::size_t i = 0; i < length; i += Bpp)
+            for (int c = 0; c < Bpp; ++c) {
+                const unsigned char up = above[i + c];
+                row[i + c] = static_cast<unsigned char>(row[i + c] + paeth(left[c], up, upLeft[c]));
+                left[c] = row[i + c];
+                upLeft[c] = up;
+            }
         return true;
     default:
         return false;
+    }
+}
+
+bool unfilter(int filter, unsigned char* row, const unsigned char* above, std::size_t length, int bpp)
+{
+    switch (bpp) {
+    case 1:
+        return unfilterPixels<1>(filter, row, above, length);
+    case 2:
+        return unfilterPixels<2>(filter, row, above, length);
+    case 3:
+        return unfilterPixels<3>(filter, row, above, length);
+    case 4:
+        return unfilterPixels<4>(filter, row, above, length);
+    case 6:
+        return unfilterPixels<6>(filter, row, above, length);
+    default:
+        return unfilterPixels<8>(filter, row, above, length);
     }
 }
 
@@ -267,7 +343,8 @@ struct DecompressorDeleter {
 
 }  // namespace
 
-PngDecoding decodePng(const QByteArray& file, const PictureLayout& layout, QImage& picture)
+PngDecoding decodePng(const QByteArray& file, const PictureLayout& layout, QImage& picture,
+                      PngBuffers* buffers, const SampledLines* only)
 {
     const Kind kind = kindOf(layout);
     const auto* bytes = reinterpret_cast<const unsigned char*>(file.constData());
@@ -279,46 +356,57 @@ PngDecoding decodePng(const QByteArray& file, const PictureLayout& layout, QImag
         return PngDecoding::Corrupt;
     if (!checksumHolds(bytes, {16, 13}) || (kind == Kind::Palette8 && !checksumHolds(bytes, layout.palette)))
         return PngDecoding::Corrupt;
-
-    // The image data as one stream: in place when it is one chunk.
-    QByteArray joined;
-    const unsigned char* stream = bytes + layout.imageData.front().offset;
-    std::size_t streamLength = std::size_t(layout.imageData.front().length);
     for (const auto& span : layout.imageData)
         if (!checksumHolds(bytes, span))
             return PngDecoding::Corrupt;
+
+    // Without buffers of the caller's, everything is given back at the end.
+    PngBuffers ownBuffers;
+    PngBuffers& kept = buffers ? *buffers : ownBuffers;
+
+    // The image data as one stream: in place when it is one chunk.
+    const unsigned char* stream = bytes + layout.imageData.front().offset;
+    std::size_t streamLength = std::size_t(layout.imageData.front().length);
     if (layout.imageData.size() > 1) {
-        std::int64_t total = 0;
+        streamLength = 0;
         for (const auto& span : layout.imageData)
-            total += span.length;
-        joined.resize(qsizetype(total));
-        char* at = joined.data();
+            streamLength += std::size_t(span.length);
+        unsigned char* joined = kept.stream.take(streamLength);
+        if (!joined)
+            return PngDecoding::NotHandled;
+        unsigned char* at = joined;
         for (const auto& span : layout.imageData) {
-            std::memcpy(at, file.constData() + span.offset, std::size_t(span.length));
+            std::memcpy(at, bytes + span.offset, std::size_t(span.length));
             at += span.length;
         }
-        stream = reinterpret_cast<const unsigned char*>(joined.constData());
-        streamLength = std::size_t(total);
+        stream = joined;
     }
 
     const std::int64_t expected = pngInflatedBytes(layout);
-    std::unique_ptr<unsigned char[]> rows(new (std::nothrow) unsigned char[std::size_t(expected)]);
+    unsigned char* rows = kept.rows.take(std::size_t(expected));
     const std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> inflater(
         libdeflate_alloc_decompressor());
     if (!rows || !inflater)
         return PngDecoding::NotHandled;
     std::size_t got = 0;
-    const libdeflate_result result = libdeflate_zlib_decompress(inflater.get(), stream, streamLength,
-                                                                rows.get(), std::size_t(expected), &got);
+    const libdeflate_result result =
+        libdeflate_zlib_decompress(inflater.get(), stream, streamLength, rows, std::size_t(expected), &got);
     // More data than the rows need is only a warning to libpng: its reader decides.
     if (result == LIBDEFLATE_INSUFFICIENT_SPACE)
         return PngDecoding::NotHandled;
     if (result != LIBDEFLATE_SUCCESS || got != std::size_t(expected))
         return PngDecoding::Corrupt;
-    joined = QByteArray();
 
     const QImage::Format format = formatOf(kind);
-    QImage decoded(layout.size, format);
+    QImage decoded;
+    if (buffers) {
+        const qsizetype rowBytes = qsizetype(fastPngPictureBytes(layout) / layout.size.height());
+        uchar* pixels = kept.pixels.take(std::size_t(fastPngPictureBytes(layout)));
+        if (pixels)
+            decoded = QImage(pixels, layout.size.width(), layout.size.height(), rowBytes, format);
+    } else {
+        decoded = QImage(layout.size, format);
+    }
     if (decoded.isNull())
         return PngDecoding::NotHandled;
     int tableSize = 0;
@@ -345,7 +433,20 @@ PngDecoding decodePng(const QByteArray& file, const PictureLayout& layout, QImag
     static constexpr int kAdam7[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                                          {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
     const int passCount = layout.interlaced ? 7 : 1;
-    unsigned char* at = rows.get();
+    // Only the rows and columns asked for, where the rows are 8-bit RGB and
+    // in order; anything else is written whole.
+    std::vector<bool> rowWanted;
+    int lastWanted = height - 1;
+    if (only && kind == Kind::Rgb8 && !layout.interlaced) {
+        rowWanted.assign(std::size_t(height), false);
+        lastWanted = -1;
+        for (const int row : only->rows)
+            if (row >= 0 && row < height) {
+                rowWanted[std::size_t(row)] = true;
+                lastWanted = std::max(lastWanted, row);
+            }
+    }
+    unsigned char* at = rows;
     for (int pass = 0; pass < passCount; ++pass) {
         const int* p = layout.interlaced ? kAdam7[pass] : kWhole[0];
         const int columns = (width - p[0] + p[2] - 1) / p[2];
@@ -356,10 +457,20 @@ PngDecoding decodePng(const QByteArray& file, const PictureLayout& layout, QImag
         const unsigned char* above = nullptr;
         for (int r = 0; r < passRows; ++r) {
             unsigned char* row = at + 1;
+            // Below the last row wanted a row is only checked, not unfiltered.
+            if (r > lastWanted && !layout.interlaced) {
+                if (at[0] > 4)
+                    return PngDecoding::Corrupt;
+                at += length + 1;
+                continue;
+            }
             if (!unfilter(at[0], row, above, length, bpp))
                 return PngDecoding::Corrupt;
             uchar* target = decoded.scanLine(p[1] + r * p[3]) + std::size_t(p[0]) * std::size_t(pixelBytes);
-            writeRow(kind, row, columns, target, p[2], tableSize);
+            if (rowWanted.empty())
+                writeRow(kind, row, columns, target, p[2], tableSize);
+            else if (rowWanted[std::size_t(r)])
+                writeColumns(row, only->columns, columns, reinterpret_cast<QRgb*>(target));
             above = row;
             at += length + 1;
         }

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/core/nearestsampling.h"
 #include "platform/core/picturelayout.h"
 
 #include <QByteArray>
 #include <QImage>
+
+#include <cstddef>
+#include <memory>
 
 namespace whirlan::platform {
 
@@ -20,9 +24,41 @@ enum class PngDecoding { Decoded, NotHandled, Corrupt };
 // Whether this build has the fast decoder at all (it needs libdeflate).
 bool fastPngDecoderBuilt();
 
+// Bytes kept from one decoding to the next, uninitialised when they grow;
+// on Linux megabytes come in large pages.
+class KeptBytes {
+public:
+    // At least size bytes, or null when there is not that much memory.
+    unsigned char* take(std::size_t size);
+    std::size_t capacity() const { return m_capacity; }
+
+private:
+    struct Release {
+        void operator()(unsigned char* bytes) const;
+    };
+    std::unique_ptr<unsigned char, Release> m_bytes;
+    std::size_t m_capacity = 0;
+};
+
+// What one thread keeps from one PNG it decodes to the next: the image data
+// joined when it comes in several chunks, the inflated rows and the
+// picture's pixels.
+struct PngBuffers {
+    KeptBytes stream;
+    KeptBytes rows;
+    KeptBytes pixels;
+    std::size_t capacity() const { return stream.capacity() + rows.capacity() + pixels.capacity(); }
+};
+
 // Decodes the file whose bytes and layout these are into picture; on
-// anything but Decoded the picture is left as it was.
-PngDecoding decodePng(const QByteArray& file, const PictureLayout& layout, QImage& picture);
+// anything but Decoded the picture is left as it was. With buffers the
+// picture's pixels lie in them, valid until their next decoding. With only,
+// a picture of 8-bit RGB rows gets just those columns and rows written and
+// the rest of its pixels hold anything: for a picture drawn once where
+// nearestSampledLines says (each row depends on the one above, so all down
+// to the last one wanted are unfiltered all the same).
+PngDecoding decodePng(const QByteArray& file, const PictureLayout& layout, QImage& picture,
+                      PngBuffers* buffers = nullptr, const SampledLines* only = nullptr);
 
 // Whether decodePng decodes a PNG of this layout itself, and the picture's
 // bytes it then makes: for the memory a decoding may take.

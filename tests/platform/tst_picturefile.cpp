@@ -126,6 +126,76 @@ private slots:
         QCOMPARE(fast.image(), qt.image());
     }
 
+    // A photograph drawn once (as the converter traces it) gets only the
+    // pixels that drawing reads, in buffers that still hold the picture
+    // before: drawn, it shows every pixel the whole picture shows, shrunk,
+    // enlarged, cut by the canvas's edges or at its own size.
+    void aPictureDrawnOnceDrawsAsTheWholeOne_data()
+    {
+        QTest::addColumn<PngKind>("kind");
+        QTest::addColumn<QRect>("placement");
+        const auto kind = [](int width, int height, int type, bool interlaced) {
+            PngKind s;
+            s.width = width, s.height = height, s.colourType = type, s.interlaced = interlaced;
+            return s;
+        };
+        QTest::newRow("shrunk to about a third") << kind(1203, 997, 2, false) << QRect(60, 30, 401, 333);
+        QTest::newRow("shrunk into the start placement")
+            << kind(1024, 768, 2, false) << QRect(60, 30, 670, 670);
+        QTest::newRow("enlarged") << kind(61, 47, 2, false) << QRect(60, 30, 670, 670);
+        QTest::newRow("cut by every edge") << kind(300, 200, 2, false) << QRect(-37, -20, 900, 800);
+        QTest::newRow("at its own size") << kind(200, 150, 2, false) << QRect(10, 10, 200, 150);
+        QTest::newRow("one column stretched") << kind(1, 300, 2, false) << QRect(100, 0, 5, 722);
+        QTest::newRow("beside the canvas") << kind(50, 50, 2, false) << QRect(900, 0, 100, 100);
+        QTest::newRow("RGBA, decoded whole") << kind(61, 47, 6, false) << QRect(60, 30, 670, 670);
+        QTest::newRow("interlaced, decoded whole") << kind(61, 47, 2, true) << QRect(60, 30, 670, 670);
+    }
+    void aPictureDrawnOnceDrawsAsTheWholeOne()
+    {
+        QFETCH(PngKind, kind);
+        QFETCH(QRect, placement);
+        const QSize canvasSize(795, 722);
+        PngKind larger;
+        larger.width = 1300, larger.height = 1000;
+        const QString before =
+            write(QStringLiteral("before.png"),
+                  makePng(larger, [](int x, int y, int c) { return (x * 3 + y * 5 + c * 70) & 0xFF; }));
+        const QString path = write(QStringLiteral("drawn.png"), makePng(kind, varied(8)));
+        whirlan::platform::PictureBuffers buffers;
+        QImage earlier;
+        QVERIFY(!whirlan::platform::loadPictureToDraw(
+            before, earlier, buffers, {canvasSize, [](QSize) { return QRect(0, 0, 795, 722); }}));
+        QImage once;
+        QVERIFY(!whirlan::platform::loadPictureToDraw(path, once, buffers,
+                                                      {canvasSize, [&](QSize) { return placement; }}));
+        const Loaded whole = load(path);
+        QVERIFY(!whole.failure);
+        QCOMPARE(once.size(), whole.picture.size());
+        whirlan::platform::Canvas fromOnce(canvasSize.width(), canvasSize.height(), 0x808080);
+        whirlan::platform::Canvas fromWhole(canvasSize.width(), canvasSize.height(), 0x808080);
+        fromOnce.paintStretched(once, placement);
+        fromWhole.paintStretched(whole.picture, placement);
+        QCOMPARE(fromOnce.image(), fromWhole.image());
+    }
+
+    // Rows below the part drawn (here the canvas's ten rows) are not
+    // unfiltered, but a filter PNG does not have is still found there.
+    void aDamagedRowBelowTheDrawnPartStillFails()
+    {
+        PngKind s;
+        s.width = 40, s.height = 30;
+        QByteArray rows = pngFilteredRows(s, varied(8), 0, 0, 1, 1);
+        rows[rows.size() - (3 * s.width + 1)] = 7;
+        const QByteArray png =
+            pngHeader(s) + pngChunk("IDAT", qCompress(rows, 6).mid(4)) + pngChunk("IEND", QByteArray());
+        const QString path = write(QStringLiteral("damaged.png"), png);
+        whirlan::platform::PictureBuffers buffers;
+        QImage picture;
+        const auto failure = whirlan::platform::loadPictureToDraw(
+            path, picture, buffers, {QSize(795, 10), [](QSize) { return QRect(0, 0, 40, 30); }});
+        QCOMPARE(failure ? failure->text() : QString(), kTruncated);
+    }
+
     // One rule for every format and depth: the memory the decoding holds,
     // known from the header, within the limit. At the limit a picture
     // loads, a byte below it is refused before anything is decoded.
