@@ -144,10 +144,12 @@ BatchResult runBatch(const QList<Job>& jobs, const Conversion& conversion, int t
         held += need;
         ++running;
     };
-    const auto release = [&](std::int64_t need) {
+    // What a workspace keeps between its conversions (a photograph's
+    // buffers) stays held until its worker ends.
+    const auto release = [&](std::int64_t need, std::int64_t keptMore) {
         {
             const std::lock_guard<std::mutex> lock(memory);
-            held -= need;
+            held += keptMore - need;
             --running;
         }
         memoryFreed.notify_all();
@@ -155,12 +157,17 @@ BatchResult runBatch(const QList<Job>& jobs, const Conversion& conversion, int t
 
     const auto work = [&] {
         Workspace workspace;
+        std::int64_t kept = 0;
         for (int k = next++; k < count; k = next++) {
             const int i = order[static_cast<std::size_t>(k)];
-            const std::int64_t need = weights[static_cast<std::size_t>(i)].memory;
+            // The buffers kept serve the next conversion as far as they reach.
+            const std::int64_t need =
+                std::max<std::int64_t>(weights[static_cast<std::size_t>(i)].memory - kept, 0);
             reserve(need);
             auto outcome = runJob(jobs[i], conversion, workspace);
-            release(need);
+            const std::int64_t nowKept = workspace.keptBytes();
+            release(need, nowKept - kept);
+            kept = nowKept;
             const std::lock_guard<std::mutex> lock(reporting);
             results[static_cast<std::size_t>(i)] = std::move(outcome);
             done[static_cast<std::size_t>(i)] = true;
@@ -171,6 +178,11 @@ BatchResult runBatch(const QList<Job>& jobs, const Conversion& conversion, int t
                 ++reported;
             }
         }
+        {
+            const std::lock_guard<std::mutex> lock(memory);
+            held -= kept;
+        }
+        memoryFreed.notify_all();
     };
 
     std::vector<std::thread> workers;

@@ -2,6 +2,7 @@
 #include "convert/commandline.h"
 #include "platform/core/offscreenplatform.h"
 #include "platform/core/programarguments.h"
+#include "platform/core/programexit.h"
 #include "platform/core/qtmessages.h"
 #include "platform/core/standardstreams.h"
 #include "platform/core/workerthreads.h"
@@ -22,5 +23,8 @@ int main(int argc, char** argv)
     QGuiApplication app(qtArgc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("whirlan-convert"));
 
-    return whirlan::convert::runCommandLine(arguments);
+    const int status = whirlan::convert::runCommandLine(arguments);
+    // A batch of large photographs leaves much behind that needs no tidying.
+    whirlan::platform::endWithoutTeardown(status);
+    return status;
 }
