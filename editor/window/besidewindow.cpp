@@ -30,7 +30,9 @@ void placeBeside(QWidget& window, const QWidget& owner, const QWidget& keepInSig
 {
     if (!owner.screen())
         return;
-    window.adjustSize();
+    // Sized as showing it would size it, or as it was sized before.
+    if (!window.testAttribute(Qt::WA_Resized))
+        window.adjustSize();
     const QSize decoration = owner.frameGeometry().size() - owner.size();
     QRect inSight = owner.frameGeometry();
     if (&keepInSight != &owner) {

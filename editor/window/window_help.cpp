@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/window/window.h"
 
+#include "editor/window/besidewindow.h"
 #include "editor/window/manualwindow.h"
 #include "platform/core/programfolder.h"
 #include "ui_window.h"
@@ -108,6 +109,10 @@ void EditorWindow::showManual()
     }
     if (!m_manualWindow)
         m_manualWindow = new ManualWindow(this);
+    // Inside the screen, which a desktop's own place for a new window may
+    // leave, and beside the editor where there is room.
+    if (!m_manualWindow->isVisible())
+        placeBeside(*m_manualWindow, *this, *this);
     m_manualWindow->showFile(manual);
     m_manualWindow->show();
     m_manualWindow->raise();

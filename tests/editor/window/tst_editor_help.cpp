@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
@@ -22,6 +23,14 @@
 
 #include <cerrno>
 #include <cstring>
+
+namespace {
+
+// Set before the application starts: a desktop's screen, with room beside
+// the editor for the manual.
+const bool kWideScreen = qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" WHIRLAN_WIDE_SCREEN_CONFIG);
+
+}  // namespace
 
 class EditorHelpTest : public QObject {
     Q_OBJECT
@@ -100,6 +109,42 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(manual));
         QCOMPARE(f.window->findChildren<whirlan::editor::ManualWindow*>().size(), 1);
         QVERIFY(f.dialogs.messages.empty());
+    }
+
+    // The manual opens inside the screen, beside the editor where a side
+    // has room for it, and covering the least of it where neither has.
+    void manualOpensBesideTheEditor_data()
+    {
+        QTest::addColumn<int>("windowAt");  // -1 the left edge, 0 the middle, 1 the right edge
+        QTest::newRow("room on the right") << -1;
+        QTest::newRow("room on the left") << 1;
+        QTest::newRow("room on neither side") << 0;
+    }
+    void manualOpensBesideTheEditor()
+    {
+        QFETCH(int, windowAt);
+        QVERIFY(kWideScreen);
+        EditorFixture f;
+        QVERIFY(QDir().mkpath(f.path("docs")));
+        QFile manualFile(f.path("docs/manual.md"));
+        QVERIFY(manualFile.open(QIODevice::WriteOnly) && manualFile.write("# Whirlan\n") > 0);
+        manualFile.close();
+        f.programFolder = f.folder.path();
+        QVERIFY(f.start());
+        f.window->placeOnScreen();
+        const QRect available = f.window->screen()->availableGeometry();
+        if (windowAt < 0)
+            f.window->move(available.left(), f.window->y());
+        else if (windowAt > 0)
+            f.window->move(available.right() + 1 - f.window->frameGeometry().width(), f.window->y());
+        QTest::keyClick(f.window.get(), Qt::Key_F1);
+        auto* manual = f.window->findChild<QWidget*>("ManualWindow");
+        QVERIFY(manual);
+        QVERIFY(QTest::qWaitForWindowExposed(manual));
+        const QRect frame = manual->frameGeometry();
+        QVERIFY(available.contains(frame));
+        QCOMPARE(frame.intersects(f.window->frameGeometry()), windowAt == 0);
+        QVERIFY(frame.width() > available.width() / 3);
     }
 
     // The manual page's KEYS section names every key of the window beside
