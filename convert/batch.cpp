@@ -96,20 +96,37 @@ BatchResult runBatch(const QList<Job>& jobs, const Conversion& conversion, int t
     keepLargeBuffers();
     const int count = static_cast<int>(jobs.size());
     std::vector<JobWeight> weights(static_cast<std::size_t>(count));
-    if (weigh) {
-        for (int i = 0; i < count; ++i) {
+    std::vector<int> order(static_cast<std::size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    // The workers weigh the pictures side by side, each taking the next
+    // header from the list; the last to finish puts the jobs in order,
+    // largest first, and lets them all go on.
+    std::atomic<int> nextToWeigh{0};
+    std::mutex ordering;
+    std::condition_variable orderMade;
+    int weighed = 0;
+    bool ordered = false;
+    const auto weighAndOrder = [&] {
+        int mine = 0;
+        for (int i = nextToWeigh++; i < count; i = nextToWeigh++, ++mine) {
             const Job& job = jobs[i];
-            if (!job.refused.isEmpty())
+            if (!weigh || !job.refused.isEmpty())
                 continue;
             if (const auto weight = weigh(job.source.isEmpty() ? job.input : job.source))
                 weights[static_cast<std::size_t>(i)] = *weight;
         }
-    }
-    std::vector<int> order(static_cast<std::size_t>(count));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return weights[static_cast<std::size_t>(a)].pixels > weights[static_cast<std::size_t>(b)].pixels;
-    });
+        std::unique_lock<std::mutex> lock(ordering);
+        weighed += mine;
+        if (weighed == count && !ordered) {
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+                return weights[static_cast<std::size_t>(a)].pixels >
+                       weights[static_cast<std::size_t>(b)].pixels;
+            });
+            ordered = true;
+            orderMade.notify_all();
+        }
+        orderMade.wait(lock, [&] { return ordered; });
+    };
     const std::int64_t budget = memoryBudget > 0 ? memoryBudget : platform::availableMemory() / 5 * 4;
 
     std::vector<std::pair<bool, QString>> results(static_cast<std::size_t>(count));
@@ -156,6 +173,7 @@ BatchResult runBatch(const QList<Job>& jobs, const Conversion& conversion, int t
     };
 
     const auto work = [&] {
+        weighAndOrder();
         Workspace workspace;
         std::int64_t kept = 0;
         for (int k = next++; k < count; k = next++) {
