@@ -98,7 +98,7 @@ void KeptBytes::Release::operator()(unsigned char* bytes) const
     std::free(bytes);
 }
 
-unsigned char* KeptBytes::take(std::size_t size)
+unsigned char* KeptBytes::take(std::size_t size, Pages pages)
 {
     if (size > m_capacity || !m_bytes) {
         m_bytes.reset();
@@ -107,7 +107,7 @@ unsigned char* KeptBytes::take(std::size_t size)
         // Megabytes at a time are faulted in and given back in large pages,
         // a five-hundredth of the faults and of the work at the end.
         constexpr std::size_t kLargePage = std::size_t(2) << 20;
-        if (size >= kLargePage) {
+        if (pages == Pages::Large && size >= kLargePage) {
             const std::size_t rounded = (size + kLargePage - 1) / kLargePage * kLargePage;
             void* bytes = nullptr;
             if (posix_memalign(&bytes, kLargePage, rounded) == 0) {
@@ -401,7 +401,8 @@ PngDecoding decodePng(const QByteArray& file, const PictureLayout& layout, QImag
     QImage decoded;
     if (buffers) {
         const qsizetype rowBytes = qsizetype(fastPngPictureBytes(layout) / layout.size.height());
-        uchar* pixels = kept.pixels.take(std::size_t(fastPngPictureBytes(layout)));
+        uchar* pixels = kept.pixels.take(std::size_t(fastPngPictureBytes(layout)),
+                                         only ? KeptBytes::Pages::Small : KeptBytes::Pages::Large);
         if (pixels)
             decoded = QImage(pixels, layout.size.width(), layout.size.height(), rowBytes, format);
     } else {

@@ -24,12 +24,14 @@ enum class PngDecoding { Decoded, NotHandled, Corrupt };
 // Whether this build has the fast decoder at all (it needs libdeflate).
 bool fastPngDecoderBuilt();
 
-// Bytes kept from one decoding to the next, uninitialised when they grow;
-// on Linux megabytes come in large pages.
+// Bytes kept from one decoding to the next, uninitialised when they grow.
 class KeptBytes {
 public:
     // At least size bytes, or null when there is not that much memory.
-    unsigned char* take(std::size_t size);
+    // Large pages suit bytes that are all written; where only some rows of
+    // a picture are, small pages fault in only those.
+    enum class Pages { Large, Small };
+    unsigned char* take(std::size_t size, Pages pages = Pages::Large);
     std::size_t capacity() const { return m_capacity; }
 
 private:
