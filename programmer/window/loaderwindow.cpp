@@ -7,6 +7,7 @@
 #include "platform/widgets/firstframe.h"
 #include "programmer/core/memoryimage.h"
 #include "programmer/window/previewwindow.h"
+#include "programmer/window/statusline.h"
 #include "ui_loaderwindow.h"
 
 #include <QCloseEvent>
@@ -26,6 +27,8 @@ namespace whirlan::programmer {
 namespace {
 const QStringList kMemoryFileSuffixes{QStringLiteral("bin")};
 const QString kRecentKey = QStringLiteral("recentMemoryImages");
+// What a status wrapped into the foot of the window leaves free below it.
+constexpr int kStatusFootMargin = 8;
 
 // The description in the user's language, the patterns as they are.
 QString memoryFileFilter()
@@ -58,8 +61,10 @@ LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()>
     ui->Label3->adjustSize();
     buildMenu();
 
+    // Below the status label the window is free: a long status wraps there.
+    m_statusLine = std::make_unique<StatusLine>(*ui->Label1, ui->clientArea->height() - kStatusFootMargin);
     ui->Command1->setEnabled(false);
-    ui->Label1->setText(QString());
+    m_statusLine->show(QString());
     ui->Label2->setText(tr("File not selected"));
     for (int port = 1; port <= platform::kPortCount; ++port)
         new QListWidgetItem(platform::serialPortCaption(port), ui->List1);
@@ -73,7 +78,8 @@ LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()>
     connect(ui->Command2, &QPushButton::clicked, this, &LoaderWindow::loadFileClicked);
     connect(ui->Command1, &QPushButton::clicked, this, &LoaderWindow::programChipClicked);
     connect(ui->List1, &QListWidget::currentRowChanged, this, &LoaderWindow::portChosen);
-    connect(&m_link, &DeviceLink::statusTextSet, ui->Label1, &QLabel::setText);
+    connect(&m_link, &DeviceLink::statusTextSet, this,
+            [this](const QString& text) { m_statusLine->show(text); });
     connect(&m_link, &DeviceLink::progressMaximumSet, this, &LoaderWindow::onProgressMaximumSet);
     connect(&m_link, &DeviceLink::progressValueSet, ui->ProgressBar1, &QProgressBar::setValue);
     connect(&m_link, &DeviceLink::runningChanged, this, &LoaderWindow::onRunningChanged);
@@ -299,7 +305,7 @@ void LoaderWindow::programChipClicked()
     ImageFile file;
     if (const auto failure = readImageFile(m_memoryFileName, file)) {
         ui->ProgressBar1->setValue(0);
-        ui->Label1->setText(failure->text());
+        m_statusLine->show(failure->text());
         m_dialogs.showMessage(failure->text());
         return;
     }
@@ -317,9 +323,9 @@ void LoaderWindow::onTold(DeviceLink::Concern concern, const QString& text)
         const bool english = tr("no such port") == QLatin1String("no such port");
         if (english && !what.isEmpty())
             what[0] = what[0].toLower();
-        ui->Label1->setText(tr("COM %1 (%2): %3").arg(m_runPort).arg(m_runDevice, what));
+        m_statusLine->show(tr("COM %1 (%2): %3").arg(m_runPort).arg(m_runDevice, what));
     } else if (concern != DeviceLink::Concern::Result) {
-        ui->Label1->setText(text);
+        m_statusLine->show(text);
     }
     // The box keeps its own text, and the run waits for it with the port open.
     m_dialogs.showMessage(text);
@@ -335,7 +341,7 @@ void LoaderWindow::onRunningChanged(bool running)
     m_recentMenu->setEnabled(!running && !m_recentMenu->isEmpty());
     if (running) {
         // What an earlier run left says nothing about this one.
-        ui->Label1->setText(QString());
+        m_statusLine->show(QString());
         ui->ProgressBar1->setValue(0);
     }
     // A run keeps the device it started on; asking the system meanwhile would

@@ -23,6 +23,7 @@ class LoaderWindowForm;
 namespace whirlan::programmer {
 
 class PreviewWindow;
+class StatusLine;
 
 // "RER Ivarovovar", the loader's main window: port list, "Load File" with its
 // preview, and "Program Chip" with the status label and progress bar, under
@@ -95,6 +96,7 @@ private:
     platform::FileDialogState m_commonDialog1;
     std::unique_ptr<PreviewWindow> m_previewWindow;
     std::unique_ptr<LedSpotTable> m_ledSpot;
+    std::unique_ptr<StatusLine> m_statusLine;
     QString m_memoryFileName;
     std::int16_t m_selectedPort = 1;
     // The port number and device of the run under way, for its messages.

@@ -201,6 +201,14 @@ private slots:
         QCOMPARE(loader.statuses.size(), 6);
         checked.merge(checkTexts(loader.window, failures));
         expectChecked(checkTexts(loader.window.previewWindow(), failures), {"chkAsSeen"}, failures);
+        // A port that cannot be opened, a USB adapter by its stable name: the
+        // status names the port and the failure, whole.
+        qputenv("PROGRAMMER_COM2", "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART-if00-port0");
+        loader.portList()->setCurrentRow(1);
+        loader.programChip();
+        qunsetenv("PROGRAMMER_COM2");
+        QVERIFY(status->text().startsWith("COM 2 (/dev/serial/"));
+        checkTexts(loader.window, failures);
         QStringList loaderControls{"Command2", "Label2", "Label3", "Command1", "Command3", "Label1"};
         for (int row = 0; row < 10; ++row)
             loaderControls << QStringLiteral("List1 item %1").arg(row);

@@ -297,6 +297,34 @@ private slots:
         QVERIFY(f.button("Command1")->isEnabled());
     }
 
+    // A status with a word wider than its line (a device of a very long
+    // name) is in the status's tooltip whole; the next status that fits
+    // gives the label its own tooltip back. The label keeps its place.
+    void statusTooLongForItsLineIsInItsTooltip()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeBytes(dir.filePath("image.bin"), patternImage(3072)));
+        const QString longDevice = dir.filePath(QString(80, 'x'));
+        qputenv("PROGRAMMER_COM2", longDevice.toLocal8Bit());
+        LoaderWindowFixture f;
+        auto* status = f.child<QLabel>("Label1");
+        const QString ownTip = status->toolTip();
+        const QRect place = status->geometry();
+        f.loadFile(dir.filePath("image.bin"));
+        f.portList()->setCurrentRow(1);
+        f.programChip();
+        QCOMPARE(status->toolTip(), "COM 2 (" + longDevice + "): no such port");
+        QCOMPARE(status->pos(), place.topLeft());
+        QCOMPARE(status->width(), place.width());
+
+        qputenv("PROGRAMMER_COM2", "/gone");
+        f.programChip();
+        qunsetenv("PROGRAMMER_COM2");
+        QCOMPARE(status->text(), QString("COM 2 (/gone): no such port"));
+        QCOMPARE(status->toolTip(), ownTip);
+        QCOMPARE(status->geometry(), place);
+    }
+
     // A second loader on the port of a run under way is told that another
     // program holds it; the run goes on undisturbed and, once it has ended,
     // the second loader gets the port.
