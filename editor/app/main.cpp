@@ -64,6 +64,7 @@ int main(int argc, char** argv)
     const CommandLine line = whirlan::editor::readCommandLine(QApplication::arguments());
     if (line.action != CommandLine::Action::OpenWindow)
         return answer(line);
+    whirlan::editor::EditorWindow::prepareFirstFrame();
     // Ties the window to its menu entry and icon on desktops that ask.
     QGuiApplication::setDesktopFileName(QStringLiteral("whirlan"));
     whirlan::platform::useWindowFont();

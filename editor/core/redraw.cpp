@@ -7,7 +7,11 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <system_error>
 #include <vector>
 
 namespace whirlan::editor {
@@ -108,22 +112,74 @@ void GridImage::keep(const platform::Canvas& canvas, std::int16_t zoom, const Ph
     m_ready = canvas.copy();
 }
 
+namespace {
+
+platform::PixelLayer recordGridLines(const GridLinesSource& source)
+{
+    return platform::Canvas::record(
+        source.size.width(), source.size.height(), source.deviceScale,
+        [&](platform::Canvas& scratch) { drawGridLines(scratch, source.zoom, source.colour); });
+}
+
+// The one recording made ahead, until a GridImage takes it.
+struct LinesAhead {
+    std::mutex mutex;
+    GridLinesSource source;
+    std::future<platform::PixelLayer> layer;
+};
+
+LinesAhead& linesAhead()
+{
+    static LinesAhead ahead;
+    return ahead;
+}
+
+std::optional<platform::PixelLayer> takeLinesAhead(const GridLinesSource& source)
+{
+    LinesAhead& ahead = linesAhead();
+    const std::lock_guard<std::mutex> lock(ahead.mutex);
+    if (!ahead.layer.valid() || ahead.source != source)
+        return std::nullopt;
+    return ahead.layer.get();
+}
+
+}  // namespace
+
+void recordGridLinesAhead(const GridLinesSource& source)
+{
+    LinesAhead& ahead = linesAhead();
+    const std::lock_guard<std::mutex> lock(ahead.mutex);
+    ahead.source = source;
+    try {
+        ahead.layer = std::async(std::launch::async, recordGridLines, source);
+    } catch (const std::system_error&) {
+        // No thread to be had: the first redraw draws the lines itself.
+        ahead.layer = {};
+    }
+}
+
+bool gridLinesAheadWaiting()
+{
+    LinesAhead& ahead = linesAhead();
+    const std::lock_guard<std::mutex> lock(ahead.mutex);
+    return ahead.layer.valid();
+}
+
 const platform::PixelLayer* GridImage::lines(QSize canvasSize, int deviceScale, std::int16_t zoom,
                                              std::uint32_t colour)
 {
-    if (canvasSize != m_linesSize || deviceScale != m_linesDeviceScale || zoom != m_linesZoom ||
-        colour != m_linesColour) {
+    const GridLinesSource asked{canvasSize, deviceScale, zoom, colour};
+    if (asked != m_linesFor) {
+        m_linesFor = asked;
+        if (std::optional<platform::PixelLayer> recorded = takeLinesAhead(asked)) {
+            m_lines = std::move(*recorded);
+            return &m_lines;
+        }
         m_lines = platform::PixelLayer();
-        m_linesSize = canvasSize;
-        m_linesDeviceScale = deviceScale;
-        m_linesZoom = zoom;
-        m_linesColour = colour;
         return nullptr;
     }
     if (m_lines.width == 0)
-        m_lines = platform::Canvas::record(
-            canvasSize.width(), canvasSize.height(), deviceScale,
-            [&](platform::Canvas& scratch) { drawGridLines(scratch, zoom, colour); });
+        m_lines = recordGridLines(asked);
     return &m_lines;
 }
 

@@ -25,6 +25,22 @@ inline constexpr std::uint32_t kCrossColour = 0xFF0000;  // blue
 inline constexpr int kDotPenWidth = 5;
 inline constexpr double kDotRadius = 1.0;
 
+// What the grid lines are drawn for: the canvas's size and device scale, the
+// zoom and the colour.
+struct GridLinesSource {
+    QSize size;  // invalid: no lines asked for yet
+    int deviceScale = 1;
+    std::int16_t zoom = 0;
+    std::uint32_t colour = 0;
+
+    bool operator==(const GridLinesSource& other) const
+    {
+        return size == other.size && deviceScale == other.deviceScale && zoom == other.zoom &&
+               colour == other.colour;
+    }
+    bool operator!=(const GridLinesSource& other) const { return !(*this == other); }
+};
+
 // What RedrawGrid last left on a canvas, kept as a ready image together with
 // everything it was drawn from: the canvas's size and colours, the zoom, the
 // canvas's background picture, and the backdrop, photograph and placement
@@ -49,10 +65,11 @@ public:
     void setLinesShown(bool shown) { m_linesShown = shown; }
 
     // The grid lines and the cross for this size, device scale, zoom and
-    // colour, or null the first time they are asked for: that redraw draws
-    // them itself, so that the window's first frame waits for no recording.
-    // Asked again (a photograph being moved redraws everything at every
-    // step), they are recorded once and replayed from then on.
+    // colour: the first time they are asked for, the ones recorded ahead for
+    // them (waiting for the rest of the recording), else null: that redraw
+    // draws them itself, so that the window's first frame waits for no
+    // recording. Asked again (a photograph being moved redraws everything
+    // at every step), they are recorded once and replayed from then on.
     const platform::PixelLayer* lines(QSize canvasSize, int deviceScale, std::int16_t zoom,
                                       std::uint32_t colour);
 
@@ -80,12 +97,19 @@ private:
     QImage m_backgroundPictureAfter;
     platform::CanvasCopy m_ready;  // null images while nothing is kept
 
-    QSize m_linesSize;  // invalid until lines() is first asked
-    int m_linesDeviceScale = 1;
-    std::int16_t m_linesZoom = 0;
-    std::uint32_t m_linesColour = 0;
+    GridLinesSource m_linesFor;
     platform::PixelLayer m_lines;
 };
+
+// Starts recording the grid lines and the cross of a canvas of this size,
+// device scale, zoom and colour on a thread of its own, for the first
+// GridImage that asks for exactly those: the editor does so as soon as its
+// application exists, so that the recording runs while the window is being
+// built and the window's first redraw only replays it.
+void recordGridLinesAhead(const GridLinesSource& source);
+// Whether a recording made ahead still waits for the GridImage that asks for
+// its lines.
+bool gridLinesAheadWaiting();
 
 // Clears canvas and preview, shows backdrop and photograph when shown (their
 // composition, made the canvas's background picture so that every clear

@@ -178,6 +178,13 @@ void EditorWindow::start()
     loadOffsetsAtStartUp();
 }
 
+void EditorWindow::prepareFirstFrame()
+{
+    // The first redraw comes before the window is shown: at the scale of 1,
+    // the first zoom and in the black MakePoints leaves the canvas drawing in.
+    recordGridLinesAhead({QSize(kClientWidth, kClientHeight), 1, kZoomFactors[0], 0x000000});
+}
+
 void EditorWindow::redraw(Redraw what)
 {
     m_session->redraw(what);

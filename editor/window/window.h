@@ -86,6 +86,10 @@ public:
     // Called once the dialogs have their parent window, so a box about a
     // file has it.
     void start();
+    // Starts what the window's first frame needs and a thread can make
+    // before the window exists (the recording of its grid lines), for a
+    // program to call as soon as its application exists.
+    static void prepareFirstFrame();
 
     EditorSession& session() { return *m_session; }
     const EditorSession& session() const { return *m_session; }

@@ -200,20 +200,30 @@ private slots:
                                       paletteColour(scene.picture.Palette, scene.picture.PointColor[cell])));
         }
 
-        // Drawn for the first time, from the kept image, and anew with the
-        // grid lines from their recorded layer.
-        for (int round = 0; round < 3; ++round) {
-            if (round == 2) {
+        // Drawn for the first time, from the kept image, anew with the grid
+        // lines from their recorded layer, anew with the lines recorded ahead
+        // on another thread, and anew while the recording ahead was made for
+        // another zoom, which that redraw leaves alone.
+        for (int round = 0; round < 5; ++round) {
+            if (round >= 2)
                 scene.grid = GridImage();
+            if (round == 2)
                 QVERIFY(!scene.grid.lines(kCanvasSize, deviceScale, 1, 0x000000));
-            }
+            if (round == 3)
+                recordGridLinesAhead({kCanvasSize, deviceScale, 1, 0x000000});
+            if (round == 4)
+                recordGridLinesAhead({kCanvasSize, deviceScale, 2, 0x000000});
             scene.redraw();
+            QCOMPARE(gridLinesAheadWaiting(), round == 4);
             // 8 dots cover the cross on the innermost ring; compare the whole image anyway.
             QCOMPARE(scene.canvas.image(), naive);
             QCOMPARE(scene.canvas.backgroundPicture(), snapshot);
             QCOMPARE(scene.preview.image(), naivePreview);
             QCOMPARE(scene.canvas.screenImage(), naiveScreen);
         }
+        // The grid that asks for exactly those lines takes them.
+        QVERIFY(GridImage().lines(kCanvasSize, deviceScale, 2, 0x000000));
+        QVERIFY(!gridLinesAheadWaiting());
     }
 
     // The dots drawn from their prepared sites leave the pixels of stamping

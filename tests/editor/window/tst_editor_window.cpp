@@ -105,6 +105,16 @@ private slots:
         QCOMPARE(runs, 1);
     }
 
+    // The grid lines recorded ahead while the program builds its window are
+    // the ones the window's first redraw asks for, so that it replays them.
+    void firstRedrawTakesTheGridLinesRecordedAhead()
+    {
+        EditorWindow::prepareFirstFrame();
+        EditorFixture f;
+        QVERIFY(f.start());
+        QVERIFY(!whirlan::editor::gridLinesAheadWaiting());
+    }
+
     void startUpState()
     {
         EditorFixture f;
