@@ -43,7 +43,8 @@ int main(int argc, char** argv)
     if (early.action == CommandLine::Action::ShowHelp || early.action == CommandLine::Action::ShowVersion)
         return answer(early);
 
-    whirlan::platform::readFontsAhead();
+    if (early.action == CommandLine::Action::OpenWindow)
+        whirlan::platform::readFontsAhead();
 
     // Without a display a wrong command line is still a usage error; a right
     // one ends with one line saying why no window opens.
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
     whirlan::editor::EditorWindow::prepareFirstFrame();
     // Ties the window to its menu entry and icon on desktops that ask.
     QGuiApplication::setDesktopFileName(QStringLiteral("whirlan"));
+    whirlan::platform::waitForFontsReadAhead();
     whirlan::platform::useWindowFont();
     whirlan::platform::installTranslations(app, QStringLiteral("whirlan"));
 

@@ -44,6 +44,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("programmer"));
     // Ties the window to its menu entry and icon on desktops that ask.
     QGuiApplication::setDesktopFileName(QStringLiteral("whirlan-programmer"));
+    whirlan::platform::waitForFontsReadAhead();
     whirlan::platform::useWindowFont();
     whirlan::platform::installTranslations(app, QStringLiteral("whirlan-programmer"));
     whirlan::platform::QtUserDialogs dialogs(QStringLiteral("programmer"));
