@@ -74,10 +74,31 @@ QImage AsSeenView::image(const CellLights& light, double sigma) const
     return encodePicture(seen(light, sigma));
 }
 
-void blurPicture(LinearPicture& picture, double sigmaPixels)
+std::vector<std::vector<AsSeenView::PixelShare>> AsSeenView::cellCoverage() const
+{
+    std::vector<std::vector<PixelShare>> coverage;
+    coverage.resize(std::size_t(kCellCount));
+    const int n = m_samplesAcross * m_samplesAcross;
+    const float share = 1.0f / float(n);
+    const std::size_t pixels = std::size_t(m_side) * std::size_t(m_side);
+    for (std::size_t p = 0; p < pixels; ++p)
+        for (int s = 0; s < n; ++s) {
+            const int cell = m_cells[p * std::size_t(n) + std::size_t(s)];
+            if (cell < 0)
+                continue;
+            std::vector<PixelShare>& shares = coverage[std::size_t(cell)];
+            if (!shares.empty() && shares.back().pixel == std::int32_t(p))
+                shares.back().share += share;
+            else
+                shares.push_back({std::int32_t(p), share});
+        }
+    return coverage;
+}
+
+std::vector<float> blurKernel(double sigmaPixels)
 {
     if (!(sigmaPixels > 0.05))
-        return;
+        return {1.0f};
     const int radius = int(std::ceil(4 * sigmaPixels));
     std::vector<float> kernel(std::size_t(2 * radius + 1));
     double total = 0;
@@ -85,6 +106,15 @@ void blurPicture(LinearPicture& picture, double sigmaPixels)
         total += kernel[std::size_t(i + radius)] = float(std::exp(-i * i / (2 * sigmaPixels * sigmaPixels)));
     for (float& k : kernel)
         k = float(k / total);
+    return kernel;
+}
+
+void blurPicture(LinearPicture& picture, double sigmaPixels)
+{
+    if (!(sigmaPixels > 0.05))
+        return;
+    const std::vector<float> kernel = blurKernel(sigmaPixels);
+    const int radius = int(kernel.size() / 2);
 
     // Each pass adds the shifted rows (or columns) times their weight, a
     // loop the compiler runs over several pixels at once.

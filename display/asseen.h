@@ -58,6 +58,15 @@ public:
     // That, encoded to sRGB.
     QImage image(const CellLights& light, double sigma) const;
 
+    // The pixels each cell lights (y * side + x) and the share of each
+    // pixel's area it covers, indexed as CellLights: what footprints()
+    // spreads a cell's light over.
+    struct PixelShare {
+        std::int32_t pixel;
+        float share;
+    };
+    std::vector<std::vector<PixelShare>> cellCoverage() const;
+
 private:
     double m_scale = 1.0;
     int m_side = 0;
@@ -71,6 +80,11 @@ private:
 // taken as dark; the light within the picture stays what it was, but for what
 // the blur carries over the edge.
 void blurPicture(LinearPicture& picture, double sigmaPixels);
+
+// The weights blurPicture takes along each axis, from -radius to radius
+// (size 2 radius + 1), summing to 1; a single 1 for a sigma too small to
+// blur.
+std::vector<float> blurKernel(double sigmaPixels);
 
 // The picture in 8-bit sRGB, opaque.
 QImage encodePicture(const LinearPicture& picture);

@@ -17,6 +17,8 @@ public:
     explicit SeenDifference(double scale = 1.0);
 
     const AsSeenView& view() const { return m_view; }
+    // The pixels (y * side + x) any cell lights, which the mean is taken over.
+    const std::vector<std::size_t>& disc() const { return m_disc; }
 
     // The picture as seen, in CIELAB, pixel by pixel over the disc.
     std::vector<Lab> labOnDisc(const LinearPicture& seen) const;
