@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/core/dither.h"
 
-#include "display/seendifference.h"
 #include "editor/core/dithersearch.h"
+#include "editor/core/seenlikeness.h"
+#include "editor/core/seenrefinement.h"
 #include "editor/core/trace.h"
 #include "platform/core/rounding.h"
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <vector>
 
 namespace whirlan::editor {
@@ -95,14 +95,6 @@ ChannelBits diffuse(const CellLight& light)
     return bits;
 }
 
-std::unique_ptr<display::CellLights> lightsOfColours(const PointColorTable& PointColor)
-{
-    auto lights = std::make_unique<display::CellLights>();
-    for (std::size_t a = 0; a < lights->size(); ++a)
-        (*lights)[a] = display::lightOfColour(PointColor[kFirstCell + a]);
-    return lights;
-}
-
 // The plain trace at the thresholds' start values as far as the cells' light
 // tells it: a channel lit where its light is that of an sRGB value above 128.
 PointColorTable plainOfLight(const CellLight& light)
@@ -115,45 +107,6 @@ PointColorTable plainOfLight(const CellLight& light)
     PointColorTable PointColor{};
     writeColours(bits, PointColor);
     return PointColor;
-}
-
-// How far a trace looks from the ideal display, from afar and closer up.
-struct Likeness {
-    double far = 0;
-    double near = 0;
-
-    // What the choice between dithers weighs: the closer view's differences
-    // run about three times the distant view's, so each counts by its own
-    // scale.
-    double weighed() const { return far + near / 3; }
-};
-
-// Each trace's likeness to the ideal display at both viewing distances,
-// judged on a coarser view than the canvas's (a quarter of its pixels
-// across), which ranks traces as the full view does at a tenth of its time.
-std::vector<Likeness> likenesses(const CellLight& light, const std::vector<const PointColorTable*>& traces)
-{
-    constexpr double kJudgingScale = 0.25;
-    static const display::SeenDifference measure(kJudgingScale);
-    auto ideal = std::make_unique<display::CellLights>();
-    for (std::size_t a = 0; a < ideal->size(); ++a)
-        for (std::size_t c = 0; c < 3; ++c)
-            (*ideal)[a][c] = float(light[a][c]) / float(kFullLight);
-    const std::array<double, 2> sigmas{display::kDefaultViewingSigma, display::kDefaultViewingSigma / 2};
-    std::array<std::vector<display::Lab>, 2> wanted;
-    for (std::size_t s = 0; s < sigmas.size(); ++s)
-        wanted[s] = measure.labOnDisc(measure.view().seen(*ideal, sigmas[s]));
-    std::vector<Likeness> result(traces.size());
-    for (std::size_t t = 0; t < traces.size(); ++t) {
-        // Each trace's footprints drawn once, blurred for either distance.
-        const display::LinearPicture footprints = measure.view().footprints(*lightsOfColours(*traces[t]));
-        for (std::size_t s = 0; s < sigmas.size(); ++s) {
-            display::LinearPicture seen = footprints;
-            display::blurPicture(seen, sigmas[s] * measure.view().scale());
-            (s == 0 ? result[t].far : result[t].near) = measure.mean(wanted[s], seen);
-        }
-    }
-    return result;
 }
 
 }  // namespace
@@ -206,21 +159,33 @@ void ditherLight(const CellLight& light, const PointColorTable& plain, PointColo
     std::array<PointColorTable, 2> dithered{};
     writeColours(forFar, dithered[0]);
     writeColours(forBoth, dithered[1]);
-    const std::vector<Likeness> seen = likenesses(light, {&plain, &dithered[0], &dithered[1]});
+    const SeenLikeness judge(light);
+    const std::array<const PointColorTable*, 3> traces{&plain, &dithered[0], &dithered[1]};
+    std::array<SeenLikeness::Seen, 3> seen;
+    std::array<Likeness, 3> likeness;
+    for (std::size_t t = 0; t < traces.size(); ++t) {
+        seen[t] = judge.seen(*traces[t]);
+        likeness[t] = judge.likeness(seen[t]);
+    }
     // The better dither of the two that looks no further from the ideal
     // than the plain trace at either distance; the plain trace if neither.
-    const PointColorTable* chosen = &plain;
-    double best = 0;
-    for (std::size_t d = 0; d < dithered.size(); ++d) {
-        const Likeness& l = seen[d + 1];
-        if (l.far > seen[0].far || l.near > seen[0].near)
+    std::size_t chosen = 0;
+    for (std::size_t t = 1; t < traces.size(); ++t) {
+        const Likeness& l = likeness[t];
+        if (l.far > likeness[0].far || l.near > likeness[0].near)
             continue;
-        if (chosen == &plain || l.weighed() < best) {
-            chosen = &dithered[d];
-            best = l.weighed();
-        }
+        if (chosen == 0 || l.weighed() < likeness[chosen].weighed())
+            chosen = t;
     }
-    std::copy(chosen->begin() + kFirstCell, chosen->begin() + kLastCell + 1, PointColor.begin() + kFirstCell);
+    std::copy(traces[chosen]->begin() + kFirstCell, traces[chosen]->begin() + kLastCell + 1,
+              PointColor.begin() + kFirstCell);
+    // Then the chosen trace's last search, on the judging measure itself,
+    // never further from the ideal than the plain trace.
+    constexpr int kTrials = 1600;
+    constexpr int kTrialsPerRound = 800;
+    SeenRefinement refinement(judge, seen[chosen], likeness[0]);
+    if (refinement.run(kTrials, kTrialsPerRound) > 0)
+        refinement.write(PointColor);
 }
 
 void DitherCells(const QImage& photo, const PositionTable& PointPos, PointColorTable& PointColor)

@@ -4,6 +4,7 @@
 #include "editor/core/dithersearch.h"
 #include "editor/core/placement.h"
 #include "editor/core/redraw.h"
+#include "editor/core/seenrefinement.h"
 #include "editor/core/trace.h"
 #include "platform/core/canvas.h"
 #include "tests/support/testmain.h"
@@ -173,6 +174,70 @@ private slots:
         const DitherSearch fresh(light, again);
         QVERIFY(search.spreadErrors() == fresh.spreadErrors());
         QVERIFY(!fresh.anyBetterMove());
+    }
+
+    // The last search keeps the two views, each pixel's difference and
+    // their totals up to date change by change: when it stops, they are
+    // those of its trace seen afresh, and the change it weighed for a cell
+    // is the one the totals take when the cell changes.
+    void refinedViewsEqualAFreshLook()
+    {
+        // A navy sky over the outer rings, faint noise inside: where lone
+        // lit cells decide most.
+        QRandomGenerator random(5);
+        CellLight light{};
+        for (int q = 0; q < kRingCount; ++q)
+            for (int k = 0; k < kSectorCount; ++k) {
+                const std::size_t a = std::size_t(q * kSectorCount + k);
+                light[a] = q > 20
+                               ? std::array<std::int32_t, 3>{linearLight(8), linearLight(16), linearLight(60)}
+                               : std::array<std::int32_t, 3>{std::int32_t(random.bounded(kFullLight / 8)),
+                                                             std::int32_t(random.bounded(kFullLight / 8)),
+                                                             std::int32_t(random.bounded(kFullLight / 8))};
+            }
+        PointColorTable start{};
+        diffuseLight(light, start);
+        const SeenLikeness likeness(light);
+        SeenLikeness::Seen seen = likeness.seen(start);
+        const Likeness before = likeness.likeness(seen);
+        SeenRefinement refinement(likeness, seen, before);
+        QVERIFY(refinement.run(600, 200) > 0);
+
+        PointColorTable refined{};
+        refinement.write(refined);
+        const SeenLikeness::Seen fresh = likeness.seen(refined);
+        QVERIFY(fresh.cells == seen.cells);
+        for (int d = 0; d < SeenLikeness::kDistances; ++d) {
+            const std::size_t i = std::size_t(d);
+            QVERIFY(std::abs(fresh.totals[i] - seen.totals[i]) <= 1e-4 * fresh.totals[i]);
+            float light = 0;
+            float difference = 0;
+            for (std::size_t p = 0; p < fresh.differences[i].size(); ++p) {
+                difference = std::max(difference, std::abs(fresh.differences[i][p] - seen.differences[i][p]));
+                for (int c = 0; c < 3; ++c)
+                    light = std::max(light, std::abs(fresh.views[i].planes[std::size_t(c)][p] -
+                                                     seen.views[i].planes[std::size_t(c)][p]));
+            }
+            QVERIFY2(light < 1e-5f && difference < 1e-2f,
+                     qPrintable(QStringLiteral("light %1, difference %2").arg(light).arg(difference)));
+        }
+        const Likeness after = likeness.likeness(fresh);
+        QVERIFY(after.far <= before.far && after.near <= before.near && after.weighed() < before.weighed());
+
+        // A change weighed on a fresh refinement, without slopes, is what
+        // the totals then take.
+        SeenLikeness::Seen again = likeness.seen(refined);
+        SeenRefinement exact(likeness, again, after);
+        for (const int cell : {31 * kSectorCount + 7, 5 * kSectorCount + 200}) {
+            std::array<float, 3> lit = again.cells[std::size_t(cell)];
+            lit[2] = 1.0f - lit[2];
+            const std::array<double, 2> change = exact.changeOf(cell, lit);
+            const std::array<double, 2> totals = again.totals;
+            exact.change(cell, lit);
+            for (std::size_t i = 0; i < 2; ++i)
+                QVERIFY(std::abs(again.totals[i] - totals[i] - change[i]) <=
+                        1e-3 * std::abs(change[i]) + 1e-2);
+        }
     }
 
     // Seen through the display view as a viewer sees it from afar and
