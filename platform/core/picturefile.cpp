@@ -12,7 +12,9 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 
 namespace whirlan::platform {
 
@@ -137,7 +139,7 @@ void allowQtReaders(std::int64_t memoryLimit)
 }  // namespace
 
 struct PictureBuffers::Kept {
-    QByteArray file;
+    KeptBytes file;
     PngBuffers png;
 };
 
@@ -154,7 +156,7 @@ std::int64_t PictureBuffers::keptBytes() const
 
 // One loading: a file's bytes into a buffer, then its picture.
 struct PictureLoading {
-    QByteArray& bytes;
+    KeptBytes& file;
     PngBuffers* png = nullptr;
     const DrawnOnce* drawing = nullptr;
 
@@ -165,7 +167,36 @@ struct PictureLoading {
 
     std::optional<Failure> load(const QString& path, QImage& picture, QSize drawnAtMost,
                                 std::int64_t memoryLimit);
+    // The whole file into the buffer; bytes views it.
+    std::optional<Failure> readRest(RawFile& raw, const QString& path, QByteArray& bytes);
 };
+
+std::optional<Failure> PictureLoading::readRest(RawFile& raw, const QString& path, QByteArray& bytes)
+{
+    // Straight after the header, in one read where the file is as long as it
+    // said; a file that grows meanwhile is read on to its end.
+    const std::size_t start = std::size_t(bytes.size());
+    const std::size_t expected = std::size_t(std::max<std::int64_t>(QFileInfo(path).size(), kHeaderBytes));
+    unsigned char* data = file.grow(expected + 1, start);
+    if (!data)
+        return failureFromErrno(ENOMEM);
+    std::int64_t got = 0;
+    if (auto failure = raw.read(data + start, std::int64_t(expected + 1 - start), got))
+        return failure;
+    std::size_t total = start + std::size_t(got);
+    if (total > expected) {
+        QByteArray rest;
+        if (auto failure = raw.readAll(rest))
+            return failure;
+        data = file.grow(total + std::size_t(rest.size()), total);
+        if (!data)
+            return failureFromErrno(ENOMEM);
+        std::memcpy(data + total, rest.constData(), std::size_t(rest.size()));
+        total += std::size_t(rest.size());
+    }
+    bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(total));
+    return std::nullopt;
+}
 
 std::optional<Failure> PictureLoading::load(const QString& path, QImage& picture, QSize drawnAtMost,
                                             std::int64_t memoryLimit)
@@ -173,28 +204,21 @@ std::optional<Failure> PictureLoading::load(const QString& path, QImage& picture
     RawFile raw;
     if (auto failure = raw.openForReading(path))
         return failure;
-    if (auto failure = readStart(raw, bytes))
+    unsigned char* start = file.take(kHeaderBytes);
+    if (!start)
+        return failureFromErrno(ENOMEM);
+    std::int64_t got = 0;
+    if (auto failure = raw.read(start, kHeaderBytes, got))
         return failure;
+    // A view of the buffer, never written through.
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(start), qsizetype(got));
     // Refused from the header alone, before the rest of the file is read.
     if (const DecodingPlan plan = planFromStart(path, bytes, drawnAtMost);
         plan.full.isValid() && plan.memory > memoryLimit)
         return tooLarge(plan.full, memoryLimit);
-    if (bytes.size() == kHeaderBytes) {
-        // Straight after the header, in one read where the file is as long
-        // as it said; a file that grows meanwhile is read on to its end.
-        const std::int64_t expected = std::max<std::int64_t>(QFileInfo(path).size(), kHeaderBytes);
-        bytes.resize(qsizetype(expected + 1));
-        std::int64_t got = 0;
-        if (auto failure = raw.read(bytes.data() + kHeaderBytes, expected + 1 - kHeaderBytes, got))
+    if (got == kHeaderBytes)
+        if (auto failure = readRest(raw, path, bytes))
             return failure;
-        bytes.resize(qsizetype(kHeaderBytes + got));
-        if (kHeaderBytes + got > expected) {
-            QByteArray rest;
-            if (auto failure = raw.readAll(rest))
-                return failure;
-            bytes += rest;
-        }
-    }
     raw.close();
 
     const PictureLayout layout = readPictureLayout(bytes);
@@ -246,8 +270,8 @@ std::optional<Failure> PictureLoading::load(const QString& path, QImage& picture
 std::optional<Failure> loadPicture(const QString& path, QImage& picture, QSize drawnAtMost,
                                    std::int64_t memoryLimit)
 {
-    QByteArray bytes;
-    return PictureLoading{bytes}.load(path, picture, drawnAtMost, memoryLimit);
+    KeptBytes file;
+    return PictureLoading{file}.load(path, picture, drawnAtMost, memoryLimit);
 }
 
 std::optional<Failure> loadPictureToDraw(const QString& path, QImage& picture, PictureBuffers& buffers,

@@ -10,9 +10,6 @@
 #ifdef WHIRLAN_FAST_PNG
 #include <libdeflate.h>
 #endif
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 namespace whirlan::platform {
 
@@ -92,38 +89,6 @@ int bytesPerPixelOf(QImage::Format format)
 }
 
 }  // namespace
-
-void KeptBytes::Release::operator()(unsigned char* bytes) const
-{
-    std::free(bytes);
-}
-
-unsigned char* KeptBytes::take(std::size_t size, Pages pages)
-{
-    if (size > m_capacity || !m_bytes) {
-        m_bytes.reset();
-        m_capacity = 0;
-#ifdef __linux__
-        // Megabytes at a time are faulted in and given back in large pages,
-        // a five-hundredth of the faults and of the work at the end.
-        constexpr std::size_t kLargePage = std::size_t(2) << 20;
-        if (pages == Pages::Large && size >= kLargePage) {
-            const std::size_t rounded = (size + kLargePage - 1) / kLargePage * kLargePage;
-            void* bytes = nullptr;
-            if (posix_memalign(&bytes, kLargePage, rounded) == 0) {
-                madvise(bytes, rounded, MADV_HUGEPAGE);
-                m_bytes.reset(static_cast<unsigned char*>(bytes));
-                m_capacity = rounded;
-            }
-            return m_bytes.get();
-        }
-#endif
-        m_bytes.reset(static_cast<unsigned char*>(std::malloc(std::max<std::size_t>(size, 1))));
-        if (m_bytes)
-            m_capacity = size;
-    }
-    return m_bytes.get();
-}
 
 bool fastPngDecodes(const PictureLayout& layout)
 {

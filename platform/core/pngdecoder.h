@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/core/keptbytes.h"
 #include "platform/core/nearestsampling.h"
 #include "platform/core/picturelayout.h"
 
@@ -8,7 +9,6 @@
 #include <QImage>
 
 #include <cstddef>
-#include <memory>
 
 namespace whirlan::platform {
 
@@ -23,24 +23,6 @@ enum class PngDecoding { Decoded, NotHandled, Corrupt };
 
 // Whether this build has the fast decoder at all (it needs libdeflate).
 bool fastPngDecoderBuilt();
-
-// Bytes kept from one decoding to the next, uninitialised when they grow.
-class KeptBytes {
-public:
-    // At least size bytes, or null when there is not that much memory.
-    // Large pages suit bytes that are all written; where only some rows of
-    // a picture are, small pages fault in only those.
-    enum class Pages { Large, Small };
-    unsigned char* take(std::size_t size, Pages pages = Pages::Large);
-    std::size_t capacity() const { return m_capacity; }
-
-private:
-    struct Release {
-        void operator()(unsigned char* bytes) const;
-    };
-    std::unique_ptr<unsigned char, Release> m_bytes;
-    std::size_t m_capacity = 0;
-};
 
 // What one thread keeps from one PNG it decodes to the next: the image data
 // joined when it comes in several chunks, the inflated rows and the
