@@ -107,9 +107,12 @@ const platform::CanvasCopy* GridImage::readyFor(const platform::Canvas& canvas, 
 void GridImage::keep(const platform::Canvas& canvas, std::int16_t zoom, const PhotoLayer& background,
                      const QImage& backdrop)
 {
-    m_source = sourceOf(canvas, zoom, background, backdrop);
+    Source source = sourceOf(canvas, zoom, background, backdrop);
+    const bool drawnBefore = m_drawn && sameSource(m_source, source);
+    m_source = std::move(source);
+    m_drawn = true;
     m_backgroundPictureAfter = canvas.backgroundPicture();
-    m_ready = canvas.copy();
+    m_ready = drawnBefore ? canvas.copy() : platform::CanvasCopy();
 }
 
 namespace {

@@ -55,7 +55,11 @@ public:
     // is; otherwise null. `backdrop` is the backdrop as the redraw read it.
     const platform::CanvasCopy* readyFor(const platform::Canvas& canvas, std::int16_t zoom,
                                          const PhotoLayer& background, const QImage& backdrop) const;
-    // Keeps what a redraw that drew everything has just left on the canvas.
+    // Keeps what a redraw that drew everything has just left on the canvas,
+    // once it drew the same a second time: the first drawing from a source
+    // only notes the source, as many are drawn once only (each step of a
+    // photograph being moved) and the window's first frame then waits for no
+    // copy.
     void keep(const platform::Canvas& canvas, std::int16_t zoom, const PhotoLayer& background,
               const QImage& backdrop);
 
@@ -95,6 +99,7 @@ private:
     // The canvas's background picture after the kept redraw: the snapshot
     // of backdrop and photograph, or what the canvas held before.
     QImage m_backgroundPictureAfter;
+    bool m_drawn = false;          // m_source was drawn once at least
     platform::CanvasCopy m_ready;  // null images while nothing is kept
 
     GridLinesSource m_linesFor;

@@ -200,21 +200,22 @@ private slots:
                                       paletteColour(scene.picture.Palette, scene.picture.PointColor[cell])));
         }
 
-        // Drawn for the first time, from the kept image, anew with the grid
-        // lines from their recorded layer, anew with the lines recorded ahead
-        // on another thread, and anew while the recording ahead was made for
-        // another zoom, which that redraw leaves alone.
-        for (int round = 0; round < 5; ++round) {
-            if (round >= 2)
+        // Drawn for the first time, drawn again and kept, from the kept
+        // image, anew with the grid lines from their recorded layer, anew
+        // with the lines recorded ahead on another thread, and anew while the
+        // recording ahead was made for another zoom, which that redraw leaves
+        // alone.
+        for (int round = 0; round < 6; ++round) {
+            if (round >= 3)
                 scene.grid = GridImage();
-            if (round == 2)
-                QVERIFY(!scene.grid.lines(kCanvasSize, deviceScale, 1, 0x000000));
             if (round == 3)
-                recordGridLinesAhead({kCanvasSize, deviceScale, 1, 0x000000});
+                QVERIFY(!scene.grid.lines(kCanvasSize, deviceScale, 1, 0x000000));
             if (round == 4)
+                recordGridLinesAhead({kCanvasSize, deviceScale, 1, 0x000000});
+            if (round == 5)
                 recordGridLinesAhead({kCanvasSize, deviceScale, 2, 0x000000});
             scene.redraw();
-            QCOMPARE(gridLinesAheadWaiting(), round == 4);
+            QCOMPARE(gridLinesAheadWaiting(), round == 5);
             // 8 dots cover the cross on the innermost ring; compare the whole image anyway.
             QCOMPARE(scene.canvas.image(), naive);
             QCOMPARE(scene.canvas.backgroundPicture(), snapshot);
@@ -418,7 +419,8 @@ private slots:
             scene->picture.PointColor[cellNumber(0, 100)] = 1;
             scene->background.backdropFile = backdropFile;
         }
-        const auto step = [&](const char* what, const std::function<void(Scene&)>& change, int redraws = 2) {
+        // Three redraws each: drawn, drawn again and kept, redrawn from what was kept.
+        const auto step = [&](const char* what, const std::function<void(Scene&)>& change, int redraws = 3) {
             for (Scene* scene : {&kept, &fresh})
                 change(*scene);
             for (int i = 0; i < redraws; ++i) {
