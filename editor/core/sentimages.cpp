@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -68,12 +67,6 @@ void SentImages::removeImagesOlderThan(const QDateTime& limit) const
         if (!imageFolder.isSymLink() && lastWritten(imageFolder.filePath()) < limit)
             QDir(imageFolder.filePath()).removeRecursively();
     }
-}
-
-QString defaultSentImagesFolder()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
-        .filePath(QStringLiteral("sent-to-display"));
 }
 
 }  // namespace whirlan::editor

@@ -38,7 +38,4 @@ private:
     QString m_folder;
 };
 
-// The folder of the user's sent images when the environment names none.
-QString defaultSentImagesFolder();
-
 }  // namespace whirlan::editor

@@ -6,6 +6,7 @@
 #include "platform/core/droppedfile.h"
 #include "platform/core/picturefile.h"
 #include "platform/core/recentfiles.h"
+#include "platform/core/sentimagesfolder.h"
 #include "ui_window.h"
 
 #include <QDir>
@@ -196,10 +197,11 @@ void EditorWindow::showRecentProjects()
 {
     m_recentMenu->clear();
     const QStringList projects = m_session->recentProjects();
+    const QVector<platform::RecentMenuEntry> entries =
+        platform::recentMenuEntries(projects, m_recentMenu->fontMetrics());
     for (int i = 0; i < projects.size(); ++i) {
         const QString& path = projects[i];
-        const platform::RecentMenuEntry listed =
-            platform::recentMenuEntry(i + 1, path, m_recentMenu->fontMetrics());
+        const platform::RecentMenuEntry& listed = entries[i];
         QAction* item = m_recentMenu->addAction(listed.text);
         item->setToolTip(listed.toolTip);
         connect(item, &QAction::triggered, this, [this, path] {
@@ -283,8 +285,8 @@ void EditorWindow::sendToDisplay()
                 .arg(kLoaderProgram, QDir::toNativeSeparators(m_environment.programFolder)));
         return;
     }
-    const QString folder =
-        m_environment.sentImagesFolder.isEmpty() ? defaultSentImagesFolder() : m_environment.sentImagesFolder;
+    const QString folder = m_environment.sentImagesFolder.isEmpty() ? platform::sentImagesFolder()
+                                                                    : m_environment.sentImagesFolder;
     const auto written = m_session->sendImage(folder);
     if (const auto* failure = std::get_if<platform::Failure>(&written)) {
         m_dialogs.showMessage(tr("Send to Display could not write the image into %1: %2")

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace whirlan::platform {
 
@@ -28,14 +29,16 @@ private:
     QString m_settingsFile;
 };
 
-// A recent file as an "Open Recent" menu lists it: "&N name" and its path as
-// the tooltip, each shortened in the middle to what a menu or a tooltip
-// keeps on the screen, so a very long name or path never stretches them
-// across it; an "&" in the name shows as itself.
+// The recent files as an "Open Recent" menu lists them: "&N name" and the
+// path as the tooltip; files of one name in different folders each add as
+// much of their folder as tells them apart, "&N name (…/folder)", as desktop
+// programs do. Each part is shortened in the middle to what a menu or a
+// tooltip keeps on the screen, so a very long name or path never stretches
+// them across it; an "&" shows as itself.
 struct RecentMenuEntry {
     QString text;
     QString toolTip;
 };
-RecentMenuEntry recentMenuEntry(int number, const QString& path, const QFontMetrics& metrics);
+QVector<RecentMenuEntry> recentMenuEntries(const QStringList& paths, const QFontMetrics& metrics);
 
 }  // namespace whirlan::platform

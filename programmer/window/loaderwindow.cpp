@@ -4,6 +4,7 @@
 #include "platform/core/droppedfile.h"
 #include "platform/core/programicon.h"
 #include "platform/core/recentfiles.h"
+#include "platform/core/sentimagesfolder.h"
 #include "platform/widgets/firstframe.h"
 #include "programmer/core/memoryimage.h"
 #include "programmer/window/previewwindow.h"
@@ -40,12 +41,14 @@ QString memoryFileFilter()
 LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()> endProgram,
                            platform::SerialPortList::DeviceLister listDevices,
                            std::unique_ptr<platform::SerialDeviceMonitor> monitor,
-                           QString recentFilesSettings, QWidget* parent)
+                           QString recentFilesSettings, QString sentImagesFolder, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::LoaderWindowForm>()), m_dialogs(dialogs),
       m_endProgram(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); }),
       m_listDevices(std::move(listDevices)), m_monitor(std::move(monitor)),
-      m_recentFilesSettings(std::move(recentFilesSettings)), m_serialChannel(this),
-      m_link(m_serialChannel, this), m_ledSpot(std::make_unique<LedSpotTable>())
+      m_recentFilesSettings(std::move(recentFilesSettings)),
+      m_sentImagesFolder(sentImagesFolder.isEmpty() ? platform::sentImagesFolder()
+                                                    : std::move(sentImagesFolder)),
+      m_serialChannel(this), m_link(m_serialChannel, this), m_ledSpot(std::make_unique<LedSpotTable>())
 {
     ui->setupUi(this);
     // The icon (a search through the desktop's icon themes) and the port
@@ -133,12 +136,15 @@ void LoaderWindow::centreOnScreen()
 void LoaderWindow::showRecentFiles()
 {
     m_recentMenu->clear();
-    const QStringList files =
+    QStringList files =
         platform::RecentFiles(QStringLiteral("programmer"), kRecentKey, m_recentFilesSettings).list();
+    // Listed by a loader before they were left out.
+    files.removeIf([this](const QString& path) { return isSentImage(path); });
+    const QVector<platform::RecentMenuEntry> entries =
+        platform::recentMenuEntries(files, m_recentMenu->fontMetrics());
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files.at(i);
-        const platform::RecentMenuEntry listed =
-            platform::recentMenuEntry(i + 1, path, m_recentMenu->fontMetrics());
+        const platform::RecentMenuEntry& listed = entries[i];
         QAction* entry = m_recentMenu->addAction(listed.text);
         entry->setToolTip(listed.toolTip);
         connect(entry, &QAction::triggered, this, [this, path] {
@@ -147,6 +153,11 @@ void LoaderWindow::showRecentFiles()
         });
     }
     m_recentMenu->setEnabled(!files.isEmpty() && !m_link.isRunning());
+}
+
+bool LoaderWindow::isSentImage(const QString& path) const
+{
+    return platform::liesInside(path, m_sentImagesFolder);
 }
 
 PreviewWindow& LoaderWindow::previewWindow()
@@ -219,8 +230,12 @@ void LoaderWindow::loadMemoryFile(const QString& path)
     }
     showMemoryImage(*m_ledSpot, file.image, previewWindow().canvas());
     previewWindow().showAsSeenOf(*m_ledSpot);
-    platform::RecentFiles(QStringLiteral("programmer"), kRecentKey, m_recentFilesSettings).add(path);
-    showRecentFiles();
+    // The editor's "Send to Display" removes its images after a day: they
+    // are not worth listing, and would push the user's own files out.
+    if (!isSentImage(path)) {
+        platform::RecentFiles(QStringLiteral("programmer"), kRecentKey, m_recentFilesSettings).add(path);
+        showRecentFiles();
+    }
     warnAboutLength(path, file.length);
 }
 

@@ -35,12 +35,14 @@ public:
     // listDevices and monitor stand in for the system's list of serial devices
     // and its announcements of changes in tests. recentFilesSettings: where
     // "Open Recent" keeps its files, an INI file; empty for the user's own
-    // settings of the loader.
+    // settings of the loader. sentImagesFolder: where the editor's "Send to
+    // Display" leaves its images, which "Open Recent" leaves out as the
+    // passing copies they are; empty for the user's own.
     explicit LoaderWindow(
         platform::UserDialogs& dialogs, std::function<void()> endProgram = {},
         platform::SerialPortList::DeviceLister listDevices = {},
         std::unique_ptr<platform::SerialDeviceMonitor> monitor = platform::systemSerialDeviceMonitor(),
-        QString recentFilesSettings = {}, QWidget* parent = nullptr);
+        QString recentFilesSettings = {}, QString sentImagesFolder = {}, QWidget* parent = nullptr);
     ~LoaderWindow() override;
 
     // Takes the memory image at path as "Load File" takes a chosen one: file
@@ -75,6 +77,7 @@ private:
     void portsChanged();
     void showPortToolTips();
     void showRecentFiles();
+    bool isSentImage(const QString& path) const;
     // A run's message: the box with its own text, and the status label saying
     // how the run ended when it failed.
     void onTold(DeviceLink::Concern concern, const QString& text);
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<platform::SerialDeviceMonitor> m_monitor;
     std::unique_ptr<platform::SerialPortList> m_ports;
     QString m_recentFilesSettings;
+    QString m_sentImagesFolder;
     SerialChannel m_serialChannel;
     DeviceLink m_link;
     platform::FileDialogState m_commonDialog1;

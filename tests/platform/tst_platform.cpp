@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/programfolder.h"
+#include "platform/core/recentfiles.h"
 #include "platform/core/rounding.h"
+#include "platform/core/sentimagesfolder.h"
 #include "platform/core/userdialogs.h"
 #include "platform/core/windowplacement.h"
 #include "tests/support/filebytes.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -203,6 +206,59 @@ private slots:
         QCOMPARE(qtFilterFromDesign("Binary Memory Files *.BIN|*.bin"),
                  QString("Binary Memory Files *.BIN (*.bin)"));
     }
+    // The loader knows the editor's sent images where the editor puts them,
+    // in the editor's cache folder, under the loader's own name too; a
+    // folder whose name only begins like it is another.
+    void sentImagesLieInTheEditorsCacheFolder()
+    {
+        const QString running = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName("Whirlan");
+        const QString editorCache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        QCoreApplication::setApplicationName("programmer");
+        const QString asked = whirlan::platform::sentImagesFolder();
+        QCoreApplication::setApplicationName(running);
+        QCOMPARE(asked, QDir(editorCache).filePath("sent-to-display"));
+        QVERIFY(whirlan::platform::liesInside(asked + "/sent-Ab12Cd/dog.BIN", asked));
+        QVERIFY(!whirlan::platform::liesInside(asked + "-old/dog.BIN", asked));
+        QVERIFY(!whirlan::platform::liesInside(asked, asked));
+    }
+
+    // "Open Recent" tells files of one name apart by as much of their
+    // folders as it takes, and names every other file plainly.
+    void recentFilesOfOneNameShowTheirFolders_data()
+    {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<QStringList>("texts");
+        const QString more = QString::fromUtf8("\u2026/");
+        QTest::newRow("names apart") << QStringList{"/home/a/dog.pov", "/home/b/cat.pov"}
+                                     << QStringList{"&1 dog.pov", "&2 cat.pov"};
+        QTest::newRow("one name in two folders")
+            << QStringList{"/home/me/pets/dog.pov", "/home/me/cat.pov", "/home/me/logos/dog.pov"}
+            << QStringList{"&1 dog.pov (" + more + "pets)", "&2 cat.pov", "&3 dog.pov (" + more + "logos)"};
+        QTest::newRow("folders of one name too")
+            << QStringList{"/srv/x/pets/dog.pov", "/home/y/pets/dog.pov", "/home/me/logos/dog.pov"}
+            << QStringList{"&1 dog.pov (" + more + "x/pets)", "&2 dog.pov (" + more + "y/pets)",
+                           "&3 dog.pov (" + more + "me/logos)"};
+        QTest::newRow("a whole folder")
+            << QStringList{"/dog.pov", "/pets/dog.pov", "/a/pets/dog.pov"}
+            << QStringList{"&1 dog.pov (/)", "&2 dog.pov (/pets)", "&3 dog.pov (" + more + "pets)"};
+        QTest::newRow("an & in a folder")
+            << QStringList{"/home/me/R&D/dog.pov", "/home/me/art/dog.pov"}
+            << QStringList{"&1 dog.pov (" + more + "R&&D)", "&2 dog.pov (" + more + "art)"};
+    }
+    void recentFilesOfOneNameShowTheirFolders()
+    {
+        QFETCH(QStringList, paths);
+        QFETCH(QStringList, texts);
+        const QVector<whirlan::platform::RecentMenuEntry> entries =
+            whirlan::platform::recentMenuEntries(paths, QFontMetrics(QFont()));
+        QStringList shown;
+        for (const auto& entry : entries)
+            shown << entry.text;
+        QCOMPARE(shown, texts);
+        QCOMPARE(entries.at(0).toolTip, paths.at(0));
+    }
+
     // A window opens beside what it must leave in sight, and clear of the
     // windows already open, inside the screen's free area; where no place
     // is free, it covers the least of them.

@@ -19,12 +19,13 @@
 // the serial devices the system reports in `devices` (with `monitor` telling
 // of their changes, or none when `udev` is false), and a record of everything
 // the run showed. "Open Recent" keeps its files in a folder of the fixture's
-// own. The window is shown with its port list filled, as after its first frame.
+// own, beside the folder of the images the editor would send. The window is
+// shown with its port list filled, as after its first frame.
 class LoaderWindowFixture {
 public:
     explicit LoaderWindowFixture(whirlan::platform::SerialDevices reported = {}, bool udev = true)
-        : devices(std::move(reported)),
-          window(dialogs, endProgram(), listDevices(), makeMonitor(udev), recentFilesSettings())
+        : devices(std::move(reported)), window(dialogs, endProgram(), listDevices(), makeMonitor(udev),
+                                               recentFilesSettings(), sentImagesFolder())
     {
         dialogs.onUnexpected = [](const QString& what) { QFAIL(qPrintable(what)); };
         QObject::connect(&window.link(), &whirlan::programmer::DeviceLink::statusTextSet,
@@ -37,6 +38,8 @@ public:
     }
 
     QString recentFilesSettings() const { return settingsFolder.filePath(QStringLiteral("programmer.ini")); }
+    // Where the editor's "Send to Display" would leave its images.
+    QString sentImagesFolder() const { return settingsFolder.filePath(QStringLiteral("sent-to-display")); }
 
     std::function<void()> endProgram()
     {

@@ -252,6 +252,28 @@ private slots:
         QCOMPARE(next.cellBytes(), QByteArray(8192, char(0)));
     }
 
+    // Projects of one name in different folders are told apart by as much
+    // of their folders as it takes; the others keep their plain names.
+    void recentProjectsOfOneNameShowTheirFolders()
+    {
+        EditorFixture f;
+        QVERIFY(f.start());
+        for (const char* name : {"pets/dog.pov", "logos/dog.pov", "cat.pov"}) {
+            QVERIFY(QDir().mkpath(QFileInfo(f.path(name)).path()));
+            QVERIFY(writeBytes(f.path(name), QByteArray(8192, '\1')));
+            f.answer(f.path(name));
+            f.trigger("mnuOpen");
+        }
+        QMenu* recent = f.child<QMenu>("mnuRecent");
+        emit recent->aboutToShow();
+        QStringList items;
+        for (QAction* item : recent->actions())
+            items << item->text();
+        QCOMPARE(items, QStringList({"&1 cat.pov", QString::fromUtf8("&2 dog.pov (\u2026/logos)"),
+                                     QString::fromUtf8("&3 dog.pov (\u2026/pets)")}));
+        QCOMPARE(recent->actions()[2]->toolTip(), f.path("pets/dog.pov"));
+    }
+
     // A project no longer where Open Recent knew it is named, and taken off
     // the list when the user says so; the picture stays as it was.
     void aMissingRecentProjectIsOfferedForRemoval_data()

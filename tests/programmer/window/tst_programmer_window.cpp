@@ -10,9 +10,25 @@
 #include "tests/support/tooltips.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QScreen>
 #include <QTemporaryDir>
+
+namespace {
+
+// The entries of an "Open Recent" menu as the user sees them open.
+QStringList entries(QMenu* menu)
+{
+    emit menu->aboutToShow();
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text();
+    return texts;
+}
+
+}  // namespace
 
 class ProgrammerWindowTest : public QObject {
     Q_OBJECT
@@ -297,13 +313,6 @@ private slots:
         QVERIFY(f.dialogs.messages.empty());
         const QStringList newestFirst{"&1 image5.bin", "&2 image9.bin", "&3 image8.bin", "&4 image7.bin",
                                       "&5 image6.bin", "&6 image4.bin", "&7 image3.bin", "&8 image2.bin"};
-        auto entries = [](QMenu* menu) {
-            emit menu->aboutToShow();
-            QStringList texts;
-            for (const QAction* action : menu->actions())
-                texts << action->text();
-            return texts;
-        };
         QVERIFY(recent->isEnabled());
         QCOMPARE(entries(recent), newestFirst);
         QCOMPARE(recent->actions().at(1)->toolTip(), dir.filePath("image9.bin"));
@@ -318,6 +327,32 @@ private slots:
         whirlan::programmer::LoaderWindow next(
             otherDialogs, [] {}, {}, nullptr, f.recentFilesSettings());
         QCOMPARE(entries(next.findChild<QMenu*>("mnuRecent")).first(), QString("&1 image8.bin"));
+    }
+
+    // The images the editor's "Send to Display" hands over are passing
+    // copies, removed after a day: loaded, they are shown and programmed but
+    // not listed, and one that a loader listed before is left out.
+    void openRecentLeavesOutSentImages()
+    {
+        QTemporaryDir dir;
+        LoaderWindowFixture f;
+        const QString sent = QDir(f.sentImagesFolder()).filePath("sent-Ab12Cd/dog.BIN");
+        QVERIFY(QDir().mkpath(QFileInfo(sent).path()));
+        QVERIFY(writeBytes(sent, QByteArray(3072, '\x55')));
+        QVERIFY(writeBytes(dir.filePath("own.bin"), QByteArray(3072, '\x66')));
+        f.loadFile(dir.filePath("own.bin"));
+        f.loadFile(sent);
+        QCOMPARE(f.window.memoryFileName(), sent);
+        QVERIFY(f.button("Command1")->isEnabled());
+        auto* recent = f.window.findChild<QMenu*>("mnuRecent");
+        QCOMPARE(entries(recent), QStringList{"&1 own.bin"});
+
+        whirlan::platform::ScriptedDialogs otherDialogs;
+        whirlan::programmer::LoaderWindow earlier(
+            otherDialogs, [] {}, {}, nullptr, f.recentFilesSettings(), dir.filePath("another-sent-folder"));
+        earlier.loadMemoryFile(sent);
+        QCOMPARE(entries(earlier.findChild<QMenu*>("mnuRecent")).first(), QString("&1 dog.BIN"));
+        QCOMPARE(entries(recent), QStringList{"&1 own.bin"});
     }
 
     // The window opens in the middle of the screen's free area, to within
