@@ -5,6 +5,7 @@
 #include "platform/core/rounding.h"
 
 #include <cmath>
+#include <vector>
 
 namespace whirlan::editor {
 
@@ -22,19 +23,30 @@ int MakePoints(std::int16_t Magnifier, QSize canvasSize, QSize previewSize, DotP
     const Centre p = centreOf(previewSize);
     const float ratio = c.x != 0 ? static_cast<float>(double(p.x) / double(c.x)) : 0.0f;
 
+    // Every ring steps through the same angles, so their cosines and sines
+    // are worked out once, by the same steps.
+    struct Direction {
+        double cosTheta;
+        double sinTheta;
+    };
+    std::vector<Direction> directions;
+    for (double a = 0; a <= kAngleLimit; a += kSectorStep) {
+        const double theta = a + kDotAngleOffset;
+        directions.push_back({std::cos(theta), std::sin(theta)});
+    }
+
     int cell = 1;
     const int lastBase = kLastRingRadius * Magnifier;
     for (int base = kInnerRadius * Magnifier; base <= lastBase; base += kRingPitch) {
         const double r = base + kDotRadiusAdd;
         const double s = r * ratio;
-        for (double a = 0; a <= kAngleLimit; a += kSectorStep) {
+        for (const Direction& d : directions) {
             if (cell >= kPointColorSize)
                 return cell - 1;
-            const double theta = a + kDotAngleOffset;
-            const double cosTheta = std::cos(theta);
-            const double sinTheta = std::sin(theta);
-            positions.PointPos[cell] = {roundToInt16(r * cosTheta + c.x), roundToInt16(r * sinTheta + c.y)};
-            positions.PreviewPos[cell] = {roundToInt16(s * cosTheta + p.x), roundToInt16(s * sinTheta + p.y)};
+            positions.PointPos[cell] = {roundToInt16(r * d.cosTheta + c.x),
+                                        roundToInt16(r * d.sinTheta + c.y)};
+            positions.PreviewPos[cell] = {roundToInt16(s * d.cosTheta + p.x),
+                                          roundToInt16(s * d.sinTheta + p.y)};
             ++cell;
         }
     }

@@ -3,12 +3,14 @@
 #include "editor/core/redraw.h"
 #include "platform/core/canvas.h"
 #include "platform/core/colour.h"
+#include "platform/core/rounding.h"
 #include "tests/support/naivedrawing.h"
 #include "tests/support/testmain.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <functional>
 
 using namespace whirlan;
@@ -125,6 +127,42 @@ private slots:
         QCOMPARE(ring31.X, std::int16_t(398 + 354));
         QCOMPARE(img.pixel(ring31.X, ring31.Y), qRgb(255, 255, 255));
         QCOMPARE(img.pixel(ring32.X, ring32.Y), qRgb(64, 64, 64));
+    }
+
+    // Each cell's position as the design works it out: a cosine and a sine
+    // for each cell, ring by ring, on the canvas and in the preview.
+    void positionsFollowTheDesignsSteps_data()
+    {
+        QTest::addColumn<int>("magnifier");
+        for (int magnifier : {1, 2, 4, 8})
+            QTest::newRow(qPrintable(QStringLiteral("x%1").arg(magnifier))) << magnifier;
+    }
+    void positionsFollowTheDesignsSteps()
+    {
+        QFETCH(int, magnifier);
+        DotPositions positions;
+        const int filled = MakePoints(std::int16_t(magnifier), kCanvasSize, kPreviewSize, positions);
+        const Centre c = centreOf(kCanvasSize);
+        const Centre p = centreOf(kPreviewSize);
+        const float ratio = static_cast<float>(double(p.x) / double(c.x));
+        int cell = 1;
+        for (int base = kInnerRadius * magnifier; base <= kLastRingRadius * magnifier && cell <= filled;
+             base += kRingPitch) {
+            const double r = base + kDotRadiusAdd;
+            const double s = r * ratio;
+            for (double a = 0; a <= kAngleLimit && cell <= filled; a += kSectorStep, ++cell) {
+                const double theta = a + kDotAngleOffset;
+                const PixelPos onCanvas{whirlan::platform::roundToInt16(r * std::cos(theta) + c.x),
+                                        whirlan::platform::roundToInt16(r * std::sin(theta) + c.y)};
+                const PixelPos inPreview{whirlan::platform::roundToInt16(s * std::cos(theta) + p.x),
+                                         whirlan::platform::roundToInt16(s * std::sin(theta) + p.y)};
+                QCOMPARE(positions.PointPos[cell].X, onCanvas.X);
+                QCOMPARE(positions.PointPos[cell].Y, onCanvas.Y);
+                QCOMPARE(positions.PreviewPos[cell].X, inPreview.X);
+                QCOMPARE(positions.PreviewPos[cell].Y, inPreview.Y);
+            }
+        }
+        QCOMPARE(cell - 1, filled);
     }
 
     void zoomFourAndEightStopAtTheTableEnd_data()
