@@ -54,6 +54,21 @@ void useUtf8Console()
 }  // namespace
 #endif
 
+namespace {
+
+// The stream carries bytes unchanged, a memory image through standard input
+// or output among them (Windows would otherwise turn line ends around).
+void useBinaryMode(std::FILE* stream)
+{
+#ifdef _WIN32
+    _setmode(_fileno(stream), _O_BINARY);
+#else
+    Q_UNUSED(stream);
+#endif
+}
+
+}  // namespace
+
 bool writeText(std::FILE* stream, const QString& text)
 {
 #ifdef _WIN32
@@ -78,9 +93,7 @@ bool writeError(const QString& text)
 
 std::optional<Failure> writeBytes(std::FILE* stream, const QByteArray& bytes)
 {
-#ifdef _WIN32
-    _setmode(_fileno(stream), _O_BINARY);
-#endif
+    useBinaryMode(stream);
     errno = 0;
     const std::size_t written =
         std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
@@ -91,9 +104,7 @@ std::optional<Failure> writeBytes(std::FILE* stream, const QByteArray& bytes)
 
 std::optional<Failure> readStandardInput(QByteArray& bytes)
 {
-#ifdef _WIN32
-    _setmode(_fileno(stdin), _O_BINARY);
-#endif
+    useBinaryMode(stdin);
     bytes.clear();
     char chunk[65536];
     for (;;) {
@@ -106,15 +117,6 @@ std::optional<Failure> readStandardInput(QByteArray& bytes)
             return failureFromErrno(errno != 0 ? errno : EIO);
         return std::nullopt;
     }
-}
-
-void useBinaryMode(std::FILE* stream)
-{
-#ifdef _WIN32
-    _setmode(_fileno(stream), _O_BINARY);
-#else
-    Q_UNUSED(stream);
-#endif
 }
 
 bool isTerminal(std::FILE* stream)

@@ -32,10 +32,6 @@ bool writeError(const QString& text);
 std::optional<Failure> writeBytes(std::FILE* stream, const QByteArray& bytes);
 std::optional<Failure> readStandardInput(QByteArray& bytes);
 
-// Makes stream carry bytes unchanged, for a memory image through standard
-// input or output (Windows would otherwise turn line ends around).
-void useBinaryMode(std::FILE* stream);
-
 // Whether a stream of a command-line run goes to a terminal (where a bar that
 // redraws itself reads well) rather than to a file or a pipe.
 bool isTerminal(std::FILE* stream);
