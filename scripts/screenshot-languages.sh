@@ -29,29 +29,7 @@ xvfb-run -a -n $((200 + RANDOM % 500)) -s '-screen 0 1280x1024x24' bash -c '
   pids=()
   trap "kill \${pids[*]} 2>/dev/null || true" EXIT
 
-  # Waits until the window of that exact title is shown, prints its id.
-  window() {
-    for i in $(seq 1 100); do
-      id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-      [ -n "$id" ] && { echo "$id"; return; }
-      sleep 0.1
-    done
-    echo "screenshot: no window \"$1\"" >&2
-    exit 1
-  }
-  # Captures the rectangle from the first window to the right edge of the
-  # second (from the screen, so only what a user sees).
-  shoot() {
-    sleep 1
-    eval "$(xdotool getwindowgeometry --shell "$1")"; x=$X y=$Y w=$WIDTH h=$HEIGHT
-    if [ -n "${3:-}" ]; then
-      eval "$(xdotool getwindowgeometry --shell "$3")"
-      [ $((X + WIDTH)) -gt $((x + w)) ] && w=$((X + WIDTH - x))
-      [ $((Y + HEIGHT)) -gt $((y + h)) ] && h=$((Y + HEIGHT - y))
-    fi
-    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$2"
-    echo "wrote $2"
-  }
+  . scripts/screenshot-windows.sh
 
   for language in de_DE fr_FR es_ES; do
     short=${language%_*}

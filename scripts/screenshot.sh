@@ -38,23 +38,7 @@ xvfb-run -a -s '-screen 0 1280x868x24' bash -c '
   pids=()
   trap "kill \${pids[*]} 2>/dev/null || true" EXIT
 
-  # Waits until the window of that exact title is shown, prints its id.
-  window() {
-    for i in $(seq 1 100); do
-      id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-      [ -n "$id" ] && { echo "$id"; return; }
-      sleep 0.1
-    done
-    echo "screenshot: no window \"$1\"" >&2
-    exit 1
-  }
-  # Captures the window (from the screen, so only what a user sees).
-  shoot() {
-    sleep 1
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$2"
-    echo "wrote $2"
-  }
+  . scripts/screenshot-windows.sh
   click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
     sleep 0.3
