@@ -4,6 +4,7 @@
 #include "editor/window/canvaskeyboard.h"
 #include "platform/core/canvas.h"
 #include "platform/core/colour.h"
+#include "platform/core/imageahead.h"
 #include "platform/core/programfolder.h"
 #include "platform/core/programicon.h"
 #include "platform/widgets/firstframe.h"
@@ -180,6 +181,9 @@ void EditorWindow::start()
 
 void EditorWindow::prepareFirstFrame()
 {
+    // The canvas's image, whose memory its first clear would touch page by
+    // page; the constructor takes it if it is made by then.
+    platform::makeImageAhead(QSize(kClientWidth, kClientHeight), QImage::Format_RGB32);
     // The first redraw comes before the window is shown: at the scale of 1,
     // the first zoom and in the black MakePoints leaves the canvas drawing in.
     recordGridLinesAhead({QSize(kClientWidth, kClientHeight), 1, kZoomFactors[0], 0x000000});

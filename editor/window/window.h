@@ -87,8 +87,8 @@ public:
     // file has it.
     void start();
     // Starts what the window's first frame needs and a thread can make
-    // before the window exists (the recording of its grid lines), for a
-    // program to call as soon as its application exists.
+    // before the window exists (the canvas's image, the recording of its grid
+    // lines), for a program to call as soon as its application exists.
     static void prepareFirstFrame();
 
     EditorSession& session() { return *m_session; }

@@ -2,6 +2,7 @@
 #include "platform/core/canvas.h"
 
 #include "platform/core/colour.h"
+#include "platform/core/imageahead.h"
 
 #include <QPainter>
 #include <QPen>
@@ -179,7 +180,10 @@ void Canvas::resize(int width, int height)
     m_pendingOnImage.clear();
     endPainting(m_painter);
     endPainting(m_screenPainter);
-    m_image = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    const QSize size(std::max(width, 1), std::max(height, 1));
+    m_image = takeImageAhead(size, QImage::Format_RGB32);
+    if (m_image.isNull())
+        m_image = QImage(size, QImage::Format_RGB32);
     if (keepsScreen())
         m_screen = screenImageOf(m_image.width(), m_image.height(), m_deviceScale, m_image.format());
     clear();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/canvas.h"
+#include "platform/core/imageahead.h"
 #ifndef _WIN32
 #endif
 #include "tests/support/testmain.h"
@@ -89,6 +90,34 @@ private slots:
         c.clearBackgroundPicture();
         c.clear();
         QCOMPARE(c.pixel(1, 1), 0x404040);
+    }
+
+    // A canvas resized to the size of the image made ahead takes it and
+    // shows its background as a fresh canvas does; the next one of that size
+    // makes its own, apart from the first.
+    void resizedCanvasTakesTheImageMadeAhead()
+    {
+        const QSize size(64, 48);
+        makeImageAhead(size, QImage::Format_RGB32);
+        QVERIFY(QTest::qWaitFor([&] { return imageAheadReady(size, QImage::Format_RGB32); }));
+        Canvas first(1, 1, 0x123456);
+        first.resize(size.width(), size.height());
+        QVERIFY(!imageAheadReady(size, QImage::Format_RGB32));
+        Canvas second(1, 1, 0x404040);
+        second.resize(size.width(), size.height());
+        first.setPixel(5, 5, 0x0000FF);
+        QImage background(size, QImage::Format_RGB32);
+        background.fill(qRgb(0x56, 0x34, 0x12));
+        background.setPixel(5, 5, qRgb(0xFF, 0, 0));
+        QCOMPARE(first.image(), background);
+        QCOMPARE(second.pixel(5, 5), 0x404040);
+        // Another size, or none made ahead: the canvas makes its own.
+        makeImageAhead(size, QImage::Format_RGB32);
+        QVERIFY(QTest::qWaitFor([&] { return imageAheadReady(size, QImage::Format_RGB32); }));
+        second.resize(size.width() + 1, size.height());
+        QCOMPARE(second.width(), size.width() + 1);
+        QVERIFY(imageAheadReady(size, QImage::Format_RGB32));
+        QVERIFY(!takeImageAhead(size, QImage::Format_RGB32).isNull());
     }
 
     // On a screen of twice the pixels every drawing call leaves the kept
