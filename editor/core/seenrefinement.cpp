@@ -412,7 +412,19 @@ std::vector<int> SeenRefinement::tryChanges(const std::vector<std::array<int, 2>
             continue;
         if (!pays(changeOf(cell, light, kLook)))
             continue;
+        // The look leaves the blur's far reach to the slopes: a change it
+        // let through that, taken whole, does not pay is taken back.
+        const std::array<double, kDistances> before = m_seen.totals;
+        const std::array<float, 3> was = m_seen.cells[std::size_t(cell)];
         change(cell, light);
+        const std::array<double, kDistances> after = m_seen.totals;
+        m_seen.totals = before;
+        const bool paid = pays({after[0] - before[0], after[1] - before[1]});
+        m_seen.totals = after;
+        if (!paid) {
+            change(cell, was);
+            continue;
+        }
         changed.push_back(cell);
     }
     return changed;
