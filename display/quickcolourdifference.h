@@ -114,13 +114,15 @@ inline float quickCiede2000(const QuickLab& p, const QuickLab& q)
         const float db = q.b - p.b;
         const float dH2 = std::max(0.0f, da * da + db * db - dC * dC);
         dH = a1 * q.b - p.b * a2 < 0 ? -std::sqrt(dH2) : std::sqrt(dH2);
-        hx = a1 / c1 + a2 / c2;
-        hy = p.b / c1 + q.b / c2;
+        const float over1 = 1.0f / c1;
+        const float over2 = 1.0f / c2;
+        hx = a1 * over1 + a2 * over2;
+        hy = p.b * over1 + q.b * over2;
         if (hx * hx + hy * hy < 1e-12f) {
             // Opposite hues: CIEDE2000 turns the mean a right angle on from
             // the first.
-            hx = -p.b / c1;
-            hy = a1 / c1;
+            hx = -p.b * over1;
+            hy = a1 * over1;
         }
     } else if (c1 > 0) {
         hx = a1;
@@ -154,8 +156,15 @@ inline float quickCiede2000(const QuickLab& p, const QuickLab& q)
     if (along > 0) {
         const float across = sh * 0.0871557f + ch * 0.9961947f;
         const float offset = quick::angleDegrees(across, along) / 25.0f;
-        const float dTheta = 30.0f * std::exp(-offset * offset);
-        rotation = -std::sin(2.0f * dTheta * 0.0174532925f) * 2.0f * quick::chromaShare(cm);
+        // Beyond 3.5 the term has fallen below 1e-5 of its peak.
+        if (offset * offset < 12.25f) {
+            // sin(2 dTheta) for 2 dTheta of at most 60 degrees, from its
+            // series.
+            const float x = 30.0f * std::exp(-offset * offset) * (2.0f * 0.0174532925f);
+            const float x2 = x * x;
+            const float sine = x * (1 - x2 / 6 * (1 - x2 / 20 * (1 - x2 / 42)));
+            rotation = -sine * 2.0f * quick::chromaShare(cm);
+        }
     }
     const float l = dL / Sl;
     const float c = dC / Sc;
