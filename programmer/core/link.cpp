@@ -32,10 +32,11 @@ QByteArray readByteMessage(int address)
 
 }  // namespace
 
-DeviceLink::DeviceLink(ByteChannel& channel, QObject* parent) : QObject(parent), m_channel(channel)
+DeviceLink::DeviceLink(ByteChannel& channel, QObject* parent, int replyTimeMs)
+    : QObject(parent), m_channel(channel), m_replyTimeMs(replyTimeMs)
 {
     m_replyTimer.setObjectName(QStringLiteral("Timer1"));
-    m_replyTimer.setInterval(kReplyTimeMs);
+    m_replyTimer.setInterval(m_replyTimeMs);
     m_replyTimer.setSingleShot(true);
     m_replyTimer.setTimerType(platform::neverEarlyTimerType());
     connect(&m_replyTimer, &QTimer::timeout, this, &DeviceLink::onReplyTimedOut);
@@ -58,7 +59,7 @@ void DeviceLink::onReplyTimedOut()
 {
     // The reply times are counted each from its own start, so one late wake-up
     // buys one more reply time, not all of them.
-    if (m_replyClock.elapsed() > kReplyTimeMs + kLateByMs && m_replyTimes < kMostReplyTimes) {
+    if (m_replyClock.elapsed() > m_replyTimeMs + kLateByMs && m_replyTimes < kMostReplyTimes) {
         ++m_replyTimes;
         m_replyClock.restart();
         m_replyTimer.start();

@@ -45,7 +45,10 @@ public:
     static constexpr int kMostReplyTimes = 2;
     static constexpr int kProbeCount = 4;
 
-    explicit DeviceLink(ByteChannel& channel, QObject* parent = nullptr);
+    // replyTimeMs: how long each message waits for its reply. The programs
+    // keep the design's kReplyTimeMs; tests of a real line (the simulator on
+    // a loaded machine, which may answer late) give a longer one.
+    explicit DeviceLink(ByteChannel& channel, QObject* parent = nullptr, int replyTimeMs = kReplyTimeMs);
 
     // Each run goes to its end, its last message included, and does nothing
     // while a run is under way, so a second run can never start on the open
@@ -60,6 +63,7 @@ public:
     // complete only when the run succeeded. Success tells no message.
     Result read(const QString& device, MemoryImage& memory);
 
+    int replyTimeMs() const { return m_replyTimeMs; }
     Phase phase() const { return m_phase; }
     // Whether the last run sent any of the image, so that a run that did not
     // succeed may have left part of it in the display.
@@ -127,6 +131,7 @@ private:
     void tellUser(Concern concern, const QString& text);
 
     ByteChannel& m_channel;
+    const int m_replyTimeMs;
     QTimer m_replyTimer;
     // Since the current reply time began, and how many the message in flight has had.
     QElapsedTimer m_replyClock;

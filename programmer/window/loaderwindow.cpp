@@ -41,14 +41,16 @@ QString memoryFileFilter()
 LoaderWindow::LoaderWindow(platform::UserDialogs& dialogs, std::function<void()> endProgram,
                            platform::SerialPortList::DeviceLister listDevices,
                            std::unique_ptr<platform::SerialDeviceMonitor> monitor,
-                           QString recentFilesSettings, QString sentImagesFolder, QWidget* parent)
+                           QString recentFilesSettings, QString sentImagesFolder, int replyTimeMs,
+                           QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::LoaderWindowForm>()), m_dialogs(dialogs),
       m_endProgram(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); }),
       m_listDevices(std::move(listDevices)), m_monitor(std::move(monitor)),
       m_recentFilesSettings(std::move(recentFilesSettings)),
       m_sentImagesFolder(sentImagesFolder.isEmpty() ? platform::sentImagesFolder()
                                                     : std::move(sentImagesFolder)),
-      m_serialChannel(this), m_link(m_serialChannel, this), m_ledSpot(std::make_unique<LedSpotTable>())
+      m_serialChannel(this), m_link(m_serialChannel, this, replyTimeMs),
+      m_ledSpot(std::make_unique<LedSpotTable>())
 {
     ui->setupUi(this);
     // The icon (a search through the desktop's icon themes) and the port

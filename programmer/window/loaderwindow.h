@@ -37,12 +37,14 @@ public:
     // "Open Recent" keeps its files, an INI file; empty for the user's own
     // settings of the loader. sentImagesFolder: where the editor's "Send to
     // Display" leaves its images, which "Open Recent" leaves out as the
-    // passing copies they are; empty for the user's own.
+    // passing copies they are; empty for the user's own. replyTimeMs: the
+    // link's wait for each reply, the design's unless a test needs longer.
     explicit LoaderWindow(
         platform::UserDialogs& dialogs, std::function<void()> endProgram = {},
         platform::SerialPortList::DeviceLister listDevices = {},
         std::unique_ptr<platform::SerialDeviceMonitor> monitor = platform::systemSerialDeviceMonitor(),
-        QString recentFilesSettings = {}, QString sentImagesFolder = {}, QWidget* parent = nullptr);
+        QString recentFilesSettings = {}, QString sentImagesFolder = {},
+        int replyTimeMs = DeviceLink::kReplyTimeMs, QWidget* parent = nullptr);
     ~LoaderWindow() override;
 
     // Takes the memory image at path as "Load File" takes a chosen one: file

@@ -20,12 +20,20 @@
 // of their changes, or none when `udev` is false), and a record of everything
 // the run showed. "Open Recent" keeps its files in a folder of the fixture's
 // own, beside the folder of the images the editor would send. The window is
-// shown with its port list filled, as after its first frame.
+// shown with its port list filled, as after its first frame, and waits
+// kReplyTimeMs for each reply.
 class LoaderWindowFixture {
 public:
-    explicit LoaderWindowFixture(whirlan::platform::SerialDevices reported = {}, bool udev = true)
+    // The simulator on a loaded machine may answer later than the display's
+    // 300 ms; the window's runs wait this long for each reply, so a late
+    // answer is never taken for none. A test whose display answers no probe
+    // rightly may keep the design's wait: a late reply cannot change that.
+    static constexpr int kReplyTimeMs = 2000;
+
+    explicit LoaderWindowFixture(whirlan::platform::SerialDevices reported = {}, bool udev = true,
+                                 int replyTimeMs = kReplyTimeMs)
         : devices(std::move(reported)), window(dialogs, endProgram(), listDevices(), makeMonitor(udev),
-                                               recentFilesSettings(), sentImagesFolder())
+                                               recentFilesSettings(), sentImagesFolder(), replyTimeMs)
     {
         dialogs.onUnexpected = [](const QString& what) { QFAIL(qPrintable(what)); };
         QObject::connect(&window.link(), &whirlan::programmer::DeviceLink::statusTextSet,

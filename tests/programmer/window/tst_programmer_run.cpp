@@ -149,7 +149,13 @@ private slots:
         DisplayOnPortOne display;
         QVERIFY(display.start(switches));
 
-        LoaderWindowFixture f;
+        // A run that ends at the detection waits out the probe never answered
+        // rightly: the design's wait keeps that short, and a late reply
+        // cannot change how it ends.
+        const bool endsAtDetection = message == "No answer from device";
+        LoaderWindowFixture f({}, true,
+                              endsAtDetection ? whirlan::programmer::DeviceLink::kReplyTimeMs
+                                              : LoaderWindowFixture::kReplyTimeMs);
         f.loadFile(display.image);
         f.programChip();
 

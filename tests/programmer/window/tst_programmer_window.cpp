@@ -329,6 +329,16 @@ private slots:
         QCOMPARE(entries(next.findChild<QMenu*>("mnuRecent")).first(), QString("&1 image8.bin"));
     }
 
+    // The window as the program makes it waits the design's 300 ms for each
+    // reply; only tests of a real line wait longer.
+    void repliesAreWaitedForAsTheDesignSays()
+    {
+        whirlan::platform::ScriptedDialogs dialogs;
+        whirlan::programmer::LoaderWindow window(
+            dialogs, [] {}, {}, nullptr);
+        QCOMPARE(window.link().replyTimeMs(), 300);
+    }
+
     // The images the editor's "Send to Display" hands over are passing
     // copies, removed after a day: loaded, they are shown and programmed but
     // not listed, and one that a loader listed before is left out.
