@@ -33,9 +33,11 @@ CellLight cellLightOf(const QImage& photo, const PositionTable& PointPos);
 // the one that looks closer to the ideal display through the display view
 // is kept, or the plain trace of the same light where that looks closer at
 // either distance (a night sky of faint light, where lone dots stand out
-// more than the dark they replace). The search's integer arithmetic gives
-// the same cells on every machine; only a near tie between two traces could
-// be judged otherwise on another.
+// more than the dark they replace). A last search then flips single
+// channels where that view, compared pixel by pixel, looks closer at both
+// distances (seenrefinement.h). The first searches' integer arithmetic
+// gives the same cells on every machine; the judging and the last search
+// work in floating point, so a near tie could fall otherwise on another.
 void ditherLight(const CellLight& light, PointColorTable& PointColor);
 // The same, held against a plain trace of the photograph itself.
 void ditherLight(const CellLight& light, const PointColorTable& plain, PointColorTable& PointColor);

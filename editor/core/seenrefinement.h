@@ -24,10 +24,6 @@ public:
     // Tries this many changes, so many a round; returns how many cells
     // changed.
     int run(int trials, int trialsPerRound);
-    // Tries the changes in turn, each the channels to flip (bits 0, 1, 2 for
-    // red, green, blue) of a cell, keeping those that pay; returns the cells
-    // changed.
-    std::vector<int> tryChanges(const std::vector<std::array<int, 2>>& changes);
 
     // The trace as it now stands.
     void write(PointColorTable& PointColor) const;
@@ -39,6 +35,11 @@ public:
     void change(int cell, const std::array<float, 3>& light);
 
 private:
+    // Tries the changes in turn, each the channels to flip (bits 0, 1, 2 for
+    // red, green, blue) of a cell, keeping those that pay; returns the cells
+    // changed.
+    std::vector<int> tryChanges(const std::vector<std::array<int, 2>>& changes);
+
     struct Window {
         int x0 = 0;
         int y0 = 0;
