@@ -3,6 +3,7 @@
 #include "platform/core/qtmessages.h"
 #include "platform/core/translations.h"
 #include "platform/core/windowfont.h"
+#include "platform/widgets/deferrediconstyle.h"
 #include "platform/widgets/qtuserdialogs.h"
 #include "platform/widgets/readfontsahead.h"
 #include "programmer/cli/commandline.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("programmer"));
     // Ties the window to its menu entry and icon on desktops that ask.
     QGuiApplication::setDesktopFileName(QStringLiteral("whirlan-programmer"));
+    whirlan::platform::useDeferredIconStyle();
     whirlan::platform::waitForFontsReadAhead();
     whirlan::platform::useWindowFont();
     whirlan::platform::installTranslations(app, QStringLiteral("whirlan-programmer"));

@@ -2,6 +2,7 @@
 // The programmer window's design, start state and "Load File" paths.
 
 #include "platform/core/canvas.h"
+#include "platform/widgets/deferrediconstyle.h"
 #include "programmer/window/previewwindow.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/filedrops.h"
@@ -10,11 +11,16 @@
 #include "tests/support/tooltips.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace {
 
@@ -417,6 +423,39 @@ private slots:
         QCOMPARE(f.programEnds, 1);
         QVERIFY(!f.window.previewWindow().isVisible());
         QVERIFY(f.dialogs.questions.isEmpty());
+    }
+
+    // Behind the proxy the loader's main puts before its window, the menu
+    // bar's extension button shows the style's own icon, read when it is
+    // first drawn, and everything else is drawn by the same style; last, as
+    // it leaves the application a new style object, as the program has it.
+    void deferredIconStyleDrawsAsTheStyleItself()
+    {
+        QStyle* const before = QApplication::style();
+        const QString name = before->name();
+        const QImage ownIcon =
+            before->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(QSize(16, 16)).toImage();
+        QImage ownFrame(120, 60, QImage::Format_ARGB32_Premultiplied);
+        {
+            QPushButton button(QStringLiteral("Load File"));
+            button.resize(ownFrame.size());
+            ownFrame.fill(Qt::transparent);
+            button.render(&ownFrame);
+        }
+        whirlan::platform::useDeferredIconStyle();
+        const auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(proxy);
+        QCOMPARE(proxy->baseStyle()->name(), name);
+        QMenuBar bar;
+        auto* extension = bar.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        QVERIFY(extension);
+        QCOMPARE(extension->icon().pixmap(QSize(16, 16)).toImage(), ownIcon);
+        QImage frame(ownFrame.size(), ownFrame.format());
+        QPushButton button(QStringLiteral("Load File"));
+        button.resize(frame.size());
+        frame.fill(Qt::transparent);
+        button.render(&frame);
+        QCOMPARE(frame, ownFrame);
     }
 };
 
