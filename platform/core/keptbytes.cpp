@@ -5,10 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
-
 namespace whirlan::platform {
 
 void KeptBytes::Release::operator()(unsigned char* bytes) const
@@ -16,29 +12,15 @@ void KeptBytes::Release::operator()(unsigned char* bytes) const
     std::free(bytes);
 }
 
-unsigned char* KeptBytes::grow(std::size_t size, std::size_t kept, Pages pages)
+// Small pages, not large ones: a photograph of which only some rows are
+// written faults in only those, and a fresh large page (in a virtual
+// machine above all) costs more to clear than its faults save.
+unsigned char* KeptBytes::grow(std::size_t size, std::size_t kept)
 {
     if (m_bytes && size <= m_capacity)
         return m_bytes.get();
-    unsigned char* bytes = nullptr;
-    std::size_t capacity = std::max<std::size_t>(size, 1);
-#ifdef __linux__
-    // Megabytes at a time are faulted in and given back in large pages, a
-    // five-hundredth of the faults and of the work when the program ends.
-    constexpr std::size_t kLargePage = std::size_t(2) << 20;
-    if (pages == Pages::Large && size >= kLargePage) {
-        capacity = (size + kLargePage - 1) / kLargePage * kLargePage;
-        void* aligned = nullptr;
-        if (posix_memalign(&aligned, kLargePage, capacity) == 0) {
-            madvise(aligned, capacity, MADV_HUGEPAGE);
-            bytes = static_cast<unsigned char*>(aligned);
-        }
-    } else
-#endif
-    {
-        (void)pages;
-        bytes = static_cast<unsigned char*>(std::malloc(capacity));
-    }
+    const std::size_t capacity = std::max<std::size_t>(size, 1);
+    auto* bytes = static_cast<unsigned char*>(std::malloc(capacity));
     if (!bytes)
         return nullptr;
     if (m_bytes && kept > 0)

@@ -11,14 +11,10 @@ namespace whirlan::platform {
 // fault them in afresh for every one. They are uninitialised where they grow.
 class KeptBytes {
 public:
-    // Large pages suit bytes that are all written; where only some rows of
-    // a picture are, small pages fault in only those.
-    enum class Pages { Large, Small };
-
     // At least size bytes, or null when there is not that much memory.
-    unsigned char* take(std::size_t size, Pages pages = Pages::Large) { return grow(size, 0, pages); }
+    unsigned char* take(std::size_t size) { return grow(size, 0); }
     // The same, keeping the first kept bytes there were.
-    unsigned char* grow(std::size_t size, std::size_t kept, Pages pages = Pages::Large);
+    unsigned char* grow(std::size_t size, std::size_t kept);
     std::size_t capacity() const { return m_capacity; }
 
 private:

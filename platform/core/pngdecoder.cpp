@@ -366,8 +366,7 @@ PngDecoding decodePng(const QByteArray& file, const PictureLayout& layout, QImag
     QImage decoded;
     if (buffers) {
         const qsizetype rowBytes = qsizetype(fastPngPictureBytes(layout) / layout.size.height());
-        uchar* pixels = kept.pixels.take(std::size_t(fastPngPictureBytes(layout)),
-                                         only ? KeptBytes::Pages::Small : KeptBytes::Pages::Large);
+        uchar* pixels = kept.pixels.take(std::size_t(fastPngPictureBytes(layout)));
         if (pixels)
             decoded = QImage(pixels, layout.size.width(), layout.size.height(), rowBytes, format);
     } else {
