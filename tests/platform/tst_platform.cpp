@@ -239,9 +239,12 @@ private slots:
             << QStringList{"/srv/x/pets/dog.pov", "/home/y/pets/dog.pov", "/home/me/logos/dog.pov"}
             << QStringList{"&1 dog.pov (" + more + "x/pets)", "&2 dog.pov (" + more + "y/pets)",
                            "&3 dog.pov (" + more + "me/logos)"};
+#ifndef Q_OS_WIN
+        // On Windows every folder starts with its drive, which tells these apart one folder later.
         QTest::newRow("a whole folder")
             << QStringList{"/dog.pov", "/pets/dog.pov", "/a/pets/dog.pov"}
             << QStringList{"&1 dog.pov (/)", "&2 dog.pov (/pets)", "&3 dog.pov (" + more + "pets)"};
+#endif
         QTest::newRow("an & in a folder")
             << QStringList{"/home/me/R&D/dog.pov", "/home/me/art/dog.pov"}
             << QStringList{"&1 dog.pov (" + more + "R&&D)", "&2 dog.pov (" + more + "art)"};
@@ -255,6 +258,9 @@ private slots:
         QStringList shown;
         for (const auto& entry : entries)
             shown << entry.text;
+        // Folders are shown in the system's separators.
+        for (QString& text : texts)
+            text = QDir::toNativeSeparators(text);
         QCOMPARE(shown, texts);
         QCOMPARE(entries.at(0).toolTip, paths.at(0));
     }

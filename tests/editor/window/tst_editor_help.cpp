@@ -269,8 +269,11 @@ private slots:
         QStringList items;
         for (QAction* item : recent->actions())
             items << item->text();
-        QCOMPARE(items, QStringList({"&1 cat.pov", QString::fromUtf8("&2 dog.pov (\u2026/logos)"),
-                                     QString::fromUtf8("&3 dog.pov (\u2026/pets)")}));
+        // Folders are shown in the system's separators.
+        QCOMPARE(items,
+                 QStringList({"&1 cat.pov",
+                              QDir::toNativeSeparators(QString::fromUtf8("&2 dog.pov (\u2026/logos)")),
+                              QDir::toNativeSeparators(QString::fromUtf8("&3 dog.pov (\u2026/pets)"))}));
         QCOMPARE(recent->actions()[2]->toolTip(), f.path("pets/dog.pov"));
     }
 
