@@ -2,16 +2,14 @@
 #include "editor/core/redraw.h"
 
 #include "platform/core/canvas.h"
+#include "platform/core/madeahead.h"
 #include "platform/core/rounding.h"
 
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <future>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 namespace whirlan::editor {
@@ -125,11 +123,7 @@ platform::PixelLayer recordGridLines(const GridLinesSource& source)
 }
 
 // The one recording made ahead, until a GridImage takes it.
-struct LinesAhead {
-    std::mutex mutex;
-    GridLinesSource source;
-    std::future<platform::PixelLayer> layer;
-};
+using LinesAhead = platform::MadeAhead<GridLinesSource, platform::PixelLayer>;
 
 LinesAhead& linesAhead()
 {
@@ -137,35 +131,16 @@ LinesAhead& linesAhead()
     return ahead;
 }
 
-std::optional<platform::PixelLayer> takeLinesAhead(const GridLinesSource& source)
-{
-    LinesAhead& ahead = linesAhead();
-    const std::lock_guard<std::mutex> lock(ahead.mutex);
-    if (!ahead.layer.valid() || ahead.source != source)
-        return std::nullopt;
-    return ahead.layer.get();
-}
-
 }  // namespace
 
 void recordGridLinesAhead(const GridLinesSource& source)
 {
-    LinesAhead& ahead = linesAhead();
-    const std::lock_guard<std::mutex> lock(ahead.mutex);
-    ahead.source = source;
-    try {
-        ahead.layer = std::async(std::launch::async, recordGridLines, source);
-    } catch (const std::system_error&) {
-        // No thread to be had: the first redraw draws the lines itself.
-        ahead.layer = {};
-    }
+    linesAhead().start(source, [source] { return recordGridLines(source); });
 }
 
 bool gridLinesAheadWaiting()
 {
-    LinesAhead& ahead = linesAhead();
-    const std::lock_guard<std::mutex> lock(ahead.mutex);
-    return ahead.layer.valid();
+    return linesAhead().waiting();
 }
 
 const platform::PixelLayer* GridImage::lines(QSize canvasSize, int deviceScale, std::int16_t zoom,
@@ -174,7 +149,8 @@ const platform::PixelLayer* GridImage::lines(QSize canvasSize, int deviceScale, 
     const GridLinesSource asked{canvasSize, deviceScale, zoom, colour};
     if (asked != m_linesFor) {
         m_linesFor = asked;
-        if (std::optional<platform::PixelLayer> recorded = takeLinesAhead(asked)) {
+        if (std::optional<platform::PixelLayer> recorded =
+                linesAhead().take(asked, LinesAhead::Waiting::ForIt)) {
             m_lines = std::move(*recorded);
             return &m_lines;
         }
