@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/picturefile.h"
 
+#include "platform/core/keptbytes.h"
 #include "platform/core/nearestsampling.h"
 #include "platform/core/picturelayout.h"
 #include "platform/core/pngdecoder.h"
@@ -106,24 +107,28 @@ Failure truncatedOrCorrupt()
 // EXIF data and its thumbnail.
 constexpr std::int64_t kHeaderBytes = 256 * 1024;
 
-std::optional<Failure> readStart(RawFile& file, QByteArray& bytes)
+// A file's first bytes into the buffer; start views them, never written
+// through.
+std::optional<Failure> readStart(RawFile& file, KeptBytes& buffer, QByteArray& start)
 {
-    bytes.resize(kHeaderBytes);
+    unsigned char* bytes = buffer.take(kHeaderBytes);
+    if (!bytes)
+        return failureFromErrno(ENOMEM);
     std::int64_t got = 0;
-    if (auto failure = file.read(bytes.data(), kHeaderBytes, got))
+    if (auto failure = file.read(bytes, kHeaderBytes, got))
         return failure;
-    bytes.resize(qsizetype(got));
+    start = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), qsizetype(got));
     return std::nullopt;
 }
 
 // The plan from a file's first bytes, counting the whole file's bytes.
-DecodingPlan planFromStart(const QString& path, QByteArray& start, QSize drawnAtMost)
+DecodingPlan planFromStart(QByteArray& start, std::int64_t fileSize, QSize drawnAtMost)
 {
     QBuffer buffer(&start);
     buffer.open(QIODevice::ReadOnly);
     QImageReader header(&buffer);
     header.setDecideFormatFromContent(true);
-    const std::int64_t fileBytes = std::max<std::int64_t>(start.size(), QFileInfo(path).size());
+    const std::int64_t fileBytes = std::max<std::int64_t>(start.size(), fileSize);
     return planDecoding(readPictureLayout(start), header, fileBytes, drawnAtMost);
 }
 
@@ -168,15 +173,15 @@ struct PictureLoading {
     std::optional<Failure> load(const QString& path, QImage& picture, QSize drawnAtMost,
                                 std::int64_t memoryLimit);
     // The whole file into the buffer; bytes views it.
-    std::optional<Failure> readRest(RawFile& raw, const QString& path, QByteArray& bytes);
+    std::optional<Failure> readRest(RawFile& raw, std::int64_t fileSize, QByteArray& bytes);
 };
 
-std::optional<Failure> PictureLoading::readRest(RawFile& raw, const QString& path, QByteArray& bytes)
+std::optional<Failure> PictureLoading::readRest(RawFile& raw, std::int64_t fileSize, QByteArray& bytes)
 {
     // Straight after the header, in one read where the file is as long as it
     // said; a file that grows meanwhile is read on to its end.
     const std::size_t start = std::size_t(bytes.size());
-    const std::size_t expected = std::size_t(std::max<std::int64_t>(QFileInfo(path).size(), kHeaderBytes));
+    const std::size_t expected = std::size_t(std::max<std::int64_t>(fileSize, kHeaderBytes));
     unsigned char* data = file.grow(expected + 1, start);
     if (!data)
         return failureFromErrno(ENOMEM);
@@ -204,20 +209,16 @@ std::optional<Failure> PictureLoading::load(const QString& path, QImage& picture
     RawFile raw;
     if (auto failure = raw.openForReading(path))
         return failure;
-    unsigned char* start = file.take(kHeaderBytes);
-    if (!start)
-        return failureFromErrno(ENOMEM);
-    std::int64_t got = 0;
-    if (auto failure = raw.read(start, kHeaderBytes, got))
+    QByteArray bytes;
+    if (auto failure = readStart(raw, file, bytes))
         return failure;
-    // A view of the buffer, never written through.
-    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(start), qsizetype(got));
+    const std::int64_t fileSize = QFileInfo(path).size();
     // Refused from the header alone, before the rest of the file is read.
-    if (const DecodingPlan plan = planFromStart(path, bytes, drawnAtMost);
+    if (const DecodingPlan plan = planFromStart(bytes, fileSize, drawnAtMost);
         plan.full.isValid() && plan.memory > memoryLimit)
         return tooLarge(plan.full, memoryLimit);
-    if (got == kHeaderBytes)
-        if (auto failure = readRest(raw, path, bytes))
+    if (bytes.size() == kHeaderBytes)
+        if (auto failure = readRest(raw, fileSize, bytes))
             return failure;
     raw.close();
 
@@ -286,10 +287,11 @@ std::optional<PictureWeight> weighPicture(const QString& path, QSize drawnAtMost
     RawFile raw;
     if (raw.openForReading(path))
         return std::nullopt;
+    KeptBytes buffer;
     QByteArray bytes;
-    if (readStart(raw, bytes))
+    if (readStart(raw, buffer, bytes))
         return std::nullopt;
-    const DecodingPlan plan = planFromStart(path, bytes, drawnAtMost);
+    const DecodingPlan plan = planFromStart(bytes, QFileInfo(path).size(), drawnAtMost);
     if (!plan.full.isValid())
         return std::nullopt;
     return PictureWeight{plan.full, plan.memory};

@@ -365,8 +365,9 @@ PngDecoding decodePng(const QByteArray& file, const PictureLayout& layout, QImag
     const QImage::Format format = formatOf(kind);
     QImage decoded;
     if (buffers) {
-        const qsizetype rowBytes = qsizetype(fastPngPictureBytes(layout) / layout.size.height());
-        uchar* pixels = kept.pixels.take(std::size_t(fastPngPictureBytes(layout)));
+        const std::int64_t pictureBytes = fastPngPictureBytes(layout);
+        const qsizetype rowBytes = qsizetype(pictureBytes / layout.size.height());
+        uchar* pixels = kept.pixels.take(std::size_t(pictureBytes));
         if (pixels)
             decoded = QImage(pixels, layout.size.width(), layout.size.height(), rowBytes, format);
     } else {
@@ -423,7 +424,7 @@ PngDecoding decodePng(const QByteArray& file, const PictureLayout& layout, QImag
         for (int r = 0; r < passRows; ++r) {
             unsigned char* row = at + 1;
             // Below the last row wanted a row is only checked, not unfiltered.
-            if (r > lastWanted && !layout.interlaced) {
+            if (r > lastWanted) {
                 if (at[0] > 4)
                     return PngDecoding::Corrupt;
                 at += length + 1;
